@@ -1,0 +1,88 @@
+// UTF-8 counting and cutting by characters.
+#include "texte.h"
+
+namespace tempora {
+namespace {
+
+constexpr bool EstSuite(unsigned char octet) { return (octet & 0xC0) == 0x80; }
+
+// Byte offset of the character number `n` (or the text's size when past the end).
+std::size_t Decalage(std::string_view texte, std::size_t n) {
+  std::size_t i = 0;
+  while (i < texte.size() && n > 0) {
+    ++i;
+    while (i < texte.size() && EstSuite(static_cast<unsigned char>(texte[i]))) ++i;
+    --n;
+  }
+  return i;
+}
+
+}  // namespace
+
+std::size_t NombreCaracteres(std::string_view texte) {
+  std::size_t n = 0;
+  for (char c : texte) {
+    if (!EstSuite(static_cast<unsigned char>(c))) ++n;
+  }
+  return n;
+}
+
+std::string_view Premiers(std::string_view texte, std::size_t n) {
+  return texte.substr(0, Decalage(texte, n));
+}
+
+std::string_view SansPremiers(std::string_view texte, std::size_t n) {
+  return texte.substr(Decalage(texte, n));
+}
+
+std::string_view Derniers(std::string_view texte, std::size_t n) {
+  const std::size_t total = NombreCaracteres(texte);
+  return n >= total ? texte : SansPremiers(texte, total - n);
+}
+
+std::string_view SansDerniers(std::string_view texte, std::size_t n) {
+  const std::size_t total = NombreCaracteres(texte);
+  return n >= total ? std::string_view{} : Premiers(texte, total - n);
+}
+
+std::string_view CaractereA(std::string_view texte, std::size_t index) {
+  return Premiers(SansPremiers(texte, index), 1);
+}
+
+bool EstUtf8Valide(std::string_view texte) {
+  std::size_t i = 0;
+  while (i < texte.size()) {
+    const auto c = static_cast<unsigned char>(texte[i]);
+    std::size_t longueur = 0;
+    char32_t point = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      longueur = 2;
+      point = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      longueur = 3;
+      point = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      longueur = 4;
+      point = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + longueur > texte.size()) return false;
+    for (std::size_t k = 1; k < longueur; ++k) {
+      const auto suite = static_cast<unsigned char>(texte[i + k]);
+      if (!EstSuite(suite)) return false;
+      point = (point << 6) | (suite & 0x3F);
+    }
+    static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kMinimum[longueur] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+      return false;
+    }
+    i += longueur;
+  }
+  return true;
+}
+
+}  // namespace tempora

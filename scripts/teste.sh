@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: once in a
+# normal build, once more for the plain C++ parts under ASan and UBSan.
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+bash "$racine/scripts/dependances.sh"
+jobs=$(nproc)
+
+cmake -S "$racine" -B "$racine/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$racine/build-test" -j"$jobs"
+(cd "$racine/build-test" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTEMPORA_GUI=OFF \
+  -DTEMPORA_BENCH=OFF -DTEMPORA_SANITIZE=ON
+cmake --build "$racine/build-asan" -j"$jobs"
+(cd "$racine/build-asan" && ctest --output-on-failure -j"$jobs")

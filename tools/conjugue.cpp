@@ -1,0 +1,2 @@
+// PLACEHOLDER: the command-line conjugator arrives with the engine core.
+int main() { return 1; }
