@@ -48,7 +48,11 @@ class Conjugueur {
     m_conjugaison.VerbeCourant = verbe;
     // The header reads the state left by the present indicative.
     const ResultatConjugaison resultat = ConjugueTemps(0);
-    if (resultat == ResultatConjugaison::SansModele) return Issue::Refuse;
+    // A model still missing refuses its verb the same way: back to idle.
+    if (resultat == ResultatConjugaison::SansModele ||
+        (resultat != ResultatConjugaison::Note && m_conjugaison.ConjugaisonAnnulee)) {
+      return Issue::Refuse;
+    }
     texte << "Verbe \"" << verbe << "\"\n";
     if (resultat == ResultatConjugaison::Note) {
       texte << m_conjugaison.DerniereNote() << "\n\n";
