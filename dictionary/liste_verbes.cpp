@@ -75,16 +75,18 @@ int GroupeDuVerbe(std::string_view verbe) {
   return GroupeDeLettre(Premiers(PartieVerbe(verbe), 1));
 }
 
-std::string_view ListeVerbes::Texte(int numero) const {
-  if (!Existe(numero)) return {};
-  return m_textes[static_cast<std::size_t>(numero - m_fenetre.premier)];
-}
+void ListeVerbes::Redimensionne(int bas, int haut) { Redimensionne({bas, haut}, true); }
 
-void ListeVerbes::Redimensionne(int bas, int haut) {
-  m_fenetre = {bas, haut};
-  // assign() keeps the capacity: rebuilding the window on every lookup costs
-  // no allocation once the largest window has been seen.
-  m_textes.assign(static_cast<std::size_t>(m_fenetre.Taille()), std::string_view{});
+void ListeVerbes::Redimensionne(Plage fenetre, bool vider) {
+  m_fenetre = fenetre;
+  // Keeping the capacity means that rebuilding the window on every lookup
+  // allocates nothing once the widest window has been seen.
+  const auto taille = static_cast<std::size_t>(m_fenetre.Taille());
+  if (vider) {
+    m_textes.assign(taille, std::string_view{});
+  } else {
+    m_textes.resize(taille);
+  }
 }
 
 bool ListeVerbes::ChargeListeVerbes(int bloc) {
@@ -99,7 +101,9 @@ bool ListeVerbes::ChargeListeVerbes(int bloc) {
 Plage ListeVerbes::ChargeGroupe(int groupe) {
   if (groupe < 1 || groupe > kNombreGroupes) return {1, 0};
   const Groupe& g = kGroupes[groupe];
-  Redimensionne(g.fenetre.premier, g.fenetre.dernier);
+  // The group's blocks fill its window exactly (checked above), so no slot
+  // keeps a text of the previous window.
+  Redimensionne(g.fenetre, false);
   for (int bloc : g.blocs) {
     if (bloc != 0) ChargeListeVerbes(bloc);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -82,7 +83,10 @@ class ListeVerbes {
   Plage Fenetre() const { return m_fenetre; }
   bool Existe(int numero) const { return m_fenetre.Contient(numero); }
   // Text of slot `numero`; "" for an empty slot or one outside the window.
-  std::string_view Texte(int numero) const;
+  std::string_view Texte(int numero) const {
+    return Existe(numero) ? m_textes[static_cast<std::size_t>(numero - m_fenetre.premier)]
+                          : std::string_view{};
+  }
 
   // Sets the bounds; every slot of the new window is empty. Bounds with
   // haut < bas leave no slot.
@@ -106,6 +110,9 @@ class ListeVerbes {
   void LibereListe();
 
  private:
+  // Bounds without emptying the slots, for a caller that overwrites them all.
+  void Redimensionne(Plage fenetre, bool vider);
+
   Plage m_fenetre{1, 0};
   std::vector<std::string_view> m_textes;
 };

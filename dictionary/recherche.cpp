@@ -3,12 +3,6 @@
 
 namespace tempora {
 
-std::string_view SansBlancsAutour(std::string_view texte) {
-  const std::size_t debut = texte.find_first_not_of(' ');
-  if (debut == std::string_view::npos) return {};
-  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
-
 RechercheVerbe ChercheVerbe(std::string_view texte, ListeVerbes& liste) {
   RechercheVerbe resultat;
   std::string_view verbe = SansBlancsAutour(texte);

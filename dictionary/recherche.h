@@ -27,7 +27,12 @@ struct RechercheVerbe {
 };
 
 // The text without its leading and trailing blanks (the blank character only).
-std::string_view SansBlancsAutour(std::string_view texte);
+constexpr std::string_view SansBlancsAutour(std::string_view texte) {
+  if (!texte.empty() && texte.front() != ' ' && texte.back() != ' ') return texte;
+  const std::size_t debut = texte.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
 
 // Looks `texte` up: trims the blanks around it, takes the letter group of its
 // verb part, loads that group into `liste` (which is rebuilt every time) and
