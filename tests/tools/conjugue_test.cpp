@@ -91,14 +91,14 @@ TEST(Conjugue, AimerEnteteEtDixSeptTemps) {
 
   // Every title stands after an empty line, in index order; the verb ends with an empty line.
   const std::vector<std::string> titres = {
-      "Présent de l'indicatif",          "Imparfait de l'indicatif",
-      "Passé simple de l'indicatif",     "Futur simple de l'indicatif",
-      "Passé composé de l'indicatif",    "Plus-que-parfait de l'indicatif",
-      "Passé antérieur de l'indicatif",  "Futur antérieur de l'indicatif",
-      "Présent de l'impératif",          "Passé de l'impératif",
-      "Présent du conditionnel",         "Passé 1ère forme du conditionnel",
+      "Présent de l'indicatif",           "Imparfait de l'indicatif",
+      "Passé simple de l'indicatif",      "Futur simple de l'indicatif",
+      "Passé composé de l'indicatif",     "Plus-que-parfait de l'indicatif",
+      "Passé antérieur de l'indicatif",   "Futur antérieur de l'indicatif",
+      "Présent de l'impératif",           "Passé de l'impératif",
+      "Présent du conditionnel",          "Passé 1ère forme du conditionnel",
       "Passé 2ème forme du conditionnel", "Présent du subjonctif",
-      "Imparfait du subjonctif",         "Passé du subjonctif",
+      "Imparfait du subjonctif",          "Passé du subjonctif",
       "Plus-que-parfait du subjonctif"};
   std::size_t position = 0;
   for (const std::string& titre : titres) {
@@ -143,8 +143,9 @@ TEST(Conjugue, EnteteDesAuxiliaires) {
   const std::string etre =
       "Verbe \"être\"\nAuxiliaire\nParticipe passé : été\nAuxiliaire :  avoir\n\n";
   EXPECT_EQ(e.sortie.substr(0, etre.size()), etre);
-  EXPECT_NE(e.sortie.find("Verbe \"avoir\"\nAuxiliaire\nParticipe passé : eu\nAuxiliaire : avoir\n"),
-            std::string::npos);
+  EXPECT_NE(
+      e.sortie.find("Verbe \"avoir\"\nAuxiliaire\nParticipe passé : eu\nAuxiliaire : avoir\n"),
+      std::string::npos);
 }
 
 TEST(Conjugue, VerbeInconnuSignaleApresLesAutres) {
@@ -198,16 +199,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasErreur{"argument_vide", {""}, "", 1, "argument 1 : verbe vide."},
         CasErreur{"argument_blanc", {"   "}, "", 1, "argument 1 : verbe vide."},
-        CasErreur{"argument_trop_long", {std::string(5000, 'a')}, "", 1,
+        CasErreur{"argument_trop_long",
+                  {std::string(5000, 'a')},
+                  "",
+                  1,
                   "argument 1 : verbe trop long (50 caractères au plus)."},
-        CasErreur{"argument_pas_utf8", {"aim\xe9r"}, "", 1,
-                  "argument 1 : le texte n'est pas en UTF-8."},
+        CasErreur{
+            "argument_pas_utf8", {"aim\xe9r"}, "", 1, "argument 1 : le texte n'est pas en UTF-8."},
         CasErreur{"caractere_de_controle", {"ai\tmer"}, "", 1, "caractère de contrôle"},
         CasErreur{"entree_vide", {}, "", 1, "aucun verbe à conjuguer sur l'entrée standard."},
         CasErreur{"entree_blanche", {}, "  \n\n\t\n", 1, "aucun verbe à conjuguer"},
+        CasErreur{"ligne_longue_accentuee",
+                  {},
+                  std::string(203, 'a') + "éééé",
+                  1,
+                  "ligne 1 : verbe trop long (50 caractères au plus)."},
         CasErreur{"ligne_pas_utf8", {}, "\nabc\xff\n", 1, "ligne 2 : le texte n'est pas en UTF-8."},
         CasErreur{"utf8_tronque", {}, "caf\xc3", 1, "ligne 1 : le texte n'est pas en UTF-8."},
-        CasErreur{"temps_hors_bornes", {"--temps", "17", "aimer"}, "", 2,
+        CasErreur{"temps_hors_bornes",
+                  {"--temps", "17", "aimer"},
+                  "",
+                  2,
                   "--temps attend un numéro de temps de 0 à 16."},
         CasErreur{"temps_manquant", {"aimer", "--temps"}, "", 2, "--temps attend"},
         CasErreur{"temps_pas_un_nombre", {"--temps=-1", "aimer"}, "", 2, "--temps attend"},
