@@ -192,12 +192,6 @@ bool ContientControle(std::string_view texte) {
   return false;
 }
 
-// A text that can be shown back to the user as it is.
-bool Affichable(std::string_view texte) {
-  return EstUtf8Valide(texte) && !ContientControle(texte) &&
-         NombreCaracteres(texte) <= kLongueurMax;
-}
-
 // Conjugates an entry of the dictionary. An entry that no model takes gets its
 // line and the reason instead of the tenses; false then.
 bool ConjugueEntree(const std::string& verbe, Conjugueur& conjugueur) {
@@ -206,18 +200,30 @@ bool ConjugueEntree(const std::string& verbe, Conjugueur& conjugueur) {
   return false;
 }
 
-// Looks one verb up as typed (blanks around it do not count) and conjugates
-// it. "départir" shows its note and becomes "se départir". False when the
-// verb is unknown or cannot be conjugated.
-bool TraiteVerbe(std::string_view saisie, bool tropLongue, Conjugueur& conjugueur) {
-  const RechercheVerbe recherche = tropLongue ? RechercheVerbe{} : ChercheVerbe(saisie);
+// Checks one verb as typed and looks it up (blanks around it do not count);
+// "départir" shows its note and becomes "se départir". `origine` names where
+// the verb came from in messages ("argument 2", "ligne 5"). False when the
+// verb is refused, unknown or without a model.
+bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view origine,
+                 Conjugueur& conjugueur) {
+  const std::string_view verbe = SansBlancsAutour(saisie);
+  const auto refuse = [origine](std::string_view raison) {
+    Erreur(std::string(origine) + " : " + std::string(raison));
+    return false;
+  };
+  const std::string tropLong =
+      "verbe trop long (" + std::to_string(kLongueurMax) + " caractères au plus).";
+  // A cut line may end inside a character: its length is what went wrong.
+  if (tropLongue) return refuse(tropLong);
+  if (!EstUtf8Valide(verbe)) return refuse("le texte n'est pas en UTF-8.");
+  if (NombreCaracteres(verbe) > kLongueurMax) return refuse(tropLong);
+  if (verbe.empty()) return refuse("verbe vide.");
+  if (ContientControle(verbe)) return refuse("le verbe contient un caractère de contrôle.");
+
+  const RechercheVerbe recherche = ChercheVerbe(verbe);
   if (!recherche.Trouve()) {
     std::cout.flush();
-    const std::string_view verbe = SansBlancsAutour(saisie);
-    std::cerr << "VERBE INCONNU !";
-    // Binary or overlong text is not echoed to the terminal.
-    if (!tropLongue && Affichable(verbe)) std::cerr << " \"" << verbe << "\"";
-    std::cerr << '\n';
+    std::cerr << "VERBE INCONNU ! \"" << verbe << "\"\n";
     return false;
   }
   if (recherche.renvoiDepartir) {
@@ -265,20 +271,24 @@ int Principal(int argc, char** argv) {
   if (options->tous) {
     ConjugueTout(conjugueur);
   } else if (!options->verbes.empty()) {
-    for (const std::string& verbe : options->verbes) {
-      toutVaBien &= TraiteVerbe(verbe, false, conjugueur);
+    for (std::size_t i = 0; i < options->verbes.size(); ++i) {
+      const std::string& verbe = options->verbes[i];
+      const std::string origine = "argument " + std::to_string(i + 1);
+      toutVaBien &= TraiteVerbe(verbe, false, origine, conjugueur);
     }
   } else {
     std::string ligne;
     bool tropLongue = false;
+    int numero = 0;
     int lus = 0;
     while (LitLigne(std::cin, ligne, tropLongue)) {
+      ++numero;
       // A line ending in CR LF ends before the CR.
       if (FinitPar(ligne, "\r")) ligne.pop_back();
       // Blank lines separate verbs in a list; they are not verbs.
       if (!tropLongue && SansBlancs(ligne).empty()) continue;
       ++lus;
-      toutVaBien &= TraiteVerbe(ligne, tropLongue, conjugueur);
+      toutVaBien &= TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(numero), conjugueur);
     }
     if (lus == 0) {
       Erreur("aucun verbe à conjuguer sur l'entrée standard.");
