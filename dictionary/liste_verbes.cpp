@@ -13,6 +13,14 @@ namespace {
 using donnees::kEntrees;
 
 static_assert(kEntrees.size() == kNombreEntrees);
+static_assert(
+    [] {
+      for (std::string_view entree : kEntrees) {
+        if (entree.empty() || entree.front() == ' ' || entree.back() == ' ') return false;
+      }
+      return true;
+    }(),
+    "no entry is empty or has blanks around it");
 static_assert(kBlocs[1].premier == 1 && kBlocs[kNombreBlocs].dernier == kNombreEntrees);
 static_assert(
     [] {
