@@ -1,0 +1,32 @@
+// The book surface Picture1: the picture of the book, under every control of the main window.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace tempora::affichage {
+
+class SurfaceLivre : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SurfaceLivre(QWidget* parent = nullptr);
+
+  // Clears the surface and draws `image` from its top-left corner.
+  void DessineImage(const QPixmap& image);
+  const QPixmap& Image() const { return m_image; }
+
+ signals:
+  void SourisBouge();
+  void MenuDemande(const QPoint& global);
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override;
+  void mouseMoveEvent(QMouseEvent* evenement) override;
+  void mouseReleaseEvent(QMouseEvent* evenement) override;
+
+ private:
+  QPixmap m_image;
+};
+
+}  // namespace tempora::affichage
