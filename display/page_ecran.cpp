@@ -3,10 +3,35 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "geometrie.h"
 
 namespace tempora::affichage {
+namespace {
+
+// Weights per thousand of the blank and of the letters a to z.
+constexpr int kPoidsBlanc = 166;
+constexpr std::array<int, 26> kPoidsLettres = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                               56, 56, 17, 4,  49, 56, 71, 31, 10, 18, 3, 18, 2};
+static_assert(kPoidsBlanc + [] {
+  int somme = 0;
+  for (int poids : kPoidsLettres) somme += poids;
+  return somme;
+}() == 1000);
+
+}  // namespace
+
+int LargeurMoyenneCaractere(const QFont& police) {
+  const QFontMetricsF mesure(police);
+  double somme = kPoidsBlanc * mesure.horizontalAdvance(QLatin1Char(' '));
+  for (std::size_t k = 0; k < kPoidsLettres.size(); ++k) {
+    somme += kPoidsLettres[k] * mesure.horizontalAdvance(QLatin1Char(static_cast<char>('a' + k)));
+  }
+  return std::max(1, static_cast<int>(std::lround(somme / 1000.0)));
+}
 
 PageEcran::PageEcran(QWidget* parent)
     : QWidget(parent), m_police(QStringLiteral("Arial"), 13), m_couleur(QColor(kRougeFonce)) {
@@ -22,12 +47,20 @@ PageEcran::Ligne& PageEcran::LigneCourante() {
 
 void PageEcran::Ecrit(std::string_view texte) {
   const QString morceau = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-  LigneCourante().push_back({m_x, morceau});
+  Ligne& ligne = LigneCourante();
+  // Text written right behind a piece (a stem and its ending) joins that piece.
+  if (!ligne.empty() && m_x == m_finMorceau) {
+    ligne.back().texte += morceau;
+  } else {
+    ligne.push_back({m_x, morceau});
+  }
   m_x += QFontMetrics(m_police).horizontalAdvance(morceau);
+  m_finMorceau = m_x;
   update();
 }
 
 void PageEcran::Tab(int colonne) {
+  m_finMorceau = -1;
   const int cible = (colonne - 1) * LargeurColonne();
   if (m_x > cible) {
     LigneCourante();
@@ -38,6 +71,7 @@ void PageEcran::Tab(int colonne) {
 }
 
 void PageEcran::FinLigne() {
+  m_finMorceau = -1;
   LigneCourante();
   ++m_ligne;
   m_x = 0;
@@ -50,6 +84,7 @@ void PageEcran::Efface() {
   m_textes.clear();
   m_ligne = 0;
   m_x = 0;
+  m_finMorceau = -1;
   update();
 }
 
@@ -68,7 +103,7 @@ void PageEcran::EcritTexte(const QString& texte, int x, int y, int taille, const
   update();
 }
 
-int PageEcran::LargeurColonne() const { return QFontMetrics(m_police).averageCharWidth(); }
+int PageEcran::LargeurColonne() const { return LargeurMoyenneCaractere(m_police); }
 
 int PageEcran::HauteurLigne() const { return QFontMetrics(m_police).height(); }
 

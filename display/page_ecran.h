@@ -11,6 +11,13 @@
 
 namespace tempora::affichage {
 
+// Width of an average character of `police`, in pixels: the letters and the
+// blank weighted by their frequency in text, the classic measure of a font's
+// average width. (The average that the font files of metric-compatible free
+// fonts carry is taken over every glyph; it is a quarter wider than that of
+// the fonts they stand in for, and ordinary verbs would no longer fit.)
+int LargeurMoyenneCaractere(const QFont& police);
+
 // Lines written by the engine are kept as pieces placed at pixel offsets, so
 // that the page can be painted again at any time and read back by tests.
 class PageEcran : public QWidget, public SurfacePage {
@@ -74,6 +81,7 @@ class PageEcran : public QWidget, public SurfacePage {
   std::vector<Ligne> m_lignes;
   std::size_t m_ligne = 0;
   int m_x = 0;
+  int m_finMorceau = -1;  // where the last piece of the current line ends
   std::vector<TexteLibre> m_textes;
 };
 
