@@ -70,12 +70,12 @@ void ChampVerbe::keyPressEvent(QKeyEvent* touche) {
   if (!CaractereAccepte(code, static_cast<int>(text().size()))) {
     touche->accept();
     emit CaractereRefuse();
+    emit SaisieTraitee();
   } else if (code != kEntree) {
     QLineEdit::keyPressEvent(touche);
   } else {
     touche->accept();
   }
-  emit SaisieTraitee();
 }
 
 }  // namespace tempora::affichage

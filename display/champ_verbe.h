@@ -27,7 +27,7 @@ class ChampVerbe : public QLineEdit {
   void EntreeFrappee();
   // A character was refused; it has been dropped.
   void CaractereRefuse();
-  // After each typed character, whether taken or refused (the change handler).
+  // After a refused character (the change handler runs then too).
   void SaisieTraitee();
 
  protected:

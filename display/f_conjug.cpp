@@ -100,8 +100,10 @@ F_CONJUG::F_CONJUG(QWidget* parent)
   m_conj.BrancheHote(m_hote.get());
 
   Timer_Demarrage.setInterval(1000);
+  Timer_Demarrage.setTimerType(Qt::PreciseTimer);
   connect(&Timer_Demarrage, &QTimer::timeout, this, &F_CONJUG::Demarrage);
   Timer_Vole.setInterval(10);
+  Timer_Vole.setTimerType(Qt::PreciseTimer);
   connect(&Timer_Vole, &QTimer::timeout, this, &F_CONJUG::Vole);
 
   // The window sees every key before its controls (the arrow keys).
@@ -187,7 +189,6 @@ void F_CONJUG::CreeControles() {
 
   I_INFO = new BandeInfo(Picture1);
   MsgPatiente = new BandeAttente(centre);
-  MsgPatiente->SetFond(FondTheme(ReglagesCourants().CouleurChoisie));
 
   connect(Picture1, &SurfaceLivre::SourisBouge, this, &F_CONJUG::SourisSurLivre);
   connect(Picture1, &SurfaceLivre::MenuDemande, this, &F_CONJUG::OuvreMenuComplet);
@@ -331,6 +332,14 @@ void F_CONJUG::showEvent(QShowEvent* evenement) {
   Sablier(0);
   m_ticsDemarrage = 0;
   Timer_Demarrage.start();
+  // While the cover lies there, the pictures of the next states are made ready,
+  // so that the book opens without a pause.
+  QTimer::singleShot(0, this, [this] {
+    const long couleurs = ReglagesCourants().NombreCouleurs;
+    ImageDuLivre(ImageLivre::PageTitre, couleurs);
+    ImageDuLivre(ImageLivre::LivreOuvert, couleurs);
+    MsgPatiente->SetFond(FondTheme(ReglagesCourants().CouleurChoisie));
+  });
 }
 
 void F_CONJUG::closeEvent(QCloseEvent* evenement) {

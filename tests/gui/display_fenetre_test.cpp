@@ -171,6 +171,7 @@ class FenetreTest : public QObject {
     QCOMPARE(F().I_CONJUG->geometry(), QRect(488, 180, 215, 137));
     QVERIFY(F().Bt_Imprime->isEnabled());
     QVERIFY(F().M_Imprime->isEnabled());
+    QVERIFY(!F().Bt_OK->isEnabled());
     for (QMenu* menu : F().MenusTemps) QVERIFY(menu->menuAction()->isEnabled());
     QCOMPARE(F().Info[0]->text(), QStringLiteral("Verbe    ***  aimer  ***"));
     QCOMPARE(F().Info[1]->text(), QStringLiteral("conjugué au Présent de l'indicatif"));
