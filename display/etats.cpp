@@ -122,7 +122,7 @@ void F_CONJUG::Vole() {
   I_Options->move(kPanneau.topLeft());
   DessinePanneauTemps();
 
-  for (QLabel* copie : {I_PageDroite, I_PageGauche}) {
+  for (CopiePage* copie : {I_PageDroite, I_PageGauche}) {
     copie->hide();
     copie->clear();
   }

@@ -128,11 +128,11 @@ void F_CONJUG::CreeControles() {
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->move(0, 0);
 
-  I_PageGauche = new QLabel(Picture1);
+  I_PageGauche = new CopiePage(Picture1);
   I_PageGauche->setObjectName(QStringLiteral("I_PageGauche"));
   I_PageGauche->setGeometry(kPageGauche);
   I_PageGauche->hide();
-  I_PageDroite = new QLabel(Picture1);
+  I_PageDroite = new CopiePage(Picture1);
   I_PageDroite->setObjectName(QStringLiteral("I_PageDroite"));
   I_PageDroite->setGeometry(kPageDroite);
   I_PageDroite->hide();

@@ -24,6 +24,7 @@ namespace tempora::affichage {
 
 class ChampVerbe;
 class PageEcran;
+class CopiePage;
 class PanneauTemps;
 class SurfaceLivre;
 
@@ -87,8 +88,8 @@ class F_CONJUG : public QMainWindow {
   PanneauTemps* I_Options = nullptr;
   PageEcran* I_CONJUG = nullptr;
   ChampVerbe* Texte1 = nullptr;
-  QLabel* I_PageGauche = nullptr;
-  QLabel* I_PageDroite = nullptr;
+  CopiePage* I_PageGauche = nullptr;
+  CopiePage* I_PageDroite = nullptr;
   QLabel* Et_Verbe = nullptr;
   QLabel* Et_Groupe = nullptr;
   QLabel* Et_Souligne = nullptr;

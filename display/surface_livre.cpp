@@ -34,4 +34,23 @@ void SurfaceLivre::mouseReleaseEvent(QMouseEvent* evenement) {
   QWidget::mouseReleaseEvent(evenement);
 }
 
+CopiePage::CopiePage(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CopiePage::setPixmap(const QPixmap& image) {
+  m_image = image;
+  update();
+}
+
+void CopiePage::clear() {
+  m_image = QPixmap();
+  update();
+}
+
+void CopiePage::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  if (!m_image.isNull()) peintre.drawPixmap(0, 0, m_image);
+}
+
 }  // namespace tempora::affichage

@@ -29,4 +29,22 @@ class SurfaceLivre : public QWidget {
   QPixmap m_image;
 };
 
+// A picture of a page taken for the flight. It keeps its colours while the
+// book surface is disabled (a label would grey its picture out).
+class CopiePage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CopiePage(QWidget* parent = nullptr);
+  void setPixmap(const QPixmap& image);
+  void clear();
+  const QPixmap& pixmap() const { return m_image; }
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override;
+
+ private:
+  QPixmap m_image;
+};
+
 }  // namespace tempora::affichage

@@ -39,6 +39,15 @@ void Capture(QWidget& fenetre, const char* nom) {
                       QLatin1String(nom) + QStringLiteral(".png"));
 }
 
+bool ContientLaCouleur(const QImage& image, const QColor& couleur) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y).rgb() == couleur.rgb()) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 class FenetreTest : public QObject {
@@ -392,9 +401,18 @@ class FenetreTest : public QObject {
     QVERIFY(F().EnVol());
     QVERIFY(F().I_PageDroite->isVisible());
     QVERIFY(F().I_PageGauche->isVisible());
+    // The flying right page is a picture of the page as it was: green verb, dark red forms.
+    const QImage copie = F().I_PageDroite->pixmap().toImage();
+    QCOMPARE(copie.size(), QSize(315, 400));
+    QVERIFY(ContientLaCouleur(copie, QColor(0, 128, 0)));
+    QVERIFY(ContientLaCouleur(copie, QColor(192, 0, 0)));
     QVERIFY(F().I_Options->isHidden());
     QVERIFY(!F().Picture1->isEnabled());
     QCOMPARE(F().Etat().Auxiliaire, std::string("Aucun"));
+    if (!qEnvironmentVariableIsEmpty("TEMPORA_CAPTURES")) {
+      QTest::qWait(35);
+      Capture(F(), "7_vol");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     QCOMPARE(F().TicsDuDernierVol(), 8);
     QVERIFY(F().I_PageDroite->isHidden());
