@@ -194,8 +194,6 @@ void F_CONJUG::CreeControles() {
   connect(Picture1, &SurfaceLivre::MenuDemande, this, &F_CONJUG::OuvreMenuComplet);
   connect(I_Options, &PanneauTemps::TempsClique, this, &F_CONJUG::AfficheEntete);
   connect(I_Options, &PanneauTemps::MenuDemande, this, &F_CONJUG::OuvreMenuComplet);
-  I_CONJUG->installEventFilter(this);
-  I_Options->installEventFilter(this);
 
   connect(Texte1, &ChampVerbe::EntreeFrappee, this, [this] {
     if (Bt_OK->isEnabled()) VerifieVerbe();
@@ -280,7 +278,6 @@ BoutonImage* F_CONJUG::NouveauBouton(const QString& legende, const char* nom) {
   bouton->setObjectName(QLatin1String(nom));
   bouton->resize(kLargeurBouton, kHauteurBouton);
   bouton->setMouseTracking(true);
-  bouton->installEventFilter(this);
   bouton->hide();
   return bouton;
 }
@@ -359,12 +356,13 @@ void F_CONJUG::changeEvent(QEvent* evenement) {
 }
 
 bool F_CONJUG::eventFilter(QObject* objet, QEvent* evenement) {
+  // The window sees the events of its own widgets first, whoever receives them.
+  auto* widget = qobject_cast<QWidget*>(objet);
+  if (widget == nullptr || widget->window() != this) return false;
   switch (evenement->type()) {
     case QEvent::KeyPress: {
       // Only at the key's first delivery (to the focus widget, or to the
       // window when nothing has the focus), never consumed.
-      auto* widget = qobject_cast<QWidget*>(objet);
-      if (widget == nullptr || widget->window() != this) break;
       QWidget* focus = QApplication::focusWidget();
       if (widget == focus || (focus == nullptr && widget == this)) {
         ToucheFleche(static_cast<QKeyEvent*>(evenement)->key());
@@ -372,20 +370,17 @@ bool F_CONJUG::eventFilter(QObject* objet, QEvent* evenement) {
       break;
     }
     case QEvent::MouseMove:
-      if (objet == I_CONJUG || objet == I_Options) {
+      if (widget == I_CONJUG || widget == I_Options) {
         SourisSurLivre();
-      } else if (auto* bouton = qobject_cast<BoutonImage*>(objet)) {
+      } else if (auto* bouton = qobject_cast<BoutonImage*>(widget)) {
+        // The move belongs to the button alone: the book under it must not
+        // take the tooltip away again.
         MontreInfoBulle(bouton);
-      }
-      break;
-    case QEvent::MouseButtonRelease:
-      if (objet == I_CONJUG &&
-          static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton) {
-        OuvreMenuComplet(static_cast<QMouseEvent*>(evenement)->globalPosition().toPoint());
+        return true;
       }
       break;
     case QEvent::MouseButtonPress:
-      if (objet == Bt_Suivant &&
+      if (widget == Bt_Suivant &&
           static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton &&
           Bt_Suivant->isEnabled()) {
         Presse(Bt_Suivant, [this] { emit NouvelExerciceDemande(Qt::RightButton); });
@@ -395,7 +390,7 @@ bool F_CONJUG::eventFilter(QObject* objet, QEvent* evenement) {
     default:
       break;
   }
-  return QMainWindow::eventFilter(objet, evenement);
+  return false;
 }
 
 void F_CONJUG::MontreInfoBulle(QObject* controle) {

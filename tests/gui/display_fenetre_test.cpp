@@ -9,6 +9,7 @@
 #include "bouton.h"
 #include "champ_verbe.h"
 #include "f_conjug.h"
+#include "infobulle.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
@@ -482,20 +483,24 @@ class FenetreTest : public QObject {
     F().Bt_Efface->show();
   }
 
-  void captureNoteInconnue() {
-    if (qEnvironmentVariableIsEmpty("TEMPORA_CAPTURES")) QSKIP("captures only");
+  // A tooltip appears over a button of the row and goes when the mouse reaches the book.
+  void infoBulles() {
     RetourAuRepos();
-    Tape(F().Texte1, QStringLiteral("écrier"));
-    // Photograph the window while the message is on screen, then answer it.
-    QTimer::singleShot(300, [this] {
-      Capture(F(), "6_verbe_inconnu");
-      if (auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        boite->grab().save(qEnvironmentVariable("TEMPORA_CAPTURES") + "/6_boite.png");
-        boite->accept();
-      }
-    });
-    QTest::keyClick(F().Texte1, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+    QVERIFY(ReglagesCourants().InfoBulle);
+    QTest::mouseMove(F().Bt_Efface, QPoint(50, 15));
+    QTRY_VERIFY(F().I_INFO->isVisible());
+    QCOMPARE(F().I_INFO->Texte(), QStringLiteral(" Permet de saisir un autre verbe  "));
+    QCOMPARE(F().I_INFO->pos(), QPoint(F().Bt_Efface->x() - 100, 530));
+    // A shown tooltip is not replaced by another.
+    QTest::mouseMove(F().Bt_OK, QPoint(50, 15));
+    QCOMPARE(F().I_INFO->Texte(), QStringLiteral(" Permet de saisir un autre verbe  "));
+    QTest::mouseMove(F().Picture1, QPoint(30, 300));
+    QTRY_VERIFY(F().I_INFO->isHidden());
+    QTest::mouseMove(F().Bt_OK, QPoint(50, 15));
+    QTRY_VERIFY(F().I_INFO->isVisible());
+    QCOMPARE(F().I_INFO->pos().x(), F().Bt_OK->x() - 190);
+    QTest::mouseMove(F().Picture1, QPoint(30, 300));
+    QTRY_VERIFY(F().I_INFO->isHidden());
   }
 };
 
