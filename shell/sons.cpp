@@ -130,7 +130,8 @@ bool LecteurQt::Joue(const QString& chemin, ModeSon mode) {
   if (!info.valide || !SortieAudioPresente()) return false;
 
   delete m_etat->effet.data();
-  auto* effet = new QSoundEffect(QMediaDevices::defaultAudioOutput());
+  // Owned by the application so that it goes before Qt does, even if the player outlives it.
+  auto* effet = new QSoundEffect(QMediaDevices::defaultAudioOutput(), QCoreApplication::instance());
   m_etat->effet = effet;
   m_etat->debut.invalidate();
   effet->setSource(QUrl::fromLocalFile(chemin));
