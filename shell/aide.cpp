@@ -60,8 +60,19 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window), m_navig
 
 void FenetreAide::AffichePage(const QString& page) { m_navigateur->setSource(QUrl(kRacineAide + page)); }
 
-FenetreAide* OuvreAide(QWidget* parent) {
+namespace {
+QPointer<FenetreAide>& AideOuverte() {
   static QPointer<FenetreAide> fenetre;
+  return fenetre;
+}
+}  // namespace
+
+void FermeAide() {
+  if (AideOuverte()) AideOuverte()->close();
+}
+
+FenetreAide* OuvreAide(QWidget* parent) {
+  QPointer<FenetreAide>& fenetre = AideOuverte();
   if (!fenetre) fenetre = new FenetreAide(parent);
   fenetre->show();
   fenetre->raise();

@@ -21,6 +21,8 @@ class FenetreAide : public QWidget {
 
 // Opens the help index (one window, raised when already open) and returns at once.
 FenetreAide* OuvreAide(QWidget* parent = nullptr);
+// Closes the help index when it is open.
+void FermeAide();
 
 // The hardware note of the menu "Configuration matérielle" (waits until it is closed).
 void AfficheConfigurationMaterielle();
