@@ -1,14 +1,18 @@
-// The desktop program tempora: puts up the main window with its closed book.
+// The desktop program tempora: the start-up window, then the main window with its closed book.
 #include <QApplication>
 
-#include "f_conjug.h"
+#include "programme.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tempora"));
   QApplication::setApplicationVersion(QStringLiteral("2.1"));
+  // The program ends only through its quit sequence, never because a window closed.
+  QApplication::setQuitOnLastWindowClosed(false);
 
-  tempora::affichage::F_CONJUG fenetre;
-  fenetre.show();
+  tempora::affichage::Programme programme;
+  QObject::connect(&programme, &tempora::affichage::Programme::Termine, &application,
+                   &QApplication::quit, Qt::QueuedConnection);
+  programme.Demarre();
   return QApplication::exec();
 }

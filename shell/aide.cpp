@@ -24,7 +24,8 @@ QString FeuilleDeStyle() {
 
 }  // namespace
 
-FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window), m_navigateur(new QTextBrowser(this)) {
+FenetreAide::FenetreAide(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_navigateur(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("FenetreAide"));
   setWindowTitle(QStringLiteral("Index de l'aide - ") + kNomProgramme);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -58,7 +59,9 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window), m_navig
   m_navigateur->setSource(QUrl(kRacineAide + QStringLiteral("index.html")));
 }
 
-void FenetreAide::AffichePage(const QString& page) { m_navigateur->setSource(QUrl(kRacineAide + page)); }
+void FenetreAide::AffichePage(const QString& page) {
+  m_navigateur->setSource(QUrl(kRacineAide + page));
+}
 
 namespace {
 QPointer<FenetreAide>& AideOuverte() {
@@ -82,9 +85,11 @@ FenetreAide* OuvreAide(QWidget* parent) {
 
 QString TexteConfigurationMaterielle() {
   return QStringLiteral(
-      "Vous trouverez ci-dessous la configuration matérielle requise pour utiliser au mieux ce logiciel :\n"
+      "Vous trouverez ci-dessous la configuration matérielle requise pour utiliser au mieux ce "
+      "logiciel :\n"
       "\n"
-      "- une carte graphique possédant au moins un affichage en 65000 couleurs (en dessous, les images sont "
+      "- une carte graphique possédant au moins un affichage en 65000 couleurs (en dessous, les "
+      "images sont "
       "de qualité inférieure, néanmoins ce logiciel fonctionne)\n"
       "\n"
       "- un affichage avec une résolution de 800 x 600\n"

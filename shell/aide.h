@@ -1,4 +1,5 @@
-// The help index window ("Index de l'aide", the program's own French help pages) and the hardware note.
+// The help index window ("Index de l'aide", the program's own French help pages) and the hardware
+// note.
 #pragma once
 
 #include <QWidget>

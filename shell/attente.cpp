@@ -11,8 +11,10 @@ namespace tempora {
 
 void Sablier(int valeur) {
   if (valeur == 1) {
-    if (QGuiApplication::overrideCursor()) QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
-    else QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (QGuiApplication::overrideCursor())
+      QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
+    else
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   } else {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   }
@@ -58,11 +60,14 @@ QStringList BandeAttente::Lignes() const {
 
 void BandeAttente::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (!m_fond.isNull()) p.drawPixmap(0, 0, m_fond);
-  else p.fillRect(rect(), palette().window());
+  if (!m_fond.isNull())
+    p.drawPixmap(0, 0, m_fond);
+  else
+    p.fillRect(rect(), palette().window());
   DessineRelief(p, rect(), 2, kSouleve, true);
   p.setFont(PoliceInterface(8));
-  for (const Ligne& ligne : m_lignes) EcritTexte(p, ligne.texte, kCentre, ligne.haut, 0, 8, QColor(kNoir));
+  for (const Ligne& ligne : m_lignes)
+    EcritTexte(p, ligne.texte, kCentre, ligne.haut, 0, 8, QColor(kNoir));
 }
 
 }  // namespace tempora

@@ -10,7 +10,8 @@ namespace tempora {
 // 1: the whole application shows the hourglass; any other value: the default pointer again.
 void Sablier(int valeur);
 
-// The wait strip: 281 by 65 pixels, theme picture as background, raised outlined relief, centred text lines.
+// The wait strip: 281 by 65 pixels, theme picture as background, raised outlined relief, centred
+// text lines.
 class BandeAttente : public QWidget {
   Q_OBJECT
 
@@ -23,7 +24,8 @@ class BandeAttente : public QWidget {
   // "Impression du verbe " + the verb in capitals; repaints at once. The caller hides it when done.
   void Patienter(bool versImprimante, const QString& verbeCourant);
 
-  // Adds a centred line with its top `hautTwips` from the top of the strip (8 points, black), repainted at once.
+  // Adds a centred line with its top `hautTwips` from the top of the strip (8 points, black),
+  // repainted at once.
   void EcritLigne(const QString& texte, int hautTwips);
 
   QStringList Lignes() const;

@@ -1,5 +1,6 @@
 // A picture button of the program: theme background, optional icon, caption, hand-drawn relief.
-// It acts on mouse-down (signal Enfonce); the owner draws it pressed while its action runs (SetStyle).
+// It acts on mouse-down (signal Enfonce); the owner draws it pressed while its action runs
+// (SetStyle).
 #pragma once
 
 #include <QPixmap>
@@ -18,11 +19,11 @@ class BoutonImage : public QWidget {
   void SetCouleurLegende(QColor couleur);  // dark red when usable, grey when not, by convention
   void SetLegendeGrasse(bool gras);
   void SetTailleLegende(double points);
-  void SetIcone(const QPixmap& icone);     // drawn left of the caption
-  void SetFond(const QPixmap& fond);       // drawn from the top-left corner, never stretched
-  void SetStyle(int style);                // kSouleve or kEnfonce
+  void SetIcone(const QPixmap& icone);  // drawn left of the caption
+  void SetFond(const QPixmap& fond);    // drawn from the top-left corner, never stretched
+  void SetStyle(int style);             // kSouleve or kEnfonce
   int Style() const { return m_style; }
-  void SetContour(bool contour);           // black outline inside the relief
+  void SetContour(bool contour);  // black outline inside the relief
   void SetLargeurRelief(int n);
 
   // What a mouse-down on the button or its caption does; also used to press it from code.

@@ -28,7 +28,8 @@ constexpr int kLargeurFenetre = 480, kHauteurFenetre = 360;
 constexpr int kLargeurBouton = 73, kHauteurBouton = 41;
 
 QString NomDeFichier(const QString& chemin) {
-  const qsizetype dernier = std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
+  const qsizetype dernier =
+      std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
   return dernier < 0 ? chemin : chemin.mid(dernier + 1);
 }
 
@@ -115,7 +116,8 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   m_sons->setObjectName(QStringLiteral("Sons"));
   m_sons->setGeometry(12, 14, 456, 24);
   m_sons->setPlaceholderText(QStringLiteral(" Cliquer ici pour choisir une option ->"));
-  for (int slot = 1; slot <= kNombreSlots; ++slot) m_sons->addItem(NomEvenement(static_cast<SlotSon>(slot)));
+  for (int slot = 1; slot <= kNombreSlots; ++slot)
+    m_sons->addItem(NomEvenement(static_cast<SlotSon>(slot)));
   m_sons->setCurrentIndex(-1);
 
   m_cheminSon->setObjectName(QStringLiteral("CheminSon"));
@@ -126,7 +128,8 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   QPalette bleu = m_cheminSon->palette();
   bleu.setColor(QPalette::WindowText, QColor(kBleu));
   m_cheminSon->setPalette(bleu);
-  m_cheminSon->setText(QStringLiteral("Ici apparaîtront le chemin d'accès et le nom du fichier son."));
+  m_cheminSon->setText(
+      QStringLiteral("Ici apparaîtront le chemin d'accès et le nom du fichier son."));
 
   m_fichierWav->setObjectName(QStringLiteral("FichierWav"));
   m_fichierWav->setGeometry(14, 90, 216, 20);
@@ -145,7 +148,8 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   m_repertoire1->setObjectName(QStringLiteral("Repertoire1"));
   m_repertoire1->setModel(m_dossiers);
   m_repertoire1->setHeaderHidden(true);
-  for (int colonne = 1; colonne < m_dossiers->columnCount(); ++colonne) m_repertoire1->hideColumn(colonne);
+  for (int colonne = 1; colonne < m_dossiers->columnCount(); ++colonne)
+    m_repertoire1->hideColumn(colonne);
   m_repertoire1->setGeometry(248, 90, 220, 166);
 
   m_lecteur1->setObjectName(QStringLiteral("Lecteur1"));
@@ -167,7 +171,8 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
 
   // The lists, "Test" and "OK" wait for an event to be chosen.
   for (QWidget* w : {static_cast<QWidget*>(m_fichier1), static_cast<QWidget*>(m_repertoire1),
-                     static_cast<QWidget*>(m_lecteur1), static_cast<QWidget*>(m_test), static_cast<QWidget*>(m_ok)})
+                     static_cast<QWidget*>(m_lecteur1), static_cast<QWidget*>(m_test),
+                     static_cast<QWidget*>(m_ok)})
     w->setEnabled(false);
   m_test->SetCouleurLegende(QColor(kGris));
   m_ok->SetCouleurLegende(QColor(kGris));
@@ -184,7 +189,9 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   // The folders load in the background: keep the current one in sight while its parents arrive.
   connect(m_dossiers, &QFileSystemModel::directoryLoaded, this, [this](const QString& charge) {
     if (!m_repertoire.startsWith(charge)) return;
-    QTimer::singleShot(0, this, [this] { m_repertoire1->scrollTo(m_repertoire1->currentIndex(), QAbstractItemView::PositionAtCenter); });
+    QTimer::singleShot(0, this, [this] {
+      m_repertoire1->scrollTo(m_repertoire1->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
   });
   connect(m_sons, &QComboBox::activated, this, &F_SON::ChoisitEvenement);
   connect(m_fichier1, &QListView::clicked, this,
@@ -202,7 +209,8 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   connect(m_test, &BoutonImage::Enfonce, this, [this] { Presse(m_test, [this] { Test(); }); });
   connect(m_ok, &BoutonImage::Enfonce, this, [this] { Presse(m_ok, [this] { Valide(); }); });
   connect(m_aide, &BoutonImage::Enfonce, this, [this] { Presse(m_aide, [this] { Aide(); }); });
-  connect(m_annule, &BoutonImage::Enfonce, this, [this] { Presse(m_annule, [this] { reject(); }); });
+  connect(m_annule, &BoutonImage::Enfonce, this,
+          [this] { Presse(m_annule, [this] { reject(); }); });
 
   CentreFenetre(*this);
 }
@@ -219,7 +227,8 @@ void F_SON::RemplitLecteurs() {
     if (!volume.isValid() || !volume.isReady()) continue;
     const QString racine = volume.rootPath();
     QString nom = QDir::toNativeSeparators(racine);
-    if (!volume.displayName().isEmpty() && volume.displayName() != racine) nom += QStringLiteral("  [") + volume.displayName() + QLatin1Char(']');
+    if (!volume.displayName().isEmpty() && volume.displayName() != racine)
+      nom += QStringLiteral("  [") + volume.displayName() + QLatin1Char(']');
     m_lecteur1->addItem(nom, racine);
   }
 }
@@ -238,7 +247,8 @@ void F_SON::ChoisitEvenement(int position) {
   m_position = position;
   SetCheminSon(m_provisoires[static_cast<std::size_t>(position)]);
   for (QWidget* w : {static_cast<QWidget*>(m_fichier1), static_cast<QWidget*>(m_repertoire1),
-                     static_cast<QWidget*>(m_lecteur1), static_cast<QWidget*>(m_test), static_cast<QWidget*>(m_ok)})
+                     static_cast<QWidget*>(m_lecteur1), static_cast<QWidget*>(m_test),
+                     static_cast<QWidget*>(m_ok)})
     w->setEnabled(true);
   m_test->SetCouleurLegende(QColor(kRougeFonce));
   m_ok->SetCouleurLegende(QColor(kRougeFonce));
@@ -279,8 +289,8 @@ bool F_SON::ChoisitLecteur(const QString& racine) {
 void F_SON::Test() {
   QString chemin = m_cheminSon->text();
   if (chemin.right(3).toUpper() != QLatin1String("WAV")) return;
-  // A path that already names a file is played as it is: rebuilding it from the directory list would
-  // point the event at a file that may not exist there.
+  // A path that already names a file is played as it is: rebuilding it from the directory list
+  // would point the event at a file that may not exist there.
   if (!QFileInfo(chemin).isFile()) {
     SetCheminSon(Joint(m_repertoire, m_fichierWav->text()));
     chemin = m_cheminSon->text();
@@ -297,8 +307,8 @@ void F_SON::Valide() {
 }
 
 void F_SON::Aide() {
-  AfficheMessage(kAnnuleNonVisible, kCoinEcran, QStringLiteral("Définir un son pour..."), TexteAide(), kAGauche, 0, 0,
-                 8, QColor(kNoir));
+  AfficheMessage(kAnnuleNonVisible, kCoinEcran, QStringLiteral("Définir un son pour..."),
+                 TexteAide(), kAGauche, 0, 0, 8, QColor(kNoir));
 }
 
 void ChoisitSonsParDefaut() { ReglagesCourants().FichiersWav = ReglagesParDefaut().FichiersWav; }

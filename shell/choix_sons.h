@@ -1,5 +1,5 @@
-// The sound chooser F_SON ("Sélection des sons pour..."): pick a WAV file for each event on the disks,
-// test it, and keep the choices with OK. ChoixSons is the menu's entry point.
+// The sound chooser F_SON ("Sélection des sons pour..."): pick a WAV file for each event on the
+// disks, test it, and keep the choices with OK. ChoixSons is the menu's entry point.
 #pragma once
 
 #include <QDialog>
@@ -40,7 +40,7 @@ class F_SON : public QDialog {
   QString Repertoire() const { return m_repertoire; }  // path of the directory list
   void ChoisitRepertoire(const QString& dossier);      // as a change of the directory list
   void ChoisitFichier(const QString& nom);             // as a click on a file of the file list
-  bool ChoisitLecteur(const QString& racine);          // as a change of drive; false when it was refused
+  bool ChoisitLecteur(const QString& racine);  // as a change of drive; false when it was refused
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -72,7 +72,8 @@ class F_SON : public QDialog {
   int m_position = -1;  // list position of the current event; its slot is position + 1
 };
 
-// True when the chooser's OK takes this path over: it ends in "WAV" (any case) and holds a separator.
+// True when the chooser's OK takes this path over: it ends in "WAV" (any case) and holds a
+// separator.
 bool CheminSonAcceptable(const QString& chemin);
 
 // Menu "Sons par défaut": every slot back to its default path.

@@ -74,7 +74,8 @@ void CadreControle(QPainter& p, const QRect& controle, int n, int style) {
   p.restore();
 }
 
-QRect EcritTexte(QPainter& p, const QString& texte, int x, int y, int d, double taille, QColor couleur) {
+QRect EcritTexte(QPainter& p, const QString& texte, int x, int y, int d, double taille,
+                 QColor couleur) {
   p.save();
   QFont police = p.font();
   police.setPointSizeF(taille);

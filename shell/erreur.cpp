@@ -49,7 +49,8 @@ GenreErreur GenreErreurCourante() {
 QString MessageErreur(GenreErreur genre) {
   switch (genre) {
     case GenreErreur::Memoire:
-      return QStringLiteral("Mémoire insuffisante, fermez d'autres applications pour continuer sans problème.");
+      return QStringLiteral(
+          "Mémoire insuffisante, fermez d'autres applications pour continuer sans problème.");
     case GenreErreur::FichierIntrouvable:
       return QStringLiteral("Un fichier n'a pas été trouvé, veuillez réinstaller le programme.");
     case GenreErreur::ValeurPropriete:

@@ -1,18 +1,17 @@
-// The last-resort error report SignaleErreur: error sound, message titled "ERREUR", end of the program.
-// Call SignaleErreur() inside a catch block; it classifies the exception being handled.
+// The last-resort error report SignaleErreur: error sound, message titled "ERREUR", end of the
+// program. Call SignaleErreur() inside a catch block; it classifies the exception being handled.
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <stdexcept>
-
-#include <QString>
 
 namespace tempora {
 
 enum class GenreErreur {
-  Memoire,             // no memory, or none for a drawing surface's image
+  Memoire,  // no memory, or none for a drawing surface's image
   FichierIntrouvable,
-  ValeurPropriete,     // an invalid property value: reported by nobody, the program goes on
+  ValeurPropriete,  // an invalid property value: reported by nobody, the program goes on
   Inattendue,
 };
 
@@ -39,7 +38,8 @@ QString MessageErreur(GenreErreur genre);
 void SignaleErreur(GenreErreur genre);
 void SignaleErreur();  // in a catch block: the exception being handled
 
-// How the program ends after a report (tests replace it; by default the process exits with status 1).
+// How the program ends after a report (tests replace it; by default the process exits with status
+// 1).
 void DefinitFinProgramme(std::function<void(int)> fin);
 
 }  // namespace tempora

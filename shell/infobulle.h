@@ -1,4 +1,5 @@
-// The yellow tooltip strip I_INFO of the book surface (InfoBulle shows it, MasqueInfoBulle clears it).
+// The yellow tooltip strip I_INFO of the book surface (InfoBulle shows it, MasqueInfoBulle clears
+// it).
 #pragma once
 
 #include <QWidget>

@@ -72,14 +72,16 @@ QPixmap IconeMessage(bool question) {
   police.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
   p.setFont(police);
   p.setPen(QColor(kBlanc));
-  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, question ? QStringLiteral("?") : QStringLiteral("i"));
+  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter,
+             question ? QStringLiteral("?") : QStringLiteral("i"));
   return image;
 }
 
 // Presses a system box's button for a queued answer once the box is shown.
 class RepondeurSysteme : public QObject {
  public:
-  RepondeurSysteme(QMessageBox& boite, Reponse reponse) : QObject(&boite), m_boite(boite), m_reponse(reponse) {
+  RepondeurSysteme(QMessageBox& boite, Reponse reponse)
+      : QObject(&boite), m_boite(boite), m_reponse(reponse) {
     boite.installEventFilter(this);
   }
 
@@ -89,10 +91,15 @@ class RepondeurSysteme : public QObject {
       m_boite.removeEventFilter(this);
       QTimer::singleShot(0, &m_boite, [b = &m_boite, r = m_reponse] {
         QAbstractButton* bouton = nullptr;
-        if (r == Reponse::Oui) bouton = b->button(QMessageBox::Yes) ? b->button(QMessageBox::Yes) : b->button(QMessageBox::Ok);
-        else bouton = b->button(QMessageBox::No);
+        if (r == Reponse::Oui)
+          bouton = b->button(QMessageBox::Yes) ? b->button(QMessageBox::Yes)
+                                               : b->button(QMessageBox::Ok);
+        else
+          bouton = b->button(QMessageBox::No);
         if (!bouton) {
-          qWarning("Réponse de test sans bouton correspondant : la boîte est fermée par son seul bouton.");
+          qWarning(
+              "Réponse de test sans bouton correspondant : la boîte est fermée par son seul "
+              "bouton.");
           bouton = b->buttons().value(0);
         }
         if (bouton) bouton->click();
@@ -176,7 +183,8 @@ F_MSG::F_MSG(QWidget* parent)
 }
 
 void F_MSG::Prepare(bool annuleVisible, int placement, const QString& titre, const QString& texte,
-                    int alignement, int largeurTwips, int taille, QColor couleur, bool questionOuiNon) {
+                    int alignement, int largeurTwips, int taille, QColor couleur,
+                    bool questionOuiNon) {
   if (questionOuiNon) {
     Bt_OK->SetLegende(QStringLiteral("Oui"));
     Bt_Annule->SetLegende(QStringLiteral("Non"));
@@ -300,14 +308,16 @@ int AfficheMessage(const QString& mode, int placement, const QString& titre, con
   QuestionPreparee() = false;
   const bool annuleVisible = mode == kAnnuleVisible;
   F_MSG boite(QApplication::activeWindow());
-  boite.Prepare(annuleVisible, placement, titre, texte, alignement, largeurTwips, taille, couleur, question);
+  boite.Prepare(annuleVisible, placement, titre, texte, alignement, largeurTwips, taille, couleur,
+                question);
   Note(titre, texte, false, annuleVisible);
   Sablier(0);
   boite.exec();
   return ReponseOui;
 }
 
-bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte, bool ouiNon, QWidget* parent) {
+bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte, bool ouiNon,
+                    QWidget* parent) {
   static constexpr QMessageBox::Icon kIcones[] = {QMessageBox::Critical, QMessageBox::Warning,
                                                   QMessageBox::Question, QMessageBox::Information};
   QMessageBox boite(kIcones[static_cast<int>(icone)], titre, texte,

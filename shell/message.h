@@ -1,5 +1,6 @@
 // The program's own message box F_MSG (AfficheMessage, answer in ReponseOui) and the system's
-// standard message box (MessageSysteme); both are modal and can be answered from tests (RepondAuxBoites).
+// standard message box (MessageSysteme); both are modal and can be answered from tests
+// (RepondAuxBoites).
 #pragma once
 
 #include <QColor>
@@ -22,7 +23,7 @@ inline const QString kAnnuleVisible = QStringLiteral("AnnuleVisible");
 inline const QString kAnnuleNonVisible = QStringLiteral("AnnuleNonVisible");
 
 enum PlacementMessage : int {
-  kCentreEcran = 1,   // any other value: near the lower right corner of the screen
+  kCentreEcran = 1,  // any other value: near the lower right corner of the screen
   kCoinEcran = 2,
 };
 
@@ -34,18 +35,20 @@ enum AlignementMessage : int { kAGauche = 0, kADroite = 1, kAuCentre = 2 };
 int AfficheMessage(const QString& mode, int placement, const QString& titre, const QString& texte,
                    int alignement, int largeurTwips, int inutilise, int taille, QColor couleur);
 
-// Makes the next box a yes/no question: bold "Oui" and "Non", title in size 8. Holds for one box only.
+// Makes the next box a yes/no question: bold "Oui" and "Non", title in size 8. Holds for one box
+// only.
 void PrepareQuestionOuiNon();
 
 enum class IconeSysteme { Stop, Exclamation, Question, Information };
 
 // The system's standard message box: Yes/No buttons when `ouiNon`, OK alone otherwise.
-// Returns true for Yes (or OK). Error messages are preceded by the error sound: the caller plays it.
-bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte, bool ouiNon = false,
-                    QWidget* parent = nullptr);
+// Returns true for Yes (or OK). Error messages are preceded by the error sound: the caller plays
+// it.
+bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte,
+                    bool ouiNon = false, QWidget* parent = nullptr);
 
-// Test support. Queued answers go, in order, to the next boxes shown (F_MSG or system box): once the
-// box is on screen its real button is pressed (Oui: OK/Oui/Yes; Non: Non/No).
+// Test support. Queued answers go, in order, to the next boxes shown (F_MSG or system box): once
+// the box is on screen its real button is pressed (Oui: OK/Oui/Yes; Non: Non/No).
 enum class Reponse { Oui, Non };
 void RepondAuxBoites(std::initializer_list<Reponse> reponses);
 void OublieReponses();

@@ -8,7 +8,8 @@ class QPainter;
 
 namespace tempora {
 
-// Draws the start-up text (border, name, version, frame, book) over the painter's whole window, in pixels.
+// Draws the start-up text (border, name, version, frame, book) over the painter's whole window, in
+// pixels.
 void DessinePropos(QPainter& p);
 
 class Propos : public QWidget {

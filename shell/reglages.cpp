@@ -23,7 +23,8 @@ const QString kNomFichier = QStringLiteral("Conjugue.ini");
 constexpr int kNombreLignes = 21;
 constexpr int kPremiereLigneWav = 12;
 
-// Windows-1252 bytes 0x80..0x9F; the five bytes it leaves undefined map to the matching C1 controls.
+// Windows-1252 bytes 0x80..0x9F; the five bytes it leaves undefined map to the matching C1
+// controls.
 constexpr std::array<char16_t, 32> kCp1252 = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -35,8 +36,8 @@ QString& DossierImpose() {
 }
 
 QString Nombre(int valeur) {
-  return (valeur < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(valeur)) +
-         QLatin1Char(' ');
+  return (valeur < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+         QString::number(std::abs(valeur)) + QLatin1Char(' ');
 }
 
 bool LitNombre(const QString& ligne, int& valeur) {
@@ -63,19 +64,22 @@ void DefinitDossierExecutable(const QString& dossier) { DossierImpose() = dossie
 QString DossierProgramme() {
   const QDir executable(DossierExecutable());
   if (executable.exists(QLatin1String(kSonDemarrage))) return executable.path();
-  const QString installe = QDir::cleanPath(executable.filePath(QStringLiteral(TEMPORA_DONNEES_RELATIVES)));
+  const QString installe =
+      QDir::cleanPath(executable.filePath(QStringLiteral(TEMPORA_DONNEES_RELATIVES)));
   if (QFileInfo(installe).isDir()) return installe;
   return executable.path();
 }
 
 QString CheminParDefaut(SlotSon slot) {
-  return QDir::toNativeSeparators(DossierProgramme() + QLatin1Char('/') +
-                                  QLatin1String(kFichiersParDefaut[static_cast<std::size_t>(slot) - 1]));
+  return QDir::toNativeSeparators(
+      DossierProgramme() + QLatin1Char('/') +
+      QLatin1String(kFichiersParDefaut[static_cast<std::size_t>(slot) - 1]));
 }
 
 Reglages ReglagesParDefaut() {
   Reglages reglages;
-  for (int i = 1; i <= kNombreSlots; ++i) reglages.Wav(static_cast<SlotSon>(i)) = CheminParDefaut(static_cast<SlotSon>(i));
+  for (int i = 1; i <= kNombreSlots; ++i)
+    reglages.Wav(static_cast<SlotSon>(i)) = CheminParDefaut(static_cast<SlotSon>(i));
   return reglages;
 }
 
@@ -90,7 +94,8 @@ bool SonsParDefaut(const Reglages& reglages) {
 QString CheminReglages() {
   const QString executable = DossierExecutable();
   if (QFileInfo(executable).isWritable()) return QDir(executable).filePath(kNomFichier);
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(kNomFichier);
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+      .filePath(kNomFichier);
 }
 
 QString DecodeReglages(const QByteArray& octets) {
@@ -153,14 +158,16 @@ LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
     reglages.PoliceChoisie = defaut.PoliceChoisie;
     remplace(4);
   }
-  if (!LitNombre(ligne(6), reglages.TaillePolice) || reglages.TaillePolice < 8 || reglages.TaillePolice > 13) {
+  if (!LitNombre(ligne(6), reglages.TaillePolice) || reglages.TaillePolice < 8 ||
+      reglages.TaillePolice > 13) {
     reglages.TaillePolice = defaut.TaillePolice;
     remplace(6);
   }
   const QString infoBulle = ligne(8).trimmed();
   reglages.InfoBulle = infoBulle != QLatin1String("0");
   if (infoBulle.isEmpty()) remplace(8);
-  if (!LitNombre(ligne(10), reglages.CouleurChoisie) || reglages.CouleurChoisie < 0 || reglages.CouleurChoisie > 2) {
+  if (!LitNombre(ligne(10), reglages.CouleurChoisie) || reglages.CouleurChoisie < 0 ||
+      reglages.CouleurChoisie > 2) {
     reglages.CouleurChoisie = defaut.CouleurChoisie;
     remplace(10);
   }
@@ -176,12 +183,13 @@ LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
 }
 
 QStringList LignesReglages(const Reglages& r) {
-  QStringList lignes = {QStringLiteral("[Son]"),       Nombre(r.SonActive),
-                        QStringLiteral("[Police]"),    r.PoliceChoisie,
-                        QStringLiteral("[Taille]"),    Nombre(r.TaillePolice),
-                        QStringLiteral("[Infobulle]"), r.InfoBulle ? QStringLiteral("1") : QStringLiteral("0"),
-                        QStringLiteral("[Couleur]"),   Nombre(r.CouleurChoisie),
-                        QStringLiteral("[Fichiers WAV]")};
+  QStringList lignes = {
+      QStringLiteral("[Son]"),         Nombre(r.SonActive),
+      QStringLiteral("[Police]"),      r.PoliceChoisie,
+      QStringLiteral("[Taille]"),      Nombre(r.TaillePolice),
+      QStringLiteral("[Infobulle]"),   r.InfoBulle ? QStringLiteral("1") : QStringLiteral("0"),
+      QStringLiteral("[Couleur]"),     Nombre(r.CouleurChoisie),
+      QStringLiteral("[Fichiers WAV]")};
   for (const QString& chemin : r.FichiersWav) lignes << chemin;
   Q_ASSERT(lignes.size() == kNombreLignes);
   return lignes;
@@ -192,9 +200,12 @@ bool EcritReglages(const QString& chemin, const Reglages& reglages, QString* err
   QSaveFile fichier(chemin);
   // Values with line breaks would shift every later line.
   QStringList lignes = LignesReglages(reglages);
-  for (QString& l : lignes) l.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-  const QByteArray contenu = EncodeReglages(lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-  const bool ok = fichier.open(QIODevice::WriteOnly) && fichier.write(contenu) == contenu.size() && fichier.commit();
+  for (QString& l : lignes)
+    l.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const QByteArray contenu =
+      EncodeReglages(lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  const bool ok = fichier.open(QIODevice::WriteOnly) && fichier.write(contenu) == contenu.size() &&
+                  fichier.commit();
   if (!ok && erreur) *erreur = fichier.errorString();
   return ok;
 }
@@ -215,7 +226,8 @@ bool EnregistreReglagesProgramme() {
   JoueSon(SlotSon::MessageErreur);
   MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme,
                  QStringLiteral("Impossible d'enregistrer les options dans le fichier\n") +
-                     QDir::toNativeSeparators(chemin) + QStringLiteral("\n(") + erreur + QStringLiteral(")."));
+                     QDir::toNativeSeparators(chemin) + QStringLiteral("\n(") + erreur +
+                     QStringLiteral(")."));
   return false;
 }
 

@@ -21,11 +21,16 @@ namespace tempora {
 namespace {
 
 constexpr std::array<const char16_t*, kNombreSlots> kEvenements = {
-    u"Affichage \"Livre ouvert\"...", u"Affichage \"Options Sons\"...",
-    u"Affichage \"Liste des verbes\"...", u"Affichage \"A propos\"...",
-    u"Nouvel exercice...", u"Changement de temps...",
-    u"Message d'erreur...", u"Réponse juste...",
-    u"Réponse fausse...", u"Nouveau verbe..."};
+    u"Affichage \"Livre ouvert\"...",
+    u"Affichage \"Options Sons\"...",
+    u"Affichage \"Liste des verbes\"...",
+    u"Affichage \"A propos\"...",
+    u"Nouvel exercice...",
+    u"Changement de temps...",
+    u"Message d'erreur...",
+    u"Réponse juste...",
+    u"Réponse fausse...",
+    u"Nouveau verbe..."};
 
 constexpr int kAttenteChargement = 3000;  // ms: Qt decodes the file in the background
 constexpr int kMargeFin = 400;            // ms past the file's length before a wait gives up
@@ -36,7 +41,8 @@ std::unique_ptr<LecteurSon>& Installe() {
 }
 
 quint32 Lit32(const QByteArray& o, qsizetype i) {
-  return static_cast<quint8>(o[i]) | static_cast<quint8>(o[i + 1]) << 8 | static_cast<quint8>(o[i + 2]) << 16 |
+  return static_cast<quint8>(o[i]) | static_cast<quint8>(o[i + 1]) << 8 |
+         static_cast<quint8>(o[i + 2]) << 16 |
          static_cast<quint32>(static_cast<quint8>(o[i + 3])) << 24;
 }
 
@@ -88,8 +94,9 @@ InfoWav ExamineWav(const QString& chemin) {
       debit = Lit32(tete, i + 16);
       bits = Lit16(tete, i + 22);
     } else if (id == "data") {
-      const bool pcm = (format == 1 || format == 0xFFFE) && canaux >= 1 && canaux <= 8 && frequence >= 1000 &&
-                       frequence <= 384000 && (bits == 8 || bits == 16 || bits == 24 || bits == 32) && debit > 0;
+      const bool pcm = (format == 1 || format == 0xFFFE) && canaux >= 1 && canaux <= 8 &&
+                       frequence >= 1000 && frequence <= 384000 &&
+                       (bits == 8 || bits == 16 || bits == 24 || bits == 32) && debit > 0;
       const qint64 present = std::min<qint64>(longueur, taille - (i + 8));
       if (!pcm || present <= 0) return {};
       return {true, static_cast<int>(std::min<qint64>(present * 1000 / debit, 10 * 60 * 1000))};
@@ -119,8 +126,9 @@ bool LecteurQt::Charge(const QString& chemin) {
   if (!ExamineWav(chemin).valide) return false;
   QSoundEffect effet;
   effet.setSource(QUrl::fromLocalFile(chemin));
-  Attends(&effet, &QSoundEffect::statusChanged, [&] { return effet.status() != QSoundEffect::Loading; },
-          kAttenteChargement);
+  Attends(
+      &effet, &QSoundEffect::statusChanged, [&] { return effet.status() != QSoundEffect::Loading; },
+      kAttenteChargement);
   return effet.status() == QSoundEffect::Ready;
 }
 
@@ -135,14 +143,17 @@ bool LecteurQt::Joue(const QString& chemin, ModeSon mode) {
   m_etat->effet = effet;
   m_etat->debut.invalidate();
   effet->setSource(QUrl::fromLocalFile(chemin));
-  Attends(effet, &QSoundEffect::statusChanged, [effet] { return effet->status() != QSoundEffect::Loading; },
-          kAttenteChargement);
+  Attends(
+      effet, &QSoundEffect::statusChanged,
+      [effet] { return effet->status() != QSoundEffect::Loading; }, kAttenteChargement);
   if (effet->status() != QSoundEffect::Ready) return false;
   effet->play();
   m_etat->duree = info.millisecondes;
   m_etat->debut.start();
   if (mode != ModeSon::Asynchrone) {
-    Attends(effet, &QSoundEffect::playingChanged, [this] { return !EnCours(); }, info.millisecondes + kMargeFin);
+    Attends(
+        effet, &QSoundEffect::playingChanged, [this] { return !EnCours(); },
+        info.millisecondes + kMargeFin);
   }
   return true;
 }
@@ -169,7 +180,8 @@ void JoueSon(SlotSon slot, ModeSon mode) {
 
 void JoueSonDemarrage() {
   if (ReglagesCourants().SonActive != 1) return;
-  LecteurCourant().Joue(QDir(DossierProgramme()).filePath(QLatin1String(kSonDemarrage)), ModeSon::Asynchrone);
+  LecteurCourant().Joue(QDir(DossierProgramme()).filePath(QLatin1String(kSonDemarrage)),
+                        ModeSon::Asynchrone);
 }
 
 }  // namespace tempora

@@ -1,5 +1,5 @@
-// The program's event sounds: JoueSon(slot) is the one entry (silent unless Reglages::SonActive is 1);
-// a LecteurSon plays the files (Qt Multimedia by default; tests install a recorder).
+// The program's event sounds: JoueSon(slot) is the one entry (silent unless Reglages::SonActive is
+// 1); a LecteurSon plays the files (Qt Multimedia by default; tests install a recorder).
 #pragma once
 
 #include <QString>
@@ -10,16 +10,16 @@ namespace tempora {
 
 // The ten event slots, numbered as in the settings file.
 enum class SlotSon : int {
-  AffichageLivre = 1,      // the main window becomes active; an exercise is left; "Nouveau"
-  AffichageSons = 2,       // the sound chooser opens
-  AffichageListe = 3,      // the verb-list window opens
-  AffichageAPropos = 4,    // the title page; the quit sequence starts
+  AffichageLivre = 1,    // the main window becomes active; an exercise is left; "Nouveau"
+  AffichageSons = 2,     // the sound chooser opens
+  AffichageListe = 3,    // the verb-list window opens
+  AffichageAPropos = 4,  // the title page; the quit sequence starts
   NouvelExercice = 5,
-  ChangementTemps = 6,     // a tense is shown; each line of a corrected level-1 exercise
-  MessageErreur = 7,       // before every error message
+  ChangementTemps = 6,  // a tense is shown; each line of a corrected level-1 exercise
+  MessageErreur = 7,    // before every error message
   ReponseJuste = 8,
   ReponseFausse = 9,
-  NouveauVerbe = 10,       // first step of the page-turn animation
+  NouveauVerbe = 10,  // first step of the page-turn animation
 };
 inline constexpr int kNombreSlots = 10;
 
@@ -43,7 +43,7 @@ QString NomEvenement(SlotSon slot);
 
 // Default file name of each slot (1..10), and the start sound.
 inline constexpr std::array<const char*, kNombreSlots> kFichiersParDefaut = {
-    "Note.wav", "Note.wav", "Note.wav", "Note.wav", "Note.wav",
+    "Note.wav",  "Note.wav",    "Note.wav",  "Note.wav",    "Note.wav",
     "Point.wav", "Ressort.wav", "Bravo.wav", "Crapaud.wav", "Papier.wav"};
 inline constexpr const char* kSonDemarrage = "demarre.wav";
 
@@ -67,15 +67,17 @@ struct InfoWav {
 };
 InfoWav ExamineWav(const QString& chemin);
 
-// The Qt Multimedia player. Skips (returns false) a missing or non-PCM-WAV file and a machine without
-// an audio output; a synchronous wait ends at the file's length plus a margin, whatever Qt reports.
+// The Qt Multimedia player. Skips (returns false) a missing or non-PCM-WAV file and a machine
+// without an audio output; a synchronous wait ends at the file's length plus a margin, whatever Qt
+// reports.
 class LecteurQt : public LecteurSon {
  public:
   LecteurQt();
   ~LecteurQt() override;
   bool Joue(const QString& chemin, ModeSon mode) override;
   bool EnCours() const override;
-  // Loads the file into a sound effect and waits (bounded) for Qt's verdict: true when Qt can play it.
+  // Loads the file into a sound effect and waits (bounded) for Qt's verdict: true when Qt can play
+  // it.
   static bool Charge(const QString& chemin);
 
  private:

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     const std::string chemin = std::string(argv[1]) + "/" + std::string(nom);
     const auto octets = tempora::SyntheseWav(nom);
     std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
-    sortie.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+    sortie.write(reinterpret_cast<const char*>(octets.data()),
+                 static_cast<std::streamsize>(octets.size()));
     if (!sortie) {
       std::fprintf(stderr, "écriture impossible : %s\n", chemin.c_str());
       return 1;

@@ -38,7 +38,8 @@ class AideTest : public QObject {
       const QString html = QString::fromUtf8(source.readAll());
       for (auto m = lien.globalMatch(html); m.hasNext();) {
         const QString cible = m.next().captured(1);
-        QVERIFY2(QFile::exists(QStringLiteral(":/aide/") + cible), qPrintable(page + QStringLiteral(" -> ") + cible));
+        QVERIFY2(QFile::exists(QStringLiteral(":/aide/") + cible),
+                 qPrintable(page + QStringLiteral(" -> ") + cible));
       }
       fenetre.AffichePage(page);
       QVERIFY2(!fenetre.Navigateur()->documentTitle().isEmpty(), qPrintable(page));
@@ -50,8 +51,10 @@ class AideTest : public QObject {
     const QStringList lignes = TexteConfigurationMaterielle().split(QLatin1Char('\n'));
     QCOMPARE(lignes.size(), 13);
     for (int i = 1; i < 13; i += 2) QCOMPARE(lignes[i], QString());
-    QCOMPARE(lignes[0], QStringLiteral("Vous trouverez ci-dessous la configuration matérielle requise pour utiliser au "
-                                       "mieux ce logiciel :"));
+    QCOMPARE(lignes[0],
+             QStringLiteral(
+                 "Vous trouverez ci-dessous la configuration matérielle requise pour utiliser au "
+                 "mieux ce logiciel :"));
     QCOMPARE(lignes[12], QStringLiteral("- un ordinateur 486 ou supérieur"));
     EffaceJournalBoites();
     RepondAuxBoites({Reponse::Oui});
@@ -73,7 +76,8 @@ class AideTest : public QObject {
     // The name in dark red, somewhere in the band of its line.
     bool rouge = false;
     for (int y = Px(700); y < Px(1400) && !rouge; ++y)
-      for (int x = 0; x < image.width() && !rouge; ++x) rouge = QColor(image.pixel(x, y)) == QColor(kRougeFonce);
+      for (int x = 0; x < image.width() && !rouge; ++x)
+        rouge = QColor(image.pixel(x, y)) == QColor(kRougeFonce);
     QVERIFY(rouge);
   }
 };

@@ -46,14 +46,16 @@ class DessinTest : public QObject {
   void relief_data() {
     QTest::addColumn<int>("style");
     QTest::addColumn<bool>("contour");
-    QTest::addColumn<QRgb>("bord");     // pixel (0,0) and the bottom-right corner
+    QTest::addColumn<QRgb>("bord");  // pixel (0,0) and the bottom-right corner
     QTest::addColumn<QRgb>("coinBas");
-    QTest::addColumn<QRgb>("anneau");   // pixel (1,1) and its bottom-right mirror
+    QTest::addColumn<QRgb>("anneau");  // pixel (1,1) and its bottom-right mirror
     QTest::addColumn<QRgb>("anneauBas");
     QTest::newRow("soulevé") << int(kSouleve) << false << kBlanc << kGris << kBlanc << kGris;
     QTest::newRow("enfoncé") << int(kEnfonce) << false << kGris << kBlanc << kGris << kBlanc;
-    QTest::newRow("soulevé avec contour") << int(kSouleve) << true << kNoir << kNoir << kBlanc << kGris;
-    QTest::newRow("enfoncé avec contour") << int(kEnfonce) << true << kNoir << kNoir << kGris << kBlanc;
+    QTest::newRow("soulevé avec contour")
+        << int(kSouleve) << true << kNoir << kNoir << kBlanc << kGris;
+    QTest::newRow("enfoncé avec contour")
+        << int(kEnfonce) << true << kNoir << kNoir << kGris << kBlanc;
   }
   void relief() {
     QFETCH(int, style);
@@ -109,11 +111,11 @@ class DessinTest : public QObject {
       QPainter p(&image);
       CadreControle(p, controle, 1, kEnfonce);
     }
-    QCOMPARE(Px(image, 20, 9), kGris);   // above
-    QCOMPARE(Px(image, 9, 15), kGris);   // left
+    QCOMPARE(Px(image, 20, 9), kGris);    // above
+    QCOMPARE(Px(image, 9, 15), kGris);    // left
     QCOMPARE(Px(image, 20, 25), kBlanc);  // below
     QCOMPARE(Px(image, 40, 15), kBlanc);  // right
-    QCOMPARE(Px(image, 20, 15), kFond);  // the control itself is left alone
+    QCOMPARE(Px(image, 20, 15), kFond);   // the control itself is left alone
   }
 
   void ecritTexte_data() {

@@ -21,14 +21,16 @@ void QuandLaBoiteEstOuverte(Action action, bool* vue = nullptr) {
   QTimer::singleShot(0, [action, vue] {
     auto* boite = qobject_cast<F_MSG*>(QApplication::activeModalWidget());
     if (vue) *vue = boite != nullptr;
-    if (boite) action(*boite);
-    else if (QWidget* autre = QApplication::activeModalWidget()) autre->close();
+    if (boite)
+      action(*boite);
+    else if (QWidget* autre = QApplication::activeModalWidget())
+      autre->close();
   });
 }
 
 int Question() {
-  return AfficheMessage(kAnnuleVisible, kCentreEcran, kTitreProgramme, QStringLiteral("Continuer ?"), kAuCentre, 0,
-                        0, 10, QColor(kNoir));
+  return AfficheMessage(kAnnuleVisible, kCentreEcran, kTitreProgramme,
+                        QStringLiteral("Continuer ?"), kAuCentre, 0, 0, 10, QColor(kNoir));
 }
 
 }  // namespace
@@ -62,15 +64,23 @@ class MessageTest : public QObject {
     QuandLaBoiteEstOuverte(
         [geste](F_MSG& boite) {
           switch (geste) {
-            case 0: QTest::keyClick(&boite, Qt::Key_Return); break;
-            case 1: QTest::keyClick(&boite, Qt::Key_Escape); break;
-            case 2: QTest::mousePress(boite.BoutonOK(), Qt::LeftButton); break;
-            default: QTest::mousePress(boite.BoutonAnnule(), Qt::LeftButton); break;
+            case 0:
+              QTest::keyClick(&boite, Qt::Key_Return);
+              break;
+            case 1:
+              QTest::keyClick(&boite, Qt::Key_Escape);
+              break;
+            case 2:
+              QTest::mousePress(boite.BoutonOK(), Qt::LeftButton);
+              break;
+            default:
+              QTest::mousePress(boite.BoutonAnnule(), Qt::LeftButton);
+              break;
           }
         },
         &vue);
-    const int reponse = AfficheMessage(mode, kCentreEcran, kTitreProgramme, QStringLiteral("Texte"), kAGauche, 0, 0, 8,
-                                       QColor(kNoir));
+    const int reponse = AfficheMessage(mode, kCentreEcran, kTitreProgramme, QStringLiteral("Texte"),
+                                       kAGauche, 0, 0, 8, QColor(kNoir));
     QVERIFY(vue);
     QCOMPARE(reponse, attendu);
     QCOMPARE(ReponseOui, attendu);
@@ -86,8 +96,8 @@ class MessageTest : public QObject {
       QTest::keyClick(&boite, Qt::Key_Return);
       enfonce = boite.BoutonOK()->Style() == kEnfonce && !boite.isEnabled();
     });
-    QCOMPARE(AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, QStringLiteral("Note"), kAGauche, 0, 0, 8,
-                            QColor(kNoir)),
+    QCOMPARE(AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, QStringLiteral("Note"), kAGauche,
+                            0, 0, 8, QColor(kNoir)),
              1);
     QVERIFY(ouverteApresEchap);
     QVERIFY(enfonce);  // drawn pressed and disabled while Minuterie1 runs
@@ -103,12 +113,12 @@ class MessageTest : public QObject {
       boite2 = boite.size();
       boite.Repond(Reponse::Non);
     });
-    AfficheMessage(kAnnuleVisible, kCentreEcran, QStringLiteral("Titre"), QStringLiteral("Texte"), kAGauche, 4500, 0,
-                   8, QColor(kNoir));
+    AfficheMessage(kAnnuleVisible, kCentreEcran, QStringLiteral("Titre"), QStringLiteral("Texte"),
+                   kAGauche, 4500, 0, 8, QColor(kNoir));
     QCOMPARE(boite2.width(), Px(4500) + Px(750));
     QCOMPARE(boite2.height(), texte.bottom() + 1 + Px(1300));
-    QCOMPARE(non.x(), ok.width());                        // Non on the left
-    QCOMPARE(ok.x(), boite2.width() - 2 * ok.width());    // OK on the right
+    QCOMPARE(non.x(), ok.width());                      // Non on the left
+    QCOMPARE(ok.x(), boite2.width() - 2 * ok.width());  // OK on the right
     QCOMPARE(ok.y(), texte.bottom() + 1 + Px(400));
     QCOMPARE(non.y(), ok.y());
 
@@ -120,8 +130,8 @@ class MessageTest : public QObject {
       boite2 = boite.size();
       boite.Repond(Reponse::Oui);
     });
-    AfficheMessage(kAnnuleNonVisible, 2, QStringLiteral("Titre"), QStringLiteral("Texte"), kAGauche, 0, 0, 8,
-                   QColor(kNoir));
+    AfficheMessage(kAnnuleNonVisible, 2, QStringLiteral("Titre"), QStringLiteral("Texte"), kAGauche,
+                   0, 0, 8, QColor(kNoir));
     QVERIFY(annuleCache);
     QCOMPARE(ok.x(), (boite2.width() - ok.width()) / 2);
     QCOMPARE(texte.width(), Px(5355));
@@ -136,9 +146,10 @@ class MessageTest : public QObject {
       hauteurCourte = boite.height();
       boite.Repond(Reponse::Oui);
     });
-    AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, QStringLiteral("Une ligne"), kAGauche, 0, 0, 8,
-                   QColor(kNoir));
-    const QString texte = QStringLiteral("Appuyez sur <ENTREE>\n\nou sur <ECHAP>.\nTrois\nlignes de plus");
+    AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, QStringLiteral("Une ligne"), kAGauche, 0,
+                   0, 8, QColor(kNoir));
+    const QString texte =
+        QStringLiteral("Appuyez sur <ENTREE>\n\nou sur <ECHAP>.\nTrois\nlignes de plus");
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
       hauteurLongue = boite.height();
       texteAffiche = boite.Texte()->text();
@@ -156,8 +167,8 @@ class MessageTest : public QObject {
     QTest::addColumn<bool>("visible");
     QTest::addColumn<QString>("montre");
     QTest::newRow("titre du programme raccourci") << kTitreProgramme << true << kNomProgramme;
-    QTest::newRow("autre titre caché") << QStringLiteral("Votre écran affiche plus de 256 couleurs ?") << false
-                                       << QString();
+    QTest::newRow("autre titre caché")
+        << QStringLiteral("Votre écran affiche plus de 256 couleurs ?") << false << QString();
   }
   void titreTropLarge() {
     QFETCH(QString, titre);
@@ -171,7 +182,8 @@ class MessageTest : public QObject {
       boite.Repond(Reponse::Oui);
     });
     // 600 twips of text make a box narrower than either title.
-    AfficheMessage(kAnnuleNonVisible, kCentreEcran, titre, QStringLiteral("x"), kAGauche, 600, 0, 8, QColor(kNoir));
+    AfficheMessage(kAnnuleNonVisible, kCentreEcran, titre, QStringLiteral("x"), kAGauche, 600, 0, 8,
+                   QColor(kNoir));
     QCOMPARE(vuVisible, visible);
     if (visible) QCOMPARE(vuTexte, montre);
   }
@@ -204,9 +216,10 @@ class MessageTest : public QObject {
     RepondAuxBoites({Reponse::Non, Reponse::Oui, Reponse::Oui, Reponse::Non});
     QCOMPARE(Question(), 0);
     QCOMPARE(Question(), 1);
-    QVERIFY(MessageSysteme(IconeSysteme::Question, kTitreProgramme, QStringLiteral("Voulez-vous quitter le programme ?"),
-                           true));
-    QVERIFY(!MessageSysteme(IconeSysteme::Question, kTitreProgramme, QStringLiteral("Encore ?"), true));
+    QVERIFY(MessageSysteme(IconeSysteme::Question, kTitreProgramme,
+                           QStringLiteral("Voulez-vous quitter le programme ?"), true));
+    QVERIFY(
+        !MessageSysteme(IconeSysteme::Question, kTitreProgramme, QStringLiteral("Encore ?"), true));
     QCOMPARE(ReponsesEnAttente(), 0u);
     QCOMPARE(JournalBoites().size(), 4u);
     QCOMPARE(JournalBoites()[2].texte, QStringLiteral("Voulez-vous quitter le programme ?"));
@@ -226,7 +239,8 @@ class MessageTest : public QObject {
     QCOMPARE(genre([] { throw std::bad_alloc(); }), GenreErreur::Memoire);
     QCOMPARE(genre([] { throw FichierIntrouvable("Note.wav"); }), GenreErreur::FichierIntrouvable);
     QCOMPARE(genre([] {
-               throw std::filesystem::filesystem_error("x", std::make_error_code(std::errc::no_such_file_or_directory));
+               throw std::filesystem::filesystem_error(
+                   "x", std::make_error_code(std::errc::no_such_file_or_directory));
              }),
              GenreErreur::FichierIntrouvable);
     QCOMPARE(genre([] { throw ValeurProprieteInvalide("couleur"); }), GenreErreur::ValeurPropriete);
@@ -237,13 +251,16 @@ class MessageTest : public QObject {
   void signaleErreur_data() {
     QTest::addColumn<int>("genre");
     QTest::addColumn<QString>("message");
-    QTest::newRow("mémoire") << int(GenreErreur::Memoire)
-                             << QStringLiteral(
-                                    "Mémoire insuffisante, fermez d'autres applications pour continuer sans problème.");
-    QTest::newRow("fichier") << int(GenreErreur::FichierIntrouvable)
-                             << QStringLiteral("Un fichier n'a pas été trouvé, veuillez réinstaller le programme.");
+    QTest::newRow("mémoire")
+        << int(GenreErreur::Memoire)
+        << QStringLiteral(
+               "Mémoire insuffisante, fermez d'autres applications pour continuer sans problème.");
+    QTest::newRow("fichier")
+        << int(GenreErreur::FichierIntrouvable)
+        << QStringLiteral("Un fichier n'a pas été trouvé, veuillez réinstaller le programme.");
     QTest::newRow("inattendue") << int(GenreErreur::Inattendue)
-                                << QStringLiteral("Erreur inattendue !\nVeuillez réinstaller le programme.");
+                                << QStringLiteral(
+                                       "Erreur inattendue !\nVeuillez réinstaller le programme.");
     QTest::newRow("valeur de propriété") << int(GenreErreur::ValeurPropriete) << QString();
   }
   void signaleErreur() {

@@ -1,4 +1,5 @@
-// The settings file Conjugue.ini: format, defaults, damaged files, encodings, location and failed writes.
+// The settings file Conjugue.ini: format, defaults, damaged files, encodings, location and failed
+// writes.
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,7 +27,8 @@ void Ecrit(const QString& chemin, const QByteArray& octets) {
 QByteArray FichierAvec(const QMap<int, QByteArray>& remplacees, int nombreLignes = 21) {
   QStringList lignes = LignesReglages(ReglagesParDefaut());
   QByteArray octets;
-  for (int n = 1; n <= nombreLignes; ++n) octets += remplacees.value(n, lignes[n - 1].toUtf8()) + "\r\n";
+  for (int n = 1; n <= nombreLignes; ++n)
+    octets += remplacees.value(n, lignes[n - 1].toUtf8()) + "\r\n";
   return octets;
 }
 
@@ -54,9 +56,12 @@ class ReglagesTest : public QObject {
     const QString chemin = m_dossier.filePath(QStringLiteral("Conjugue.ini"));
     QVERIFY(EcritReglages(chemin, ReglagesParDefaut()));
     const QByteArray octets = Lit(chemin);
-    QByteArray attendu = "[Son]\r\n 1 \r\n[Police]\r\nArial\r\n[Taille]\r\n 13 \r\n[Infobulle]\r\n1\r\n[Couleur]\r\n 1 \r\n"
-                         "[Fichiers WAV]\r\n";
-    for (const char* nom : kFichiersParDefaut) attendu += (DossierProgramme() + QLatin1Char('/') + nom).toUtf8() + "\r\n";
+    QByteArray attendu =
+        "[Son]\r\n 1 \r\n[Police]\r\nArial\r\n[Taille]\r\n 13 "
+        "\r\n[Infobulle]\r\n1\r\n[Couleur]\r\n 1 \r\n"
+        "[Fichiers WAV]\r\n";
+    for (const char* nom : kFichiersParDefaut)
+      attendu += (DossierProgramme() + QLatin1Char('/') + nom).toUtf8() + "\r\n";
     QCOMPARE(octets, attendu);
     QCOMPARE(octets.count("\r\n"), 21);
 
@@ -78,7 +83,8 @@ class ReglagesTest : public QObject {
     r.CouleurChoisie = 2;
     r.Wav(SlotSon::ReponseFausse) = QStringLiteral("/home/élève/sons/grenouille.wav");
     QVERIFY(EcritReglages(chemin, r));
-    QVERIFY(Lit(chemin).contains("\r\n 0 \r\n[Police]\r\nDejaVu Serif\r\n[Taille]\r\n 8 \r\n[Infobulle]\r\n0\r\n"));
+    QVERIFY(Lit(chemin).contains(
+        "\r\n 0 \r\n[Police]\r\nDejaVu Serif\r\n[Taille]\r\n 8 \r\n[Infobulle]\r\n0\r\n"));
     Reglages relus = ReglagesParDefaut();
     LitReglages(chemin, relus);
     QCOMPARE(relus, r);
@@ -88,7 +94,8 @@ class ReglagesTest : public QObject {
     Reglages r;
     r.TaillePolice = 9;
     r.NombreCouleurs = 100;
-    const LectureReglages lecture = LitReglages(m_dossier.filePath(QStringLiteral("absent.ini")), r);
+    const LectureReglages lecture =
+        LitReglages(m_dossier.filePath(QStringLiteral("absent.ini")), r);
     QVERIFY(!lecture.trouve);
     Reglages attendu = ReglagesParDefaut();
     attendu.NombreCouleurs = 100;  // the start-up answer is not a file value
@@ -105,9 +112,11 @@ class ReglagesTest : public QObject {
     QTest::newRow("taille 7") << 6 << QByteArray(" 7 ") << "taille" << QVariant(13) << true;
     QTest::newRow("taille 20") << 6 << QByteArray(" 20 ") << "taille" << QVariant(13) << true;
     QTest::newRow("taille 8") << 6 << QByteArray(" 8 ") << "taille" << QVariant(8) << false;
-    QTest::newRow("taille non numérique") << 6 << QByteArray("douze") << "taille" << QVariant(13) << true;
+    QTest::newRow("taille non numérique")
+        << 6 << QByteArray("douze") << "taille" << QVariant(13) << true;
     QTest::newRow("infobulle 0") << 8 << QByteArray("0") << "infobulle" << QVariant(false) << false;
-    QTest::newRow("infobulle autre") << 8 << QByteArray("2") << "infobulle" << QVariant(true) << false;
+    QTest::newRow("infobulle autre")
+        << 8 << QByteArray("2") << "infobulle" << QVariant(true) << false;
     QTest::newRow("son 0") << 2 << QByteArray(" 0 ") << "son" << QVariant(0) << false;
     QTest::newRow("son 7 (muet)") << 2 << QByteArray(" 7 ") << "son" << QVariant(7) << false;
     QTest::newRow("son illisible") << 2 << QByteArray("oui") << "son" << QVariant(1) << true;
@@ -115,11 +124,12 @@ class ReglagesTest : public QObject {
     QTest::newRow("couleur 0") << 10 << QByteArray(" 0 ") << "couleur" << QVariant(0) << false;
     QTest::newRow("couleur 3") << 10 << QByteArray(" 3 ") << "couleur" << QVariant(1) << true;
     QTest::newRow("couleur -1") << 10 << QByteArray("-1 ") << "couleur" << QVariant(1) << true;
-    QTest::newRow("police vide") << 4 << QByteArray("   ") << "police" << QVariant(QStringLiteral("Arial")) << true;
+    QTest::newRow("police vide") << 4 << QByteArray("   ") << "police"
+                                 << QVariant(QStringLiteral("Arial")) << true;
     QTest::newRow("police entourée de blancs") << 4 << QByteArray("  Courier New ") << "police"
-                                              << QVariant(QStringLiteral("Courier New")) << false;
-    QTest::newRow("son 9 vide") << 20 << QByteArray("") << "wav9" << QVariant(CheminParDefaut(SlotSon::ReponseFausse))
-                                << true;
+                                               << QVariant(QStringLiteral("Courier New")) << false;
+    QTest::newRow("son 9 vide") << 20 << QByteArray("") << "wav9"
+                                << QVariant(CheminParDefaut(SlotSon::ReponseFausse)) << true;
     QTest::newRow("son 9 choisi") << 20 << QByteArray("/sons/crapaud2.WAV") << "wav9"
                                   << QVariant(QStringLiteral("/sons/crapaud2.WAV")) << false;
     QTest::newRow("en-tête faux") << 1 << QByteArray("[Bruit]") << "son" << QVariant(0) << false;
@@ -137,9 +147,10 @@ class ReglagesTest : public QObject {
     Ecrit(chemin, FichierAvec(lignes));
     Reglages r;
     const LectureReglages lecture = LitReglages(chemin, r);
-    const QMap<QString, QVariant> lu = {{"son", r.SonActive},          {"taille", r.TaillePolice},
-                                        {"infobulle", r.InfoBulle},     {"couleur", r.CouleurChoisie},
-                                        {"police", r.PoliceChoisie},    {"wav9", r.Wav(SlotSon::ReponseFausse)}};
+    const QMap<QString, QVariant> lu = {
+        {"son", r.SonActive},        {"taille", r.TaillePolice},
+        {"infobulle", r.InfoBulle},  {"couleur", r.CouleurChoisie},
+        {"police", r.PoliceChoisie}, {"wav9", r.Wav(SlotSon::ReponseFausse)}};
     QCOMPARE(lu.value(champ), valeur);
     QCOMPARE(lecture.lignesRemplacees.contains(ligne), remplacee);
     QCOMPARE(lecture.lignesRemplacees.size(), remplacee ? 1 : 0);
@@ -151,7 +162,8 @@ class ReglagesTest : public QObject {
   // A file cut after line 9, with LF line ends: what is there is kept, the rest takes defaults.
   void fichierTronque() {
     const QString chemin = m_dossier.filePath(QStringLiteral("Conjugue.ini"));
-    Ecrit(chemin, "[Son]\n 0 \n[Police]\nTimes New Roman\n[Taille]\n 9 \n[Infobulle]\n0\n[Couleur]\n");
+    Ecrit(chemin,
+          "[Son]\n 0 \n[Police]\nTimes New Roman\n[Taille]\n 9 \n[Infobulle]\n0\n[Couleur]\n");
     Reglages r;
     const LectureReglages lecture = LitReglages(chemin, r);
     QCOMPARE(r.SonActive, 0);
@@ -180,9 +192,16 @@ class ReglagesTest : public QObject {
     QTest::addColumn<QString>("police");
     QTest::addColumn<QByteArray>("octetsAttendus");
     QTest::newRow("ascii") << QStringLiteral("Arial") << QByteArray("Arial");
-    QTest::newRow("accents en Windows-1252") << QStringLiteral("Gé Œuvre €") << QByteArray("G\xE9 \x8C" "uvre \x80");
-    QTest::newRow("hors Windows-1252 en UTF-8") << QStringLiteral("Noto 日本 é") << QByteArray("Noto 日本 é");
-    QTest::newRow("contrôle C1 hors Windows-1252") << QStringLiteral("A\u0085B") << QByteArray("A\xC2\x85" "B");
+    QTest::newRow("accents en Windows-1252") << QStringLiteral("Gé Œuvre €")
+                                             << QByteArray(
+                                                    "G\xE9 \x8C"
+                                                    "uvre \x80");
+    QTest::newRow("hors Windows-1252 en UTF-8")
+        << QStringLiteral("Noto 日本 é") << QByteArray("Noto 日本 é");
+    QTest::newRow("contrôle C1 hors Windows-1252") << QStringLiteral("A\u0085B")
+                                                   << QByteArray(
+                                                          "A\xC2\x85"
+                                                          "B");
   }
   void encodages() {
     QFETCH(QString, police);
@@ -211,7 +230,8 @@ class ReglagesTest : public QObject {
     const QString bloquant = m_dossier.filePath(QStringLiteral("fichier"));
     Ecrit(bloquant, "pas un dossier");
     QString erreur;
-    QVERIFY(!EcritReglages(bloquant + QStringLiteral("/Conjugue.ini"), ReglagesParDefaut(), &erreur));
+    QVERIFY(
+        !EcritReglages(bloquant + QStringLiteral("/Conjugue.ini"), ReglagesParDefaut(), &erreur));
     QVERIFY(!erreur.isEmpty());
     QCOMPARE(Lit(bloquant), QByteArray("pas un dossier"));
   }
@@ -224,7 +244,8 @@ class ReglagesTest : public QObject {
     RepondAuxBoites({Reponse::Oui});
     QVERIFY(!EnregistreReglagesProgramme());
     QCOMPARE(JournalBoites().size(), 1u);
-    QVERIFY(JournalBoites().back().texte.startsWith(QStringLiteral("Impossible d'enregistrer les options")));
+    QVERIFY(JournalBoites().back().texte.startsWith(
+        QStringLiteral("Impossible d'enregistrer les options")));
     QVERIFY(JournalBoites().back().texte.contains(QStringLiteral("Conjugue.ini")));
     QVERIFY(QFileInfo(chemin).isDir());
     QVERIFY(QDir(chemin).removeRecursively());
@@ -234,7 +255,8 @@ class ReglagesTest : public QObject {
     QCOMPARE(CheminReglages(), m_dossier.filePath(QStringLiteral("Conjugue.ini")));
     DefinitDossierExecutable(m_dossier.filePath(QStringLiteral("absent/bin")));
     const QString ailleurs = CheminReglages();
-    QVERIFY(ailleurs.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    QVERIFY(
+        ailleurs.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     // Saving creates the configuration folder; loading finds the file there.
     ReglagesCourants() = ReglagesParDefaut();
     ReglagesCourants().TaillePolice = 10;

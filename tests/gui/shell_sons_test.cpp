@@ -1,9 +1,10 @@
-// Event sounds through a recording player, the real player on real and broken files, and the sound chooser.
+// Event sounds through a recording player, the real player on real and broken files, and the sound
+// chooser.
 #include <QComboBox>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QListView>
-#include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -50,7 +51,8 @@ void Ecrit(const QString& chemin, const QByteArray& octets) {
 
 QByteArray Wav(std::string_view nom) {
   const auto octets = SyntheseWav(nom);
-  return QByteArray(reinterpret_cast<const char*>(octets.data()), static_cast<qsizetype>(octets.size()));
+  return QByteArray(reinterpret_cast<const char*>(octets.data()),
+                    static_cast<qsizetype>(octets.size()));
 }
 
 }  // namespace
@@ -62,7 +64,9 @@ class SonsTest : public QObject {
   std::vector<Appel> m_appels;
   bool m_enCours = false;
 
-  QString Chemin(const QString& nom) const { return QDir::toNativeSeparators(m_dossier.filePath(nom)); }
+  QString Chemin(const QString& nom) const {
+    return QDir::toNativeSeparators(m_dossier.filePath(nom));
+  }
 
   void Enregistre(QStringList jouables = {}) {
     InstalleLecteurSon(std::make_unique<Enregistreur>(m_appels, std::move(jouables), m_enCours));
@@ -72,7 +76,8 @@ class SonsTest : public QObject {
   void initTestCase() {
     QVERIFY(m_dossier.isValid());
     DefinitDossierExecutable(m_dossier.path());
-    for (std::string_view nom : SonsSynthetises()) Ecrit(m_dossier.filePath(QString::fromUtf8(nom)), Wav(nom));
+    for (std::string_view nom : SonsSynthetises())
+      Ecrit(m_dossier.filePath(QString::fromUtf8(nom)), Wav(nom));
     QVERIFY(QDir(m_dossier.path()).mkpath(QStringLiteral("perso/vide")));
     Ecrit(m_dossier.filePath(QStringLiteral("perso/grenouille.wav")), Wav("Crapaud.wav"));
     Ecrit(m_dossier.filePath(QStringLiteral("perso/casse.wav")), "RIFF\x10\0\0\0WAVEfmt ");
@@ -94,7 +99,8 @@ class SonsTest : public QObject {
     QCOMPARE(DossierProgramme(), m_dossier.path());
     QCOMPARE(CheminParDefaut(SlotSon::ReponseJuste), Chemin(QStringLiteral("Bravo.wav")));
     QCOMPARE(CheminParDefaut(SlotSon::AffichageAPropos), Chemin(QStringLiteral("Note.wav")));
-    QCOMPARE(NomEvenement(SlotSon::AffichageLivre), QStringLiteral("Affichage \"Livre ouvert\"..."));
+    QCOMPARE(NomEvenement(SlotSon::AffichageLivre),
+             QStringLiteral("Affichage \"Livre ouvert\"..."));
     QCOMPARE(NomEvenement(SlotSon::NouveauVerbe), QStringLiteral("Nouveau verbe..."));
   }
 
@@ -151,7 +157,8 @@ class SonsTest : public QObject {
   // The real player never blocks past a file's length and reports a broken file as unplayable.
   void lecteurReel() {
     LecteurQt lecteur;
-    QVERIFY(!lecteur.Joue(m_dossier.filePath(QStringLiteral("perso/casse.wav")), ModeSon::Synchrone));
+    QVERIFY(
+        !lecteur.Joue(m_dossier.filePath(QStringLiteral("perso/casse.wav")), ModeSon::Synchrone));
     QVERIFY(!lecteur.Joue(m_dossier.filePath(QStringLiteral("absent.wav")), ModeSon::Asynchrone));
     QElapsedTimer montre;
     montre.start();
@@ -190,12 +197,15 @@ class SonsTest : public QObject {
     QCOMPARE(choix.Sons()->count(), kNombreSlots);
     QCOMPARE(choix.Sons()->itemText(1), QStringLiteral("Affichage \"Options Sons\"..."));
     QCOMPARE(choix.Sons()->currentIndex(), -1);
-    QCOMPARE(choix.Sons()->placeholderText(), QStringLiteral(" Cliquer ici pour choisir une option ->"));
-    QCOMPARE(choix.CheminSon()->text(), QStringLiteral("Ici apparaîtront le chemin d'accès et le nom du fichier son."));
+    QCOMPARE(choix.Sons()->placeholderText(),
+             QStringLiteral(" Cliquer ici pour choisir une option ->"));
+    QCOMPARE(choix.CheminSon()->text(),
+             QStringLiteral("Ici apparaîtront le chemin d'accès et le nom du fichier son."));
     QCOMPARE(choix.Repertoire(), m_dossier.path());
-    for (QWidget* w : {static_cast<QWidget*>(choix.Fichier1()), static_cast<QWidget*>(choix.Repertoire1()),
-                       static_cast<QWidget*>(choix.Lecteur1()), static_cast<QWidget*>(choix.BoutonTest()),
-                       static_cast<QWidget*>(choix.BoutonOK())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(choix.Fichier1()), static_cast<QWidget*>(choix.Repertoire1()),
+          static_cast<QWidget*>(choix.Lecteur1()), static_cast<QWidget*>(choix.BoutonTest()),
+          static_cast<QWidget*>(choix.BoutonOK())})
       QVERIFY(!w->isEnabled());
     QVERIFY(choix.BoutonAnnule()->isEnabled());
 
@@ -214,7 +224,8 @@ class SonsTest : public QObject {
     QCOMPARE(choix.CheminSon()->text(), QString());
     auto* modele = qobject_cast<QFileSystemModel*>(choix.Fichier1()->model());
     QTRY_COMPARE(modele->rowCount(choix.Fichier1()->rootIndex()), 2);  // the two .wav, not the .txt
-    const QModelIndex grenouille = modele->index(m_dossier.filePath(QStringLiteral("perso/grenouille.wav")));
+    const QModelIndex grenouille =
+        modele->index(m_dossier.filePath(QStringLiteral("perso/grenouille.wav")));
     QVERIFY(grenouille.isValid());
     choix.Fichier1()->scrollTo(grenouille);
     QTest::mouseClick(choix.Fichier1()->viewport(), Qt::LeftButton, {},
@@ -229,7 +240,8 @@ class SonsTest : public QObject {
     choix.BoutonOK()->Appuie();
     QCOMPARE(choix.result(), int(QDialog::Accepted));
     QCOMPARE(ReglagesCourants().Wav(SlotSon::ReponseFausse), attendu);
-    QCOMPARE(ReglagesCourants().Wav(SlotSon::NouvelExercice), CheminParDefaut(SlotSon::NouvelExercice));
+    QCOMPARE(ReglagesCourants().Wav(SlotSon::NouvelExercice),
+             CheminParDefaut(SlotSon::NouvelExercice));
   }
 
   void annuleNeChangeRien() {
@@ -311,7 +323,8 @@ class SonsTest : public QObject {
     QCOMPARE(JournalBoites().size(), 1u);
     QCOMPARE(JournalBoites()[0].titre, QStringLiteral("Définir un son pour..."));
     const QStringList paragraphes = JournalBoites()[0].texte.split(QStringLiteral("\n"));
-    QCOMPARE(paragraphes.size(), 8);  // five paragraphs: one line feed after the first, two between the others
+    QCOMPARE(paragraphes.size(),
+             8);  // five paragraphs: one line feed after the first, two between the others
     QVERIFY(paragraphes[0].startsWith(QStringLiteral("Vous avez envie de changer les sons")));
     QVERIFY(paragraphes[7].endsWith(QStringLiteral("disponibles sur un disque dur interne.")));
     QCOMPARE(choix.BoutonAide()->Style(), int(kSouleve));

@@ -1,0 +1,168 @@
+// The Options menu.
+#include "options.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMenu>
+
+#include "attente.h"
+#include "bouton.h"
+#include "choix_sons.h"
+#include "f_conjug.h"
+#include "f_ressou.h"
+#include "page_ecran.h"
+#include "reglages.h"
+
+namespace tempora::affichage {
+
+namespace {
+constexpr std::array<const char*, 3> kCouleurs = {"Neutre", "Couleur 1", "Couleur 2"};
+}
+
+QString FixePoliceDeLaPage(F_CONJUG& fenetre, const QString& nom) {
+  QFont police = fenetre.I_CONJUG->Police();
+  police.setFamily(nom);
+  fenetre.I_CONJUG->FixePolice(police);
+  return QFontInfo(police).family();
+}
+
+void FixeTailleDeLaPage(F_CONJUG& fenetre, int taille) {
+  QFont police = fenetre.I_CONJUG->Police();
+  police.setPointSize(taille);
+  fenetre.I_CONJUG->FixePolice(police);
+}
+
+std::vector<QString> PolicesProposees() {
+  std::vector<QString> polices;
+  for (const QString& famille : QFontDatabase::families()) {
+    if (QFontDatabase::isPrivateFamily(famille)) continue;
+    polices.push_back(famille);
+    if (polices.size() == static_cast<std::size_t>(kMaxPolices)) break;
+  }
+  return polices;
+}
+
+MenuOptions::MenuOptions(F_CONJUG& fenetre) : QObject(&fenetre), m_fenetre(fenetre) {
+  QMenu* menu = fenetre.M_Options;
+  M_ChoixPolice = menu->addMenu(QStringLiteral("Police de caractères"));
+  M_ChoixPolice->setObjectName(QStringLiteral("M_ChoixPolice"));
+  M_ChoixTaillePolice = menu->addMenu(QStringLiteral("Taille des caractères"));
+  M_ChoixTaillePolice->setObjectName(QStringLiteral("M_ChoixTaillePolice"));
+  for (int i = 0; i < kNombreTailles; ++i) {
+    QAction* taille = M_ChoixTaillePolice->addAction(QString::number(kTailleMin + i));
+    taille->setCheckable(true);
+    connect(taille, &QAction::triggered, this, [this, i] { ChoisitTaille(i); });
+    M_TaillePolice[static_cast<std::size_t>(i)] = taille;
+  }
+  menu->addSeparator();
+  for (std::size_t i = 0; i < kCouleurs.size(); ++i) {
+    QAction* couleur = menu->addAction(QString::fromUtf8(kCouleurs[i]));
+    couleur->setCheckable(true);
+    connect(couleur, &QAction::triggered, this, [this, i] { ChoisitCouleur(static_cast<int>(i)); });
+    M_Couleur[i] = couleur;
+  }
+  menu->addSeparator();
+  M_Infobulle = menu->addAction(QStringLiteral("Info-bulle visible"));
+  M_Infobulle->setCheckable(true);
+  M_Infobulle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  connect(M_Infobulle, &QAction::triggered, this, &MenuOptions::BasculeInfoBulle);
+  menu->addSeparator();
+  M_SonActive = menu->addAction(QStringLiteral("Son activé"));
+  M_SonActive->setCheckable(true);
+  connect(M_SonActive, &QAction::triggered, this, &MenuOptions::BasculeSon);
+  M_DefiniSons[0] = menu->addAction(QStringLiteral("Sons par défaut"));
+  M_DefiniSons[1] = menu->addAction(QStringLiteral("Sons définis pas l'utilisateur"));
+  for (int i = 0; i < 2; ++i) {
+    M_DefiniSons[static_cast<std::size_t>(i)]->setCheckable(true);
+    connect(M_DefiniSons[static_cast<std::size_t>(i)], &QAction::triggered, this,
+            [this, i] { ChoixSons(i); });
+  }
+  connect(menu, &QMenu::aboutToShow, this, &MenuOptions::RafraichitCoches);
+}
+
+void MenuOptions::Remplit() {
+  const Reglages& reglages = ReglagesCourants();
+  for (QAction* ancienne : M_Police) delete ancienne;
+  M_Police.clear();
+  const std::vector<QString> polices = PolicesProposees();
+  for (std::size_t i = 0; i < polices.size(); ++i) {
+    QAction* police = M_ChoixPolice->addAction(polices[i]);
+    police->setCheckable(true);
+    connect(police, &QAction::triggered, this, [this, i] { ChoisitPolice(static_cast<int>(i)); });
+    M_Police.push_back(police);
+  }
+  const bool couleurs = reglages.NombreCouleurs >= kSeuilCouleurs;
+  M_Couleur[1]->setEnabled(couleurs);
+  M_Couleur[2]->setEnabled(couleurs);
+  M_Infobulle->setChecked(reglages.InfoBulle);
+  M_SonActive->setChecked(reglages.SonActive == 1);
+  const bool parDefaut = SonsParDefaut(reglages);
+  M_DefiniSons[0]->setChecked(parDefaut);
+  M_DefiniSons[1]->setChecked(!parDefaut);
+  RafraichitCoches();
+}
+
+void MenuOptions::RafraichitCoches() {
+  const Reglages& reglages = ReglagesCourants();
+  for (QAction* police : M_Police) police->setChecked(police->text() == reglages.PoliceChoisie);
+  const bool verbe = m_fenetre.VerbeAffiche();
+  M_ChoixTaillePolice->menuAction()->setEnabled(verbe);
+  for (QAction* taille : M_TaillePolice)
+    taille->setChecked(verbe && taille->text().toInt() == reglages.TaillePolice);
+  for (std::size_t i = 0; i < M_Couleur.size(); ++i)
+    M_Couleur[i]->setChecked(static_cast<int>(i) == reglages.CouleurChoisie);
+  M_Infobulle->setChecked(reglages.InfoBulle);
+  M_SonActive->setChecked(reglages.SonActive == 1);
+}
+
+void MenuOptions::ChoisitPolice(int entree) {
+  if (entree < 0 || entree >= static_cast<int>(M_Police.size())) return;
+  Reglages& reglages = ReglagesCourants();
+  reglages.PoliceChoisie =
+      FixePoliceDeLaPage(m_fenetre, M_Police[static_cast<std::size_t>(entree)]->text());
+  if (m_fenetre.VerbeAffiche())
+    m_fenetre.Etat().ConjugueVerbe();
+  else
+    m_fenetre.RetourDepart();
+  RafraichitCoches();
+}
+
+void MenuOptions::ChoisitTaille(int entree) {
+  Reglages& reglages = ReglagesCourants();
+  reglages.TaillePolice = kTailleMin + entree;
+  FixeTailleDeLaPage(m_fenetre, reglages.TaillePolice);
+  if (m_fenetre.VerbeAffiche()) m_fenetre.Etat().ConjugueVerbe();
+  RafraichitCoches();
+}
+
+void MenuOptions::ChoisitCouleur(int entree) {
+  Reglages& reglages = ReglagesCourants();
+  for (std::size_t i = 0; i < M_Couleur.size(); ++i)
+    M_Couleur[i]->setChecked(static_cast<int>(i) == entree);
+  if (entree == reglages.CouleurChoisie) return;
+  reglages.CouleurChoisie = entree;
+  m_fenetre.PlaceBoutons();
+  m_fenetre.RetourDepart();
+  m_fenetre.MsgPatiente->SetFond(FondTheme(entree));
+}
+
+void MenuOptions::BasculeInfoBulle() { ReglagesCourants().InfoBulle = M_Infobulle->isChecked(); }
+
+void MenuOptions::BasculeSon() {
+  Reglages& reglages = ReglagesCourants();
+  reglages.SonActive = M_SonActive->isChecked() ? 1 : 0;
+}
+
+void MenuOptions::ChoixSons(int entree) {
+  if (entree == 0) {
+    ChoisitSonsParDefaut();
+  } else {
+    Sablier(1);
+    OuvreChoixSons(&m_fenetre, FondTheme(ReglagesCourants().CouleurChoisie));
+    Sablier(0);
+  }
+  M_DefiniSons[0]->setChecked(entree == 0);
+  M_DefiniSons[1]->setChecked(entree != 0);
+}
+
+}  // namespace tempora::affichage

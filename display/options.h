@@ -1,0 +1,61 @@
+// The Options menu of the main window: page font and size, colour theme, tooltips and the sounds.
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace tempora::affichage {
+
+class F_CONJUG;
+
+inline constexpr int kMaxPolices = 25;
+inline constexpr int kTailleMin = 8;
+inline constexpr int kNombreTailles = 6;  // 8 to 13
+
+class MenuOptions : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the entries into the window's M_Options.
+  explicit MenuOptions(F_CONJUG& fenetre);
+
+  // Start-up, once the settings are read: font entries from the screen's font list (at most 25),
+  // the colour entries by the colour depth, the start-up check marks.
+  void Remplit();
+  // Opening the menu: check marks from the settings, the size submenu only while a verb is shown.
+  void RafraichitCoches();
+
+  void ChoisitPolice(int entree);
+  void ChoisitTaille(int entree);
+  void ChoisitCouleur(int entree);
+  void BasculeInfoBulle();
+  void BasculeSon();
+  // 0: "Sons par défaut"; 1: the sound chooser (also the pop-up "Définir les sons").
+  void ChoixSons(int entree);
+
+  QMenu* M_ChoixPolice = nullptr;
+  std::vector<QAction*> M_Police;
+  QMenu* M_ChoixTaillePolice = nullptr;
+  std::array<QAction*, kNombreTailles> M_TaillePolice{};
+  std::array<QAction*, 3> M_Couleur{};
+  QAction* M_Infobulle = nullptr;
+  QAction* M_SonActive = nullptr;
+  std::array<QAction*, 2> M_DefiniSons{};
+
+ private:
+  F_CONJUG& m_fenetre;
+};
+
+// The screen's font names offered by the font menu, in the font list's order (at most 25).
+std::vector<QString> PolicesProposees();
+
+// The page font takes family `nom`; returns the family the window system really gives it.
+QString FixePoliceDeLaPage(F_CONJUG& fenetre, const QString& nom);
+// The page font takes size `taille` (points).
+void FixeTailleDeLaPage(F_CONJUG& fenetre, int taille);
+
+}  // namespace tempora::affichage

@@ -1,0 +1,368 @@
+// The program's life around the main window: start-up with the colour question and the settings
+// file, the Options menu, the sound entries, the help entries and the quit sequence on each of its
+// paths.
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "aide.h"
+#include "bouton.h"
+#include "champ_verbe.h"
+#include "choix_sons.h"
+#include "f_conjug.h"
+#include "message.h"
+#include "options.h"
+#include "page_ecran.h"
+#include "panneau_temps.h"
+#include "programme.h"
+#include "reglages.h"
+#include "synthese.h"
+
+using namespace tempora;
+using namespace tempora::affichage;
+
+namespace {
+
+constexpr int kAttente = 5000;
+
+struct Appel {
+  QString chemin;
+  ModeSon mode;
+};
+
+class Enregistreur : public LecteurSon {
+ public:
+  explicit Enregistreur(std::vector<Appel>& appels) : m_appels(appels) {}
+  bool Joue(const QString& chemin, ModeSon mode) override {
+    m_appels.push_back({chemin, mode});
+    return true;
+  }
+  bool EnCours() const override { return false; }
+
+ private:
+  std::vector<Appel>& m_appels;
+};
+
+QByteArray Lit(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ProgrammeTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dossier;
+  std::vector<Appel> m_appels;
+  std::unique_ptr<Programme> m_programme;
+
+  F_CONJUG& F() { return *m_programme->Fenetre(); }
+  MenuOptions& O() { return *m_programme->Options(); }
+  QString Fichier() const { return m_dossier.filePath(QStringLiteral("Conjugue.ini")); }
+
+  bool Repos() {
+    return !F().EnVol() && F().Texte1->isVisible() && F().Texte1->text().isEmpty() &&
+           F().I_Options->isHidden();
+  }
+
+  // Starts the program as main() does, answering the colour question, then opens the book at once.
+  void Demarre(Reponse couleurs) {
+    ReglagesCourants() = ReglagesParDefaut();
+    m_appels.clear();
+    RepondAuxBoites({couleurs});
+    m_programme = std::make_unique<Programme>();
+    m_programme->Demarre();
+    QCOMPARE(ReponsesEnAttente(), 0u);
+    F().Timer_Demarrage.stop();
+    F().OuvreLivre();
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+  }
+
+  void Valide(const QString& verbe) {
+    F().Texte1->setText(verbe);
+    F().VerifieVerbe();
+    QVERIFY(F().VerbeAffiche());
+  }
+
+  void OuvreOptions() { emit F().M_Options->aboutToShow(); }
+
+  std::vector<QString> Joues() const {
+    std::vector<QString> chemins;
+    for (const Appel& a : m_appels) chemins.push_back(a.chemin);
+    return chemins;
+  }
+
+  void EcritFichier(const QMap<int, QByteArray>& lignes) {
+    QStringList defaut = LignesReglages(ReglagesParDefaut());
+    QFile f(Fichier());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int n = 1; n <= 21; ++n) f.write(lignes.value(n, defaut[n - 1].toUtf8()) + "\r\n");
+  }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dossier.isValid());
+    DefinitDossierExecutable(m_dossier.path());
+    const auto demarre = SyntheseWav("demarre.wav");
+    QFile f(m_dossier.filePath(QStringLiteral("demarre.wav")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(demarre.data()), static_cast<qint64>(demarre.size()));
+    InstalleLecteurSon(std::make_unique<Enregistreur>(m_appels));
+  }
+
+  void init() {
+    QFile::remove(Fichier());
+    OublieReponses();
+    EffaceJournalBoites();
+  }
+
+  void cleanup() {
+    m_programme.reset();
+    OublieReponses();
+  }
+
+  void cleanupTestCase() { InstalleLecteurSon(nullptr); }
+
+  // First start without a settings file: the defaults, the start sound, the menus of the settings.
+  void premierDemarrage_data() {
+    QTest::addColumn<bool>("plusDe256");
+    QTest::newRow("Oui") << true;
+    QTest::newRow("Non") << false;
+  }
+  void premierDemarrage() {
+    QFETCH(bool, plusDe256);
+    Demarre(plusDe256 ? Reponse::Oui : Reponse::Non);
+    const Reglages& r = ReglagesCourants();
+    QCOMPARE(JournalBoites().front().titre,
+             QStringLiteral("Votre écran affiche plus de 256 couleurs ?"));
+    QCOMPARE(
+        JournalBoites().front().texte,
+        QStringLiteral(
+            "Vous pouvez appuyer sur la touche <ENTREE> pour Oui ou la touche <ECHAP> pour Non."));
+    QVERIFY(JournalBoites().front().deuxBoutons);
+    QCOMPARE(r.NombreCouleurs, plusDe256 ? 65000 : 100);
+    QCOMPARE(r.CouleurChoisie, plusDe256 ? 1 : 0);
+    QCOMPARE(r.TailleBase, 10);
+    QCOMPARE(O().M_Couleur[1]->isEnabled(), plusDe256);
+    QCOMPARE(O().M_Couleur[2]->isEnabled(), plusDe256);
+    QVERIFY(!Joues().empty());
+    QCOMPARE(Joues().front(), m_dossier.filePath(QStringLiteral("demarre.wav")));
+    QVERIFY(O().M_SonActive->isChecked());
+    QVERIFY(O().M_Infobulle->isChecked());
+    QVERIFY(O().M_DefiniSons[0]->isChecked());
+    QVERIFY(!O().M_DefiniSons[1]->isChecked());
+    QVERIFY(!O().M_Police.empty() && O().M_Police.size() <= 25u);
+    QStringList tailles;
+    for (QAction* a : O().M_TaillePolice) tailles << a->text();
+    QCOMPARE(tailles, (QStringList{"8", "9", "10", "11", "12", "13"}));
+    QCOMPARE(F().I_CONJUG->Police().family(), QStringLiteral("Arial"));
+    QCOMPARE(F().I_CONJUG->Police().pointSize(), 13);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("Propos")) QVERIFY(!w->isVisible());
+  }
+
+  // The odd lines of a settings file, as the start-up reads them.
+  void demarrageAvecFichier() {
+    EcritFichier({{2, " 0 "}, {6, " 20 "}, {8, "0"}, {10, " 2 "}, {20, "/ailleurs/coa.wav"}});
+    Demarre(Reponse::Oui);
+    const Reglages& r = ReglagesCourants();
+    QCOMPARE(r.SonActive, 0);
+    QVERIFY(m_appels.empty());  // not even demarre.wav
+    QCOMPARE(r.TaillePolice, 13);
+    QCOMPARE(r.CouleurChoisie, 2);
+    QVERIFY(!O().M_SonActive->isChecked());
+    QVERIFY(!O().M_Infobulle->isChecked());
+    QVERIFY(!O().M_DefiniSons[0]->isChecked());
+    QVERIFY(O().M_DefiniSons[1]->isChecked());
+  }
+
+  void moinsDe256CouleursForceLeTheme0() {
+    EcritFichier({{10, " 2 "}});
+    Demarre(Reponse::Non);
+    QCOMPARE(ReglagesCourants().CouleurChoisie, 0);
+    RepondAuxBoites({Reponse::Oui});
+    m_programme->Quitte();
+    QCOMPARE(Lit(Fichier()).split('\n').value(9), QByteArray(" 0 \r"));
+  }
+
+  // Quit answered Oui: slot 4, the start sound, the question, then the 21 lines and the end.
+  void quitterOui() {
+    Demarre(Reponse::Oui);
+    O().M_Infobulle->trigger();  // tooltips off, so that line 8 shows the change
+    m_appels.clear();
+    EffaceJournalBoites();
+    QSignalSpy fin(m_programme.get(), &Programme::Termine);
+    RepondAuxBoites({Reponse::Oui});
+    F().M_Quitte->trigger();
+    QCOMPARE(fin.count(), 1);
+    QCOMPARE(JournalBoites().size(), 1u);
+    QCOMPARE(JournalBoites()[0].texte, QStringLiteral("Voulez-vous quitter le programme ?"));
+    QCOMPARE(JournalBoites()[0].titre, QStringLiteral("Tempora (Version 2.1)"));
+    QVERIFY(JournalBoites()[0].systeme && JournalBoites()[0].deuxBoutons);
+    QCOMPARE(Joues(), (std::vector<QString>{CheminParDefaut(SlotSon::AffichageAPropos),
+                                            m_dossier.filePath(QStringLiteral("demarre.wav"))}));
+    QCOMPARE(F().Livre(), EtatLivre::Couverture);
+    QVERIFY(F().Bt_Quitte->isHidden());
+    const QByteArray octets = Lit(Fichier());
+    QCOMPARE(octets.count("\r\n"), 21);
+    QCOMPARE(QString::fromUtf8(octets).split(QStringLiteral("\r\n")).mid(0, 21),
+             LignesReglages(ReglagesCourants()));
+    QCOMPARE(octets.split('\n').value(7), QByteArray("0\r"));
+  }
+
+  // Quit answered Non: nothing written, the book reopens on an empty verb field.
+  void quitterNon() {
+    Demarre(Reponse::Oui);
+    Valide(QStringLiteral("aimer"));
+    QSignalSpy fin(m_programme.get(), &Programme::Termine);
+    RepondAuxBoites({Reponse::Non});
+    F().Bt_Quitte->Appuie();
+    QCOMPARE(fin.count(), 0);
+    QVERIFY(!QFile::exists(Fichier()));
+    QCOMPARE(F().Livre(), EtatLivre::LivreOuvert);
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+    QVERIFY(F().Bt_Quitte->isVisible());
+    QCOMPARE(F().Bt_Quitte->Style(), 1);
+  }
+
+  void caseDeFermeture() {
+    Demarre(Reponse::Oui);
+    EffaceJournalBoites();
+    F().Etat().ModeExercice = true;
+    F().close();
+    QVERIFY(JournalBoites().empty());
+    QVERIFY(F().isVisible());
+    F().Etat().ModeExercice = false;
+    RepondAuxBoites({Reponse::Non});
+    F().close();
+    QCOMPARE(JournalBoites().size(), 1u);
+    QVERIFY(F().isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+  }
+
+  void cochesALOuverture() {
+    Demarre(Reponse::Oui);
+    OuvreOptions();
+    QVERIFY(!O().M_ChoixTaillePolice->menuAction()->isEnabled());
+    Valide(QStringLiteral("aimer"));
+    OuvreOptions();
+    QVERIFY(O().M_ChoixTaillePolice->menuAction()->isEnabled());
+    for (QAction* taille : O().M_TaillePolice)
+      QCOMPARE(taille->isChecked(), taille->text() == QLatin1String("13"));
+    QVERIFY(O().M_Couleur[1]->isChecked() && !O().M_Couleur[0]->isChecked() &&
+            !O().M_Couleur[2]->isChecked());
+    ReglagesCourants().SonActive = 0;  // as "Test" in the chooser may leave it
+    OuvreOptions();
+    QVERIFY(!O().M_SonActive->isChecked());
+  }
+
+  // A new font rewrites the current tense at once; with no verb, the idle page comes back in it.
+  void policeChangee() {
+    Demarre(Reponse::Oui);
+    Valide(QStringLiteral("finir"));
+    const QString avant = QFontInfo(F().I_CONJUG->Police()).family();
+    int autre = -1;
+    for (std::size_t i = 0; i < O().M_Police.size() && autre < 0; ++i)
+      if (QFontInfo(QFont(O().M_Police[i]->text())).family() != avant) autre = static_cast<int>(i);
+    if (autre < 0) QSKIP("a single font family is installed");
+    O().M_Police[static_cast<std::size_t>(autre)]->trigger();
+    const QString choisie = ReglagesCourants().PoliceChoisie;
+    QCOMPARE(choisie,
+             QFontInfo(QFont(O().M_Police[static_cast<std::size_t>(autre)]->text())).family());
+    QCOMPARE(F().I_CONJUG->Police().family(),
+             O().M_Police[static_cast<std::size_t>(autre)]->text());
+    QVERIFY(F().VerbeAffiche());
+    QVERIFY(F().I_CONJUG->TexteLigne(0).contains(QStringLiteral("finis")));
+    QCOMPARE(choisie, O().M_Police[static_cast<std::size_t>(autre)]->text());
+    OuvreOptions();
+    QVERIFY(O().M_Police[static_cast<std::size_t>(autre)]->isChecked());
+
+    F().RetourDepart();
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+    O().M_Police[0]->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+    QCOMPARE(F().I_CONJUG->Police().family(), O().M_Police[0]->text());
+  }
+
+  void tailleChangee() {
+    Demarre(Reponse::Oui);
+    Valide(QStringLiteral("aimer"));
+    O().M_TaillePolice[0]->trigger();
+    QCOMPARE(ReglagesCourants().TaillePolice, 8);
+    QCOMPARE(F().I_CONJUG->Police().pointSize(), 8);
+    QVERIFY(F().VerbeAffiche());
+    QVERIFY(F().I_CONJUG->TexteLigne(0).contains(QStringLiteral("aime")));
+  }
+
+  // The colour already chosen does nothing; another drops the verb and comes back to the field.
+  void couleurChangee() {
+    Demarre(Reponse::Oui);
+    Valide(QStringLiteral("aimer"));
+    O().M_Couleur[1]->trigger();
+    QVERIFY(F().VerbeAffiche());
+    QVERIFY(!F().EnVol());
+    O().M_Couleur[2]->trigger();
+    QCOMPARE(ReglagesCourants().CouleurChoisie, 2);
+    QVERIFY(O().M_Couleur[2]->isChecked() && !O().M_Couleur[1]->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+  }
+
+  void interrupteursEtSons() {
+    Demarre(Reponse::Oui);
+    O().M_Infobulle->trigger();
+    QVERIFY(!ReglagesCourants().InfoBulle);
+    O().M_Infobulle->trigger();
+    QVERIFY(ReglagesCourants().InfoBulle);
+    O().M_SonActive->trigger();
+    QCOMPARE(ReglagesCourants().SonActive, 0);
+    O().M_SonActive->trigger();
+    QCOMPARE(ReglagesCourants().SonActive, 1);
+
+    ReglagesCourants().Wav(SlotSon::NouveauVerbe) = QStringLiteral("/ailleurs/page.wav");
+    O().M_DefiniSons[0]->trigger();
+    QCOMPARE(ReglagesCourants().FichiersWav, ReglagesParDefaut().FichiersWav);
+    QVERIFY(O().M_DefiniSons[0]->isChecked() && !O().M_DefiniSons[1]->isChecked());
+
+    // "Annule" in the chooser still moves the check mark.
+    bool vu = false;
+    QTimer::singleShot(0, [&vu] {
+      auto* choix = qobject_cast<F_SON*>(QApplication::activeModalWidget());
+      vu = choix != nullptr;
+      if (choix)
+        choix->BoutonAnnule()->Appuie();
+      else if (QWidget* autre = QApplication::activeModalWidget())
+        autre->close();
+    });
+    emit F().SonsDemandes();
+    QVERIFY(vu);
+    QCOMPARE(ReglagesCourants().FichiersWav, ReglagesParDefaut().FichiersWav);
+    QVERIFY(!O().M_DefiniSons[0]->isChecked() && O().M_DefiniSons[1]->isChecked());
+  }
+
+  void aideActivationEtNote() {
+    Demarre(Reponse::Oui);
+    emit F().AideDemandee();
+    auto* aide = F().findChild<FenetreAide*>();
+    QVERIFY(aide && aide->isVisible());
+    EffaceJournalBoites();
+    RepondAuxBoites({Reponse::Oui});
+    F().M_Instruction->trigger();
+    QCOMPARE(JournalBoites().size(), 1u);
+    QCOMPARE(JournalBoites()[0].titre, QStringLiteral("Configuration matérielle"));
+    m_appels.clear();
+    emit F().FenetreActivee();
+    QCOMPARE(m_appels.size(), 1u);
+    QCOMPARE(m_appels[0].chemin, CheminParDefaut(SlotSon::AffichageLivre));
+    QCOMPARE(m_appels[0].mode, ModeSon::SynchroneSiLibre);
+    FermeAide();
+  }
+};
+
+QTEST_MAIN(ProgrammeTest)
+#include "shell_programme_test.moc"
