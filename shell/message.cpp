@@ -115,16 +115,6 @@ class RepondeurSysteme : public QObject {
 
 }  // namespace
 
-QFont PoliceInterface(double points, bool gras) {
-  QFont police;
-  police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-  police.setStyleHint(QFont::SansSerif);
-  police.setPointSizeF(points);
-  police.setBold(gras);
-  return police;
-}
-
 void RepondAuxBoites(std::initializer_list<Reponse> reponses) {
   for (Reponse r : reponses) File().push_back(r);
 }
