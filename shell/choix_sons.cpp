@@ -170,12 +170,7 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   m_annule->setObjectName(QStringLiteral("Bt_Annule"));
 
   // The lists, "Test" and "OK" wait for an event to be chosen.
-  for (QWidget* w : {static_cast<QWidget*>(m_fichier1), static_cast<QWidget*>(m_repertoire1),
-                     static_cast<QWidget*>(m_lecteur1), static_cast<QWidget*>(m_test),
-                     static_cast<QWidget*>(m_ok)})
-    w->setEnabled(false);
-  m_test->SetCouleurLegende(QColor(kGris));
-  m_ok->SetCouleurLegende(QColor(kGris));
+  ActiveChoix(false);
 
   const QString depart = DossierProgramme();
   m_dossiers->setRootPath(RacineDe(depart));
@@ -246,12 +241,16 @@ void F_SON::ChoisitEvenement(int position) {
   if (position < 0 || position >= kNombreSlots) return;
   m_position = position;
   SetCheminSon(m_provisoires[static_cast<std::size_t>(position)]);
+  ActiveChoix(true);
+}
+
+void F_SON::ActiveChoix(bool actif) {
   for (QWidget* w : {static_cast<QWidget*>(m_fichier1), static_cast<QWidget*>(m_repertoire1),
                      static_cast<QWidget*>(m_lecteur1), static_cast<QWidget*>(m_test),
                      static_cast<QWidget*>(m_ok)})
-    w->setEnabled(true);
-  m_test->SetCouleurLegende(QColor(kRougeFonce));
-  m_ok->SetCouleurLegende(QColor(kRougeFonce));
+    w->setEnabled(actif);
+  for (BoutonImage* bouton : {m_test, m_ok})
+    bouton->SetCouleurLegende(QColor(actif ? kRougeFonce : kGris));
 }
 
 void F_SON::SetCheminSon(const QString& chemin) {

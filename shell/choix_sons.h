@@ -47,6 +47,7 @@ class F_SON : public QDialog {
 
  private:
   void ChoisitEvenement(int position);
+  void ActiveChoix(bool actif);  // the three lists, "Test" and "OK"
   void SetCheminSon(const QString& chemin);
   void Test();
   void Valide();
