@@ -1,0 +1,227 @@
+// The verb sheet: its layout, and the print jobs that put it on paper or into a PDF file.
+#include "impression_verbe.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "conjugaison.h"
+#include "imprimante.h"
+
+namespace tempora {
+namespace {
+
+// Horizontal origins of the sheet, in twips from the left of the printable area.
+constexpr int kOrigineTitre = 4000;
+constexpr int kOrigineGauche = 500;
+constexpr int kOrigineDroite = 6000;
+constexpr int kHautTitre = 100;
+
+// One row of tense blocks: its top, the indicative tense on the left (-1 for
+// none) and the tense on the right.
+struct Rangee {
+  int haut;
+  int gauche;
+  int droite;
+};
+
+// Rows are 1600 twips apart, except the 1500 between the passé composé and
+// the plus-que-parfait.
+constexpr Rangee kRangees[] = {
+    {300, 0, 8},     {1900, 1, 9},    {3500, 2, 10},  {5100, 3, 11},  {6700, 4, 12},
+    {8200, 5, 13},   {9800, 6, 14},   {11400, 7, 15}, {13000, -1, 16},
+};
+static_assert(std::size(kRangees) == 9);
+
+// A tense block: an empty line and the underlined title in 12 points, then
+// the engine's six lines in 10 points.
+bool EcritBloc(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre,
+               int indice) {
+  fenetre.SuitTemps(indice);
+  conjugaison.ChoisitTemps(indice);
+  imprimante.TaillePolice(12);
+  imprimante.LigneVide();
+  imprimante.Souligne(true);
+  imprimante.Ecrit(conjugaison.TitreTemps);
+  imprimante.FinLigne();
+  imprimante.Souligne(false);
+  imprimante.TaillePolice(10);
+  conjugaison.ConjugueVerbe();
+  return !conjugaison.ConjugaisonAnnulee;
+}
+
+QString EnCapitales(const std::string& texte) { return QString::fromStdString(texte).toUpper(); }
+
+}  // namespace
+
+// ---- Default window part ---------------------------------------------------
+
+bool FenetreImpression::ConfirmeImpression(const QString& titre) {
+  return QMessageBox::question(Parent(), titre, QString()) == QMessageBox::Yes;
+}
+
+void FenetreImpression::AffichePatience(const QString&) {}
+void FenetreImpression::CachePatience() {}
+void FenetreImpression::SuitTemps(int) {}
+
+void FenetreImpression::AfficheEntete(Conjugaison& conjugaison, int indice) {
+  conjugaison.ChoisitTemps(indice);
+  conjugaison.ConjugueVerbe();
+}
+
+void FenetreImpression::SignaleProblemeImprimante() {
+  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Problème d'imprimante !"),
+                    QStringLiteral("Vérifiez la bonne connection et les paramètres de votre "
+                                   "imprimante puis réessayez..."),
+                    QMessageBox::Ok, Parent());
+  boite.exec();
+}
+
+void FenetreImpression::Sablier(bool) {}
+
+QWidget* FenetreImpression::Parent() { return nullptr; }
+
+// ---- The sheet ---------------------------------------------------------------
+
+QString TitreFeuille(const Conjugaison& conjugaison) {
+  QString titre = EnCapitales(conjugaison.VerbeCourant);
+  if (conjugaison.Groupe == 1) {
+    titre += QStringLiteral(" (%1er groupe)").arg(conjugaison.Groupe);
+  } else if (conjugaison.VerbeCourant == "avoir" || conjugaison.VerbeCourant == "être") {
+    titre += QStringLiteral(" (Auxiliaire)");
+  } else {
+    titre += QStringLiteral(" (%1ème groupe)").arg(conjugaison.Groupe);
+  }
+  return titre;
+}
+
+bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre) {
+  imprimante.TaillePolice(18);
+  imprimante.Gras(false);
+  imprimante.Souligne(true);
+  imprimante.Origine(kOrigineTitre);
+  imprimante.PositionX(0);
+  imprimante.PositionY(kHautTitre);
+  imprimante.Ecrit("Verbe ");
+  imprimante.Gras(true);
+  imprimante.Ecrit(TitreFeuille(conjugaison).toStdString());
+  imprimante.FinLigne();
+  imprimante.Gras(false);
+  imprimante.LigneVide();
+
+  imprimante.TaillePolice(10);
+  for (const Rangee& rangee : kRangees) {
+    // The left-column setting also runs before a right block that has no
+    // left neighbour, so that it starts at the column's left edge.
+    imprimante.PositionX(0);
+    imprimante.Origine(kOrigineGauche);
+    imprimante.PositionY(rangee.haut);
+    if (rangee.gauche >= 0 && !EcritBloc(conjugaison, imprimante, fenetre, rangee.gauche)) {
+      return false;
+    }
+    imprimante.PositionY(rangee.haut);
+    imprimante.Origine(kOrigineDroite);
+    if (!EcritBloc(conjugaison, imprimante, fenetre, rangee.droite)) return false;
+  }
+  return true;
+}
+
+QString NomImprimanteParDefaut() {
+  QString nom = QPrinterInfo::defaultPrinterName();
+  if (nom.isEmpty()) {
+    const QStringList noms = QPrinterInfo::availablePrinterNames();
+    if (!noms.isEmpty()) nom = noms.first();
+  }
+  return nom;
+}
+
+// ---- The jobs ----------------------------------------------------------------
+
+ImpressionVerbe::ImpressionVerbe(Conjugaison& conjugaison, FenetreImpression& fenetre)
+    : m_conjugaison(conjugaison), m_fenetre(fenetre) {}
+
+bool ImpressionVerbe::ImprimeVerbe() {
+  const QString question = QStringLiteral("Impression du verbe %1 ?")
+                               .arg(EnCapitales(m_conjugaison.VerbeCourant));
+  if (!m_fenetre.ConfirmeImpression(question)) return false;
+  m_fenetre.Sablier(true);
+  m_conjugaison.VersImprimante = true;
+  const QString nom = NomImprimanteParDefaut();
+  if (nom.isEmpty()) return Echec();
+  QPrinter printer(QPrinterInfo::printerInfo(nom), QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Verbe %1").arg(EnCapitales(m_conjugaison.VerbeCourant)));
+  return Imprime(printer, QStringLiteral("(sur imprimante %1)").arg(nom));
+}
+
+bool ImpressionVerbe::ExportePdf() {
+  const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString propose =
+      QDir(dossier).filePath(QString::fromStdString(m_conjugaison.VerbeCourant) + ".pdf");
+  QString chemin = QFileDialog::getSaveFileName(m_fenetre.Parent(),
+                                                QStringLiteral("Exporter en PDF"), propose,
+                                                QStringLiteral("Document PDF (*.pdf)"));
+  if (chemin.isEmpty()) return false;
+  if (QFileInfo(chemin).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
+    chemin += QStringLiteral(".pdf");
+  }
+  return ExportePdfVers(chemin);
+}
+
+bool ImpressionVerbe::ExportePdfVers(const QString& chemin) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(chemin);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+  printer.setCreator(QStringLiteral("Tempora"));
+  printer.setDocName(QStringLiteral("Verbe %1").arg(EnCapitales(m_conjugaison.VerbeCourant)));
+  return ImprimeSur(printer,
+                    QStringLiteral("(dans le fichier %1)").arg(QFileInfo(chemin).fileName()));
+}
+
+bool ImpressionVerbe::ImprimeSur(QPrinter& printer, const QString& ligneImprimante) {
+  m_fenetre.Sablier(true);
+  m_conjugaison.VersImprimante = true;
+  return Imprime(printer, ligneImprimante);
+}
+
+bool ImpressionVerbe::Imprime(QPrinter& printer, const QString& ligneImprimante) {
+  m_fenetre.AffichePatience(ligneImprimante);
+  Imprimante imprimante(printer);
+  if (!imprimante.Commence()) return Echec();
+  m_conjugaison.BrancheImprimante(&imprimante);
+  const bool complete = EcritFeuille(m_conjugaison, imprimante, m_fenetre);
+  m_conjugaison.BrancheImprimante(nullptr);
+  if (!complete) {
+    // The engine gave up on the verb and has already sent the window back to
+    // its idle state: drop the sheet without blaming the printer.
+    imprimante.Abandonne();
+    m_fenetre.CachePatience();
+    m_conjugaison.VersImprimante = false;
+    m_fenetre.Sablier(false);
+    return false;
+  }
+  if (!imprimante.Termine()) return Echec();
+  Nettoie();
+  return true;
+}
+
+bool ImpressionVerbe::Echec() {
+  m_fenetre.SignaleProblemeImprimante();
+  Nettoie();
+  return false;
+}
+
+void ImpressionVerbe::Nettoie() {
+  m_fenetre.CachePatience();
+  m_conjugaison.VersImprimante = false;
+  m_fenetre.AfficheEntete(m_conjugaison, 0);
+  m_fenetre.Sablier(false);
+}
+
+}  // namespace tempora

@@ -1,0 +1,81 @@
+// Printing the current verb's seventeen tenses on one sheet, on the printer or into a PDF file.
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace tempora {
+
+class Conjugaison;
+class Imprimante;
+
+// What a print job asks of the main window. The defaults do without a window,
+// so that the job runs on its own (tests, command line).
+class FenetreImpression {
+ public:
+  virtual ~FenetreImpression() = default;
+
+  // Asks the question `titre` ("Impression du verbe AIMER ?"); true for OK.
+  virtual bool ConfirmeImpression(const QString& titre);
+  // Shows the wait strip (whose first line names the verb being printed) with
+  // `secondeLigne` under it: "(sur imprimante NAME)".
+  virtual void AffichePatience(const QString& secondeLigne);
+  virtual void CachePatience();
+  // The tense about to be printed: the panel marks it and the tense-change
+  // sound plays. The job itself writes the block and runs the engine.
+  virtual void SuitTemps(int indice);
+  // After the job: the screen shows tense `indice` again (the header step of
+  // the main window). The default conjugates it on the engine's screen page.
+  virtual void AfficheEntete(Conjugaison& conjugaison, int indice);
+  // Error sound, then the standard critical box "Problème d'imprimante !".
+  virtual void SignaleProblemeImprimante();
+  // Hourglass pointer on or off.
+  virtual void Sablier(bool actif);
+  // Parent of the dialogs.
+  virtual QWidget* Parent();
+};
+
+// Title line of the sheet after "Verbe ": the verb in capitals and its group,
+// "AIMER (1er groupe)", "AVOIR (Auxiliaire)", "FAIRE (3ème groupe)".
+QString TitreFeuille(const Conjugaison& conjugaison);
+
+// Writes the whole sheet of the current verb on `imprimante`: the title line,
+// then the seventeen tense blocks in two columns, each through the engine
+// while VersImprimante is set. REQUIRES: the verb has just been conjugated on
+// screen, imprimante is open. False when the engine gave up on the verb (the
+// sheet is then incomplete and must be abandoned).
+bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre);
+
+// Name of the default printer, or an empty text when there is no printer.
+QString NomImprimanteParDefaut();
+
+// The print jobs around the sheet: question, wait strip, the end of the
+// document, the failure path and the clean-up that brings the screen back to
+// the présent de l'indicatif.
+class ImpressionVerbe {
+ public:
+  ImpressionVerbe(Conjugaison& conjugaison, FenetreImpression& fenetre);
+
+  // "Imprimer le verbe": asks first, then prints on the default printer.
+  // True when the sheet went out.
+  bool ImprimeVerbe();
+  // "Exporter en PDF…": asks for a file name, then writes the sheet there.
+  bool ExportePdf();
+  // Writes the sheet into `chemin` without asking.
+  bool ExportePdfVers(const QString& chemin);
+  // The job on any printer, from the hourglass on; `ligneImprimante` is the
+  // second line of the wait strip.
+  bool ImprimeSur(QPrinter& printer, const QString& ligneImprimante);
+
+ private:
+  bool Imprime(QPrinter& printer, const QString& ligneImprimante);
+  bool Echec();
+  void Nettoie();
+
+  Conjugaison& m_conjugaison;
+  FenetreImpression& m_fenetre;
+};
+
+}  // namespace tempora
