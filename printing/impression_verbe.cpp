@@ -4,14 +4,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include "attente.h"
+#include "commun.h"
 #include "conjugaison.h"
 #include "imprimante.h"
+#include "message.h"
+#include "sons.h"
 
 namespace tempora {
 namespace {
@@ -21,6 +24,8 @@ constexpr int kOrigineTitre = 4000;
 constexpr int kOrigineGauche = 500;
 constexpr int kOrigineDroite = 6000;
 constexpr int kHautTitre = 100;
+// The printer's name on the wait strip, in twips from its top.
+constexpr int kHautSecondeLigne = 500;
 
 // One row of tense blocks: its top, the indicative tense on the left (-1 for
 // none) and the tense on the right.
@@ -62,12 +67,22 @@ QString EnCapitales(const std::string& texte) { return QString::fromStdString(te
 // ---- Default window part ---------------------------------------------------
 
 bool FenetreImpression::ConfirmeImpression(const QString& titre) {
-  return QMessageBox::question(Parent(), titre, QString()) == QMessageBox::Yes;
+  return AfficheMessage(kAnnuleVisible, kCentreEcran, titre, QString(), kAuCentre, 0, 0, 10,
+                        QColor(kNoir)) == 1;
 }
 
-void FenetreImpression::AffichePatience(const QString&) {}
-void FenetreImpression::CachePatience() {}
-void FenetreImpression::SuitTemps(int) {}
+void FenetreImpression::AffichePatience(const QString& verbe, const QString& secondeLigne) {
+  BandeAttente* attente = Attente();
+  if (attente == nullptr) return;
+  attente->Patienter(true, verbe);
+  attente->EcritLigne(secondeLigne, kHautSecondeLigne);
+}
+
+void FenetreImpression::CachePatience() {
+  if (BandeAttente* attente = Attente()) attente->hide();
+}
+
+void FenetreImpression::SuitTemps(int) { JoueSon(SlotSon::ChangementTemps); }
 
 void FenetreImpression::AfficheEntete(Conjugaison& conjugaison, int indice) {
   conjugaison.ChoisitTemps(indice);
@@ -75,16 +90,18 @@ void FenetreImpression::AfficheEntete(Conjugaison& conjugaison, int indice) {
 }
 
 void FenetreImpression::SignaleProblemeImprimante() {
-  QMessageBox boite(QMessageBox::Critical, QStringLiteral("Problème d'imprimante !"),
-                    QStringLiteral("Vérifiez la bonne connection et les paramètres de votre "
-                                   "imprimante puis réessayez..."),
-                    QMessageBox::Ok, Parent());
-  boite.exec();
+  JoueSon(SlotSon::MessageErreur);
+  MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
+                 QStringLiteral("Vérifiez la bonne connection et les paramètres de votre "
+                                "imprimante puis réessayez..."),
+                 false, Parent());
 }
 
-void FenetreImpression::Sablier(bool) {}
+void FenetreImpression::Sablier(bool actif) { tempora::Sablier(actif ? 1 : 0); }
 
 QWidget* FenetreImpression::Parent() { return nullptr; }
+
+BandeAttente* FenetreImpression::Attente() { return nullptr; }
 
 // ---- The sheet ---------------------------------------------------------------
 
@@ -191,7 +208,7 @@ bool ImpressionVerbe::ImprimeSur(QPrinter& printer, const QString& ligneImpriman
 }
 
 bool ImpressionVerbe::Imprime(QPrinter& printer, const QString& ligneImprimante) {
-  m_fenetre.AffichePatience(ligneImprimante);
+  m_fenetre.AffichePatience(QString::fromStdString(m_conjugaison.VerbeCourant), ligneImprimante);
   Imprimante imprimante(printer);
   if (!imprimante.Commence()) return Echec();
   m_conjugaison.BrancheImprimante(&imprimante);

@@ -8,23 +8,24 @@ class QWidget;
 
 namespace tempora {
 
+class BandeAttente;
 class Conjugaison;
 class Imprimante;
 
-// What a print job asks of the main window. The defaults do without a window,
-// so that the job runs on its own (tests, command line).
+// What a print job asks of the main window. The defaults use the shell's
+// boxes, sounds and pointer, so that a job also runs without a main window.
 class FenetreImpression {
  public:
   virtual ~FenetreImpression() = default;
 
   // Asks the question `titre` ("Impression du verbe AIMER ?"); true for OK.
   virtual bool ConfirmeImpression(const QString& titre);
-  // Shows the wait strip (whose first line names the verb being printed) with
-  // `secondeLigne` under it: "(sur imprimante NAME)".
-  virtual void AffichePatience(const QString& secondeLigne);
+  // Shows the wait strip, "Impression du verbe " and `verbe` in capitals,
+  // with `secondeLigne` under it ("(sur imprimante NAME)").
+  virtual void AffichePatience(const QString& verbe, const QString& secondeLigne);
   virtual void CachePatience();
-  // The tense about to be printed: the panel marks it and the tense-change
-  // sound plays. The job itself writes the block and runs the engine.
+  // The tense about to be printed: the tense-change sound, and on the main
+  // window the mark in the tense panel. The job writes the block itself.
   virtual void SuitTemps(int indice);
   // After the job: the screen shows tense `indice` again (the header step of
   // the main window). The default conjugates it on the engine's screen page.
@@ -33,8 +34,9 @@ class FenetreImpression {
   virtual void SignaleProblemeImprimante();
   // Hourglass pointer on or off.
   virtual void Sablier(bool actif);
-  // Parent of the dialogs.
+  // Parent of the dialogs, and the main window's wait strip (may be null).
   virtual QWidget* Parent();
+  virtual BandeAttente* Attente();
 };
 
 // Title line of the sheet after "Verbe ": the verb in capitals and its group,
@@ -65,8 +67,8 @@ class ImpressionVerbe {
   bool ExportePdf();
   // Writes the sheet into `chemin` without asking.
   bool ExportePdfVers(const QString& chemin);
-  // The job on any printer, from the hourglass on; `ligneImprimante` is the
-  // second line of the wait strip.
+  // The job on any printer, from the hourglass on (no question); the wait
+  // strip's second line is `ligneImprimante`.
   bool ImprimeSur(QPrinter& printer, const QString& ligneImprimante);
 
  private:
