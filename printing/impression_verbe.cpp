@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <string>
 
 #include "attente.h"
 #include "commun.h"
@@ -118,16 +120,24 @@ QString TitreFeuille(const Conjugaison& conjugaison) {
 }
 
 bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre) {
+  const std::string titre = TitreFeuille(conjugaison).toStdString();
   imprimante.TaillePolice(18);
-  imprimante.Gras(false);
   imprimante.Souligne(true);
-  imprimante.Origine(kOrigineTitre);
+  imprimante.Gras(true);
+  int largeurTitre = imprimante.LargeurTexte(titre);
+  imprimante.Gras(false);
+  largeurTitre += imprimante.LargeurTexte("Verbe ");
+  // A long verb moves the title left rather than past the edge of the sheet.
+  imprimante.Origine(0);
+  const int largeurFeuille = imprimante.LargeurUtile();
+  imprimante.Origine(std::clamp(largeurFeuille - largeurTitre, 0, kOrigineTitre));
   imprimante.PositionX(0);
   imprimante.PositionY(kHautTitre);
   imprimante.Ecrit("Verbe ");
   imprimante.Gras(true);
-  imprimante.Ecrit(TitreFeuille(conjugaison).toStdString());
+  imprimante.Ecrit(titre);
   imprimante.FinLigne();
+  imprimante.Souligne(false);
   imprimante.Gras(false);
   imprimante.LigneVide();
 

@@ -81,6 +81,11 @@ double Imprimante::LargeurColonne() const {
   return VersTwips(QFontMetricsF(m_police, &m_printer).averageCharWidth());
 }
 
+int Imprimante::LargeurTexte(std::string_view texte) const {
+  const QString qtexte = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+  return qRound(VersTwips(QFontMetricsF(m_police, &m_printer).horizontalAdvance(qtexte)));
+}
+
 void Imprimante::Ecrit(std::string_view texte) {
   const QString qtexte = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
   const QFontMetricsF mesures(m_police, &m_printer);

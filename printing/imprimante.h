@@ -57,6 +57,9 @@ class Imprimante : public SurfacePage {
   void NomPolice(const QString& nom);
   const QFont& Police() const { return m_police; }
 
+  // Width of `texte` in the current font, in twips.
+  int LargeurTexte(std::string_view texte) const;
+
   // SurfacePage: one column is the average character width of the current font.
   void Ecrit(std::string_view texte) override;
   void Tab(int colonne) override;

@@ -144,18 +144,20 @@ class FenetreListeTest : public QObject {
     QVERIFY(Liberee(m_liste));
   }
 
+  // A double click (whose first click selects the verb) takes the verb.
   void doubleClic() {
     auto fenetre = Ouvre();
     QVERIFY(fenetre);
-    CliqueLettre(*fenetre, 's');
+    CliqueLettre(*fenetre, 'b');
     QListWidget& verbes = *fenetre->AfficheVerbe();
-    const int ligne = verbes.row(verbes.findItems(QStringLiteral("se blottir"), Qt::MatchExactly)
-                                     .value(0, verbes.item(0)));
-    verbes.scrollToItem(verbes.item(ligne));
-    const QPoint centre = verbes.visualItemRect(verbes.item(ligne)).center();
+    QListWidgetItem* element = verbes.findItems(QStringLiteral("se blottir"), Qt::MatchExactly).value(0);
+    QVERIFY(element != nullptr);
+    verbes.scrollToItem(element);
+    const QPoint centre = verbes.visualItemRect(element).center();
+    QTest::mouseClick(verbes.viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(verbes.viewport(), Qt::LeftButton, {}, centre);
     QVERIFY(!fenetre->isVisible());
-    QCOMPARE(fenetre->Resultat(), std::optional<QString>(verbes.item(ligne)->text()));
+    QCOMPARE(fenetre->Resultat(), std::optional<QString>(QStringLiteral("se blottir")));
   }
 
   // OK stays usable after another letter refilled the list: it then hands

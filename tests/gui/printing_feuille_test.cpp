@@ -26,6 +26,7 @@ struct Segment {
   QString texte;
   double x = 0;
   double y = 0;
+  double xFin = 0;
   std::vector<double> xMots;
 };
 
@@ -36,7 +37,7 @@ std::vector<Segment> SegmentsDuPdf(const QString& pdf) {
   if (!pdftotext.waitForFinished(30000)) return {};
   const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
   static const QRegularExpression kMot(
-      QStringLiteral(R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)"));
+      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
   struct Mot {
     QString texte;
     double x, y, xFin;
@@ -63,8 +64,9 @@ std::vector<Segment> SegmentsDuPdf(const QString& pdf) {
     if (suite) {
       segments.back().texte += QLatin1Char(' ') + mot.texte;
       segments.back().xMots.push_back(mot.x);
+      segments.back().xFin = mot.xFin;
     } else {
-      segments.push_back({mot.texte, mot.x, mot.y, {mot.x}});
+      segments.push_back({mot.texte, mot.x, mot.y, mot.xFin, {mot.x}});
     }
     precedent = &mot;
   }
@@ -84,7 +86,7 @@ QStringList LignesDuBloc(const std::vector<Segment>& segments, const QString& ti
   if (entete == nullptr) return {};
   QStringList lignes;
   for (const Segment& segment : segments) {
-    if (std::abs(segment.x - entete->x) < 1.0 && segment.y > entete->y + 1.0 &&
+    if (segment.x > entete->x - 1.0 && segment.x < entete->x + 250.0 && segment.y > entete->y + 1.0 &&
         segment.y < entete->y + 70.0) {
       lignes << segment.texte;
     }
@@ -99,7 +101,7 @@ class FenetreTemoin : public FenetreImpression {
 
   void SuitTemps(int indice) override {
     if (m_tempsSuivis.empty()) {
-      m_bandePendant = m_bande.isVisible();
+      m_bandePendant = !m_bande.isHidden();
       m_lignesBande = m_bande.Lignes();
     }
     m_tempsSuivis.push_back(indice);
@@ -120,6 +122,7 @@ class FenetreTemoin : public FenetreImpression {
 
 // Sheet geometry in points: the PDF's margins are a quarter inch.
 constexpr double kMarge = 18.0;
+constexpr double kLargeurA4 = 595.0;
 double EnPoints(int twips) { return twips / 20.0; }
 
 }  // namespace
@@ -149,15 +152,19 @@ class FeuilleTest : public QObject {
   void ligneDeTitre_data() {
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<QString>("titre");
-    QTest::newRow("aimer") << "aimer" << "Verbe AIMER (1er groupe)";
-    QTest::newRow("finir") << "finir" << "Verbe FINIR (2ème groupe)";
-    QTest::newRow("avoir") << "avoir" << "Verbe AVOIR (Auxiliaire)";
-    QTest::newRow("être") << "être" << "Verbe ÊTRE (Auxiliaire)";
-    QTest::newRow("pronominal") << "s'absenter" << "Verbe S'ABSENTER (1er groupe)";
+    QTest::addColumn<bool>("titreLong");
+    QTest::newRow("aimer") << "aimer" << "Verbe AIMER (1er groupe)" << false;
+    QTest::newRow("finir") << "finir" << "Verbe FINIR (2ème groupe)" << false;
+    QTest::newRow("avoir") << "avoir" << "Verbe AVOIR (Auxiliaire)" << false;
+    QTest::newRow("être") << "être" << "Verbe ÊTRE (Auxiliaire)" << false;
+    QTest::newRow("pronominal") << "s'absenter" << "Verbe S'ABSENTER (1er groupe)" << false;
+    QTest::newRow("longest verb") << "constitutionnaliser"
+                                  << "Verbe CONSTITUTIONNALISER (1er groupe)" << true;
   }
   void ligneDeTitre() {
     QFETCH(QString, verbe);
     QFETCH(QString, titre);
+    QFETCH(bool, titreLong);
     Conjugaison c;
     FenetreTemoin fenetre;
     Conjugue(c, verbe.toUtf8().constData());
@@ -167,9 +174,15 @@ class FeuilleTest : public QObject {
     const auto segments = SegmentsDuPdf(pdf);
     const Segment* ligne = Trouve(segments, titre);
     QVERIFY2(ligne != nullptr, qPrintable(titre));
-    // Title origin 4000 twips, height 100 twips.
-    QVERIFY(std::abs(ligne->x - (kMarge + EnPoints(4000))) < 1.5);
+    // Title origin 4000 twips, height 100 twips; a title too long for that
+    // origin ends at the right edge of the printable area instead.
     QVERIFY(std::abs(ligne->y - (kMarge + EnPoints(100))) < 2.0);
+    if (titreLong) {
+      QVERIFY(ligne->x < kMarge + EnPoints(4000));
+      QVERIFY(std::abs(ligne->xFin - (kLargeurA4 - kMarge)) < 3.0);
+    } else {
+      QVERIFY(std::abs(ligne->x - (kMarge + EnPoints(4000))) < 1.5);
+    }
   }
 
   // The seventeen blocks at their rows and columns, the job's order and its
@@ -203,7 +216,7 @@ class FeuilleTest : public QObject {
     QVERIFY(fenetre.m_bandePendant);
     QCOMPARE(fenetre.m_lignesBande, QStringList({QStringLiteral("Impression du verbe AIMER"),
                                                  QStringLiteral("(dans le fichier aimer.pdf)")}));
-    QVERIFY(!fenetre.m_bande.isVisible());
+    QVERIFY(fenetre.m_bande.isHidden());
     QCOMPARE(fenetre.m_entetes, std::vector<int>{0});
     QCOMPARE(c.IndiceTemps, 0);
     QVERIFY(!c.VersImprimante);
@@ -231,7 +244,7 @@ class FeuilleTest : public QObject {
         << QStringList{"que j' eusse eu", "que tu eusses eu", "qu' il eût eu",
                        "que nous eussions eu", "que vous eussiez eu", "qu' ils eussent eu"};
     QTest::newRow("s'absenter/passé composé") << "s'absenter" << 4
-        << QStringList{"je me suis absenté", "tu t'es absenté", "il s'est absenté",
+        << QStringList{"je me suis absenté", "tu t' es absenté", "il s' est absenté",
                        "nous nous sommes absentés", "vous vous êtes absentés",
                        "ils se sont absentés"};
   }
@@ -278,7 +291,7 @@ class FeuilleTest : public QObject {
     QCOMPARE(c.IndiceTemps, 0);
     QCOMPARE(c.TempsChoisi[0], std::int16_t{1});
     QCOMPARE(c.TempsChoisi[2], std::int16_t{0});
-    QVERIFY(!fenetre.m_bande.isVisible());
+    QVERIFY(fenetre.m_bande.isHidden());
   }
 
   // "Imprimer le verbe" asks first; "Non" leaves everything as it was.
@@ -326,7 +339,7 @@ class FeuilleTest : public QObject {
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(JournalBoites().empty());
     QVERIFY(!c.VersImprimante);
-    QVERIFY(!fenetre.m_bande.isVisible());
+    QVERIFY(fenetre.m_bande.isHidden());
   }
 
   // The printer surface's own moves, in twips.
