@@ -45,21 +45,11 @@ constexpr Rangee kRangees[] = {
 };
 static_assert(std::size(kRangees) == 9);
 
-// A tense block: an empty line and the underlined title in 12 points, then
-// the engine's six lines in 10 points.
-bool EcritBloc(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre,
-               int indice) {
-  fenetre.SuitTemps(indice);
-  conjugaison.ChoisitTemps(indice);
-  imprimante.TaillePolice(12);
-  imprimante.LigneVide();
-  imprimante.Souligne(true);
-  imprimante.Ecrit(conjugaison.TitreTemps);
-  imprimante.FinLigne();
-  imprimante.Souligne(false);
-  imprimante.TaillePolice(10);
-  conjugaison.ConjugueVerbe();
-  return !conjugaison.ConjugaisonAnnulee;
+// A tense block through the window's header step. False when the engine gave
+// up on the verb (it then went back to its idle state).
+bool EcritBloc(Conjugaison& conjugaison, FenetreImpression& fenetre, int indice) {
+  fenetre.AfficheEntete(conjugaison, indice);
+  return !conjugaison.ConjugaisonAnnulee && conjugaison.VersImprimante;
 }
 
 QString EnCapitales(const std::string& texte) { return QString::fromStdString(texte).toUpper(); }
@@ -84,10 +74,10 @@ void FenetreImpression::CachePatience() {
   if (BandeAttente* attente = Attente()) attente->hide();
 }
 
-void FenetreImpression::SuitTemps(int) { JoueSon(SlotSon::ChangementTemps); }
-
 void FenetreImpression::AfficheEntete(Conjugaison& conjugaison, int indice) {
   conjugaison.ChoisitTemps(indice);
+  JoueSon(SlotSon::ChangementTemps);
+  EcritTitreTemps(conjugaison);
   conjugaison.ConjugueVerbe();
 }
 
@@ -106,6 +96,19 @@ QWidget* FenetreImpression::Parent() { return nullptr; }
 BandeAttente* FenetreImpression::Attente() { return nullptr; }
 
 // ---- The sheet ---------------------------------------------------------------
+
+void EcritTitreTemps(Conjugaison& conjugaison) {
+  if (!conjugaison.VersImprimante) return;
+  auto* imprimante = dynamic_cast<Imprimante*>(conjugaison.Cible());
+  if (imprimante == nullptr) return;
+  imprimante->TaillePolice(12);
+  imprimante->LigneVide();
+  imprimante->Souligne(true);
+  imprimante->Ecrit(conjugaison.TitreTemps);
+  imprimante->FinLigne();
+  imprimante->Souligne(false);
+  imprimante->TaillePolice(10);
+}
 
 QString TitreFeuille(const Conjugaison& conjugaison) {
   QString titre = EnCapitales(conjugaison.VerbeCourant);
@@ -148,12 +151,10 @@ bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpre
     imprimante.PositionX(0);
     imprimante.Origine(kOrigineGauche);
     imprimante.PositionY(rangee.haut);
-    if (rangee.gauche >= 0 && !EcritBloc(conjugaison, imprimante, fenetre, rangee.gauche)) {
-      return false;
-    }
+    if (rangee.gauche >= 0 && !EcritBloc(conjugaison, fenetre, rangee.gauche)) return false;
     imprimante.PositionY(rangee.haut);
     imprimante.Origine(kOrigineDroite);
-    if (!EcritBloc(conjugaison, imprimante, fenetre, rangee.droite)) return false;
+    if (!EcritBloc(conjugaison, fenetre, rangee.droite)) return false;
   }
   return true;
 }

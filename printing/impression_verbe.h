@@ -24,11 +24,12 @@ class FenetreImpression {
   // with `secondeLigne` under it ("(sur imprimante NAME)").
   virtual void AffichePatience(const QString& verbe, const QString& secondeLigne);
   virtual void CachePatience();
-  // The tense about to be printed: the tense-change sound, and on the main
-  // window the mark in the tense panel. The job writes the block itself.
-  virtual void SuitTemps(int indice);
-  // After the job: the screen shows tense `indice` again (the header step of
-  // the main window). The default conjugates it on the engine's screen page.
+  // The header step of the main window for tense `indice`: marks the tense,
+  // and while VersImprimante is set writes the block's heading
+  // (EcritTitreTemps) before running the engine, which writes the six lines
+  // on the printer. Called for every block of the sheet, then with 0 after
+  // the job so that the screen shows the présent de l'indicatif again. The
+  // default does the engine's part alone, with the tense-change sound.
   virtual void AfficheEntete(Conjugaison& conjugaison, int indice);
   // Error sound, then the standard critical box "Problème d'imprimante !".
   virtual void SignaleProblemeImprimante();
@@ -39,15 +40,21 @@ class FenetreImpression {
   virtual BandeAttente* Attente();
 };
 
+// The heading of a tense block on the printer the engine writes to: an
+// empty line and TitreTemps underlined in 12 points, then 10 points for the
+// six lines. Does nothing unless VersImprimante is set and the engine's
+// printer is an Imprimante.
+void EcritTitreTemps(Conjugaison& conjugaison);
+
 // Title line of the sheet after "Verbe ": the verb in capitals and its group,
 // "AIMER (1er groupe)", "AVOIR (Auxiliaire)", "FAIRE (3ème groupe)".
 QString TitreFeuille(const Conjugaison& conjugaison);
 
 // Writes the whole sheet of the current verb on `imprimante`: the title line,
-// then the seventeen tense blocks in two columns, each through the engine
-// while VersImprimante is set. REQUIRES: the verb has just been conjugated on
-// screen, imprimante is open. False when the engine gave up on the verb (the
-// sheet is then incomplete and must be abandoned).
+// then the seventeen tense blocks in two columns, each through the window's
+// header step. REQUIRES: the verb has just been conjugated on screen,
+// VersImprimante is set, imprimante is open and branched to the engine. False
+// when the engine gave up on the verb (the sheet must then be abandoned).
 bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre);
 
 // Name of the default printer, or an empty text when there is no printer.

@@ -99,23 +99,21 @@ class FenetreTemoin : public FenetreImpression {
  public:
   FenetreTemoin() : m_bande(&m_fenetre) { m_fenetre.resize(800, 600); }
 
-  void SuitTemps(int indice) override {
-    if (m_tempsSuivis.empty()) {
+  void AfficheEntete(Conjugaison& conjugaison, int indice) override {
+    if (m_entetes.empty()) {
       m_bandePendant = !m_bande.isHidden();
       m_lignesBande = m_bande.Lignes();
     }
-    m_tempsSuivis.push_back(indice);
-  }
-  void AfficheEntete(Conjugaison& conjugaison, int indice) override {
     m_entetes.push_back(indice);
+    m_versImprimante.push_back(conjugaison.VersImprimante);
     FenetreImpression::AfficheEntete(conjugaison, indice);
   }
   BandeAttente* Attente() override { return &m_bande; }
 
   QWidget m_fenetre;
   BandeAttente m_bande;
-  std::vector<int> m_tempsSuivis;
   std::vector<int> m_entetes;
+  std::vector<bool> m_versImprimante;
   bool m_bandePendant = false;
   QStringList m_lignesBande;
 };
@@ -211,13 +209,17 @@ class FeuilleTest : public QObject {
       QCOMPARE(LignesDuBloc(segments, titre).isEmpty(), false);
     }
 
-    const std::vector<int> ordre = {0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 16};
-    QCOMPARE(fenetre.m_tempsSuivis, ordre);
+    // The header step for each block in the sheet's order, then for the
+    // présent de l'indicatif on screen.
+    const std::vector<int> ordre = {0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 16, 0};
+    QCOMPARE(fenetre.m_entetes, ordre);
+    std::vector<bool> versImprimante(ordre.size(), true);
+    versImprimante.back() = false;
+    QCOMPARE(fenetre.m_versImprimante, versImprimante);
     QVERIFY(fenetre.m_bandePendant);
     QCOMPARE(fenetre.m_lignesBande, QStringList({QStringLiteral("Impression du verbe AIMER"),
                                                  QStringLiteral("(dans le fichier aimer.pdf)")}));
     QVERIFY(fenetre.m_bande.isHidden());
-    QCOMPARE(fenetre.m_entetes, std::vector<int>{0});
     QCOMPARE(c.IndiceTemps, 0);
     QVERIFY(!c.VersImprimante);
     QVERIFY(JournalBoites().empty());
@@ -287,7 +289,9 @@ class FeuilleTest : public QObject {
                                          "votre imprimante puis réessayez..."));
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(!c.VersImprimante);
-    QCOMPARE(fenetre.m_entetes, std::vector<int>{0});
+    // The clean-up shows the présent de l'indicatif on screen.
+    QCOMPARE(fenetre.m_entetes.back(), 0);
+    QVERIFY(!fenetre.m_versImprimante.back());
     QCOMPARE(c.IndiceTemps, 0);
     QCOMPARE(c.TempsChoisi[0], std::int16_t{1});
     QCOMPARE(c.TempsChoisi[2], std::int16_t{0});
@@ -304,7 +308,6 @@ class FeuilleTest : public QObject {
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(JournalBoites().front().titre, QStringLiteral("Impression du verbe AIMER ?"));
     QVERIFY(JournalBoites().front().deuxBoutons);
-    QVERIFY(fenetre.m_tempsSuivis.empty());
     QVERIFY(fenetre.m_entetes.empty());
     QCOMPARE(c.IndiceTemps, 2);
     QVERIFY(!c.VersImprimante);
@@ -322,7 +325,6 @@ class FeuilleTest : public QObject {
     QVERIFY(!ImpressionVerbe(c, fenetre).ImprimeVerbe());
     QCOMPARE(JournalBoites().size(), std::size_t{2});
     QCOMPARE(JournalBoites().back().titre, QStringLiteral("Problème d'imprimante !"));
-    QVERIFY(fenetre.m_tempsSuivis.empty());
     QCOMPARE(fenetre.m_entetes, std::vector<int>{0});
     QCOMPARE(c.IndiceTemps, 0);
     QVERIFY(!c.VersImprimante);
