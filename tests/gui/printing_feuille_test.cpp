@@ -1,5 +1,7 @@
 // The verb sheet through the real print path into PDF files, read back with pdftotext.
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -342,6 +344,27 @@ class FeuilleTest : public QObject {
     QVERIFY(JournalBoites().empty());
     QVERIFY(!c.VersImprimante);
     QVERIFY(fenetre.m_bande.isHidden());
+  }
+
+  // "Exporter en PDF…" asks for the file; a name without ".pdf" gets it.
+  void exportParLeDialogue() {
+    Conjugaison c;
+    FenetreTemoin fenetre;
+    Conjugue(c, "avoir");
+    const QString sansSuffixe = Chemin(QStringLiteral("feuille avoir"));
+    bool dialogue = false;
+    QTimer::singleShot(0, [&] {
+      auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      dialogue = choix != nullptr;
+      if (choix == nullptr) return;
+      choix->selectFile(sansSuffixe);
+      QMetaObject::invokeMethod(choix, "accept");
+    });
+    QVERIFY(ImpressionVerbe(c, fenetre).ExportePdf());
+    QVERIFY(dialogue);
+    QVERIFY(QFile::exists(sansSuffixe + QStringLiteral(".pdf")));
+    QVERIFY(Trouve(SegmentsDuPdf(sansSuffixe + QStringLiteral(".pdf")),
+                   QStringLiteral("Verbe AVOIR (Auxiliaire)")) != nullptr);
   }
 
   // The printer surface's own moves, in twips.
