@@ -9,7 +9,10 @@ namespace tempora {
 namespace {
 
 // Reciprocal verbs have no singular: s'entraider, s'entr'aimer, s'entre-déchirer.
-bool EstReciproque(std::string_view verbe) { return Premiers(verbe, 6) == "s'entr"; }
+// s'entremettre only looks like one: it means to intervene (je m'entremets).
+bool EstReciproque(std::string_view verbe) {
+  return Premiers(verbe, 6) == "s'entr" && verbe != "s'entremettre";
+}
 
 constexpr std::string_view kBarre = "/";
 
@@ -20,11 +23,10 @@ void Conjugaison::FormesPronominales() {
   const bool reciproque = EstReciproque(v);
   const bool ensuivre = v == "s'ensuivre";
   const bool elidee = CommencePar(v, "s'");
-  const std::string_view accord =
-      (v == "se complaire" || FinitPar(Participe, "s") || FinitPar(v, "nuire") ||
-       FinitPar(v, "luire"))
-          ? ""
-          : "s";
+  const std::string_view accord = (v == "se complaire" || FinitPar(Participe, "s") ||
+                                   FinitPar(v, "nuire") || FinitPar(v, "luire"))
+                                      ? ""
+                                      : "s";
   const ColonnesPage& col = Col();
   Ecriture e(Cible(), VersImprimante);
   const auto pronom = [this](int k) -> const std::string& {
