@@ -19,6 +19,7 @@
 #include "f_ressou.h"
 #include "geometrie.h"
 #include "infobulle.h"
+#include "liste_impression.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
 #include "reglages.h"
@@ -112,6 +113,7 @@ F_CONJUG::F_CONJUG(QWidget* parent)
   // The client area holds the book surface and the menu bar; the window never changes size.
   setFixedSize(kLargeurLivre + 1, kHauteurLivre + 2 + menuBar()->sizeHint().height());
   DessineLivre(EtatLivre::Couverture);
+  new ListeEtImpression(*this);
 }
 
 F_CONJUG::~F_CONJUG() {

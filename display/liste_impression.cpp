@@ -1,0 +1,70 @@
+// The main window's verb-list, printing and PDF export commands.
+#include "liste_impression.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "attente.h"
+#include "champ_verbe.h"
+#include "f_conjug.h"
+#include "f_ressou.h"
+#include "impression_verbe.h"
+#include "listverb.h"
+#include "reglages.h"
+
+namespace tempora::affichage {
+
+// The print job's view of the main window.
+class ListeEtImpression::Fenetre : public FenetreImpression {
+ public:
+  explicit Fenetre(F_CONJUG& principale) : m_principale(principale) {}
+
+  void AfficheEntete(Conjugaison&, int indice) override { m_principale.AfficheEntete(indice); }
+  QWidget* Parent() override { return &m_principale; }
+  BandeAttente* Attente() override { return m_principale.MsgPatiente; }
+
+ private:
+  F_CONJUG& m_principale;
+};
+
+ListeEtImpression::ListeEtImpression(F_CONJUG& principale)
+    : QObject(&principale),
+      m_principale(principale),
+      m_fenetre(std::make_unique<Fenetre>(principale)),
+      m_impression(std::make_unique<ImpressionVerbe>(principale.Etat(), *m_fenetre)) {
+  connect(&principale, &F_CONJUG::ListeDemandee, this, &ListeEtImpression::OuvreListeVerbes);
+  connect(&principale, &F_CONJUG::ImpressionDemandee, this, &ListeEtImpression::ImprimeVerbe);
+  connect(&principale, &F_CONJUG::TitreTempsImprime, this,
+          [this] { EcritTitreTemps(m_principale.Etat()); });
+
+  m_exportePdf = new QAction(QStringLiteral("Exporter en PDF…"), &principale);
+  m_exportePdf->setObjectName(QStringLiteral("M_ExportePdf"));
+  m_exportePdf->setEnabled(principale.M_Imprime->isEnabled());
+  principale.M_Fichier->insertAction(principale.M_Exercice, m_exportePdf);
+  connect(m_exportePdf, &QAction::triggered, this, &ListeEtImpression::ExportePdf);
+  connect(principale.M_Imprime, &QAction::changed, m_exportePdf,
+          [this] { m_exportePdf->setEnabled(m_principale.M_Imprime->isEnabled()); });
+}
+
+ListeEtImpression::~ListeEtImpression() = default;
+
+void ListeEtImpression::OuvreListeVerbes() {
+  Conjugaison& etat = m_principale.Etat();
+  etat.TempsChoisi[static_cast<std::size_t>(etat.IndiceTemps)] = 0;
+  etat.IndiceTemps = (etat.IndiceTemps + 1) % kNombreTemps;
+  const std::optional<QString> verbe =
+      ChoisitDansListe(ModeListe::Conjugaison, FondTheme(ReglagesCourants().CouleurChoisie),
+                       m_principale.MsgPatiente, &m_principale);
+  if (verbe && !verbe->isEmpty()) m_principale.Texte1->setText(*verbe);
+  if (!m_principale.Texte1->text().isEmpty()) {
+    m_principale.VerifieVerbe();
+  } else {
+    Sablier(0);
+  }
+}
+
+void ListeEtImpression::ImprimeVerbe() { m_impression->ImprimeVerbe(); }
+
+void ListeEtImpression::ExportePdf() { m_impression->ExportePdf(); }
+
+}  // namespace tempora::affichage
