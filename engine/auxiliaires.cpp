@@ -1,12 +1,144 @@
-// Auxiliary forms, shared ending sets, and the models of avoir and être.
-// PLACEHOLDER: each model below refuses its verbs until it is written.
+// Auxiliary forms of the compound tenses, the shared ending sets, and the models of avoir and être.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "conjugaison.h"
 
 namespace tempora {
+namespace {
 
-void Conjugaison::ModeleAvoir() { SansModele(); }
-void Conjugaison::ModeleEtre() { SansModele(); }
-void Conjugaison::TempsCompose(int) {}
-void Conjugaison::TerminaisonsCommunes(int) {}
+using Ligne = std::array<std::string_view, 6>;
+
+// Auxiliary tenses 1..8, persons je..ils. Tense 8 (imperative) fills slots 4..6 only.
+constexpr std::array<Ligne, 9> kFormesAvoir = {{
+    {},
+    {"ai", "as", "a", "avons", "avez", "ont"},
+    {"avais", "avais", "avait", "avions", "aviez", "avaient"},
+    {"eus", "eus", "eut", "eûmes", "eûtes", "eurent"},
+    {"aurai", "auras", "aura", "aurons", "aurez", "auront"},
+    {"aurais", "aurais", "aurait", "aurions", "auriez", "auraient"},
+    {"eusse", "eusses", "eût", "eussions", "eussiez", "eussent"},
+    {"aie", "aies", "ait", "ayons", "ayez", "aient"},
+    {"", "", "", "aie", "ayons", "ayez"},
+}};
+
+constexpr std::array<Ligne, 9> kFormesEtre = {{
+    {},
+    {"suis", "es", "est", "sommes", "êtes", "sont"},
+    {"étais", "étais", "était", "étions", "étiez", "étaient"},
+    {"fus", "fus", "fut", "fûmes", "fûtes", "furent"},
+    {"serai", "seras", "sera", "serons", "serez", "seront"},
+    {"serais", "serais", "serait", "serions", "seriez", "seraient"},
+    {"fusse", "fusses", "fût", "fussions", "fussiez", "fussent"},
+    {"sois", "sois", "soit", "soyons", "soyez", "soient"},
+    {"", "", "", "sois", "soyons", "soyez"},
+}};
+
+constexpr int kImperatifAuxiliaire = 8;
+
+// Shared ending sets 2..8; there is no set 0 or 1.
+constexpr std::array<Ligne, 9> kTerminaisonsCommunes = {{
+    {},
+    {},
+    {"is", "is", "it", "îmes", "îtes", "irent"},                     // simple past in i
+    {"us", "us", "ut", "ûmes", "ûtes", "urent"},                     // simple past in u
+    {"isse", "isses", "ît", "issions", "issiez", "issent"},          // imperfect subjunctive in i
+    {"usse", "usses", "ût", "ussions", "ussiez", "ussent"},          // imperfect subjunctive in u
+    {"ais", "ais", "ait", "ions", "iez", "aient"},                   // imperfect indicative
+    {"irai", "iras", "ira", "irons", "irez", "iront"},               // future in ir
+    {"irais", "irais", "irait", "irions", "iriez", "iraient"},       // present conditional in ir
+}};
+
+// Which auxiliary tense serves the chosen tense of avoir and être themselves,
+// in the order the flags are tested (the first set flag decides).
+struct TempsAuxiliaire {
+  std::array<int, 3> temps;  // -1 pads the shorter groups
+  int numero;
+};
+constexpr std::array<TempsAuxiliaire, 8> kTempsDesAuxiliaires = {{
+    {{0, 4, -1}, 1},
+    {{1, 5, -1}, 2},
+    {{2, 6, -1}, 3},
+    {{3, 7, -1}, 4},
+    {{8, 9, -1}, kImperatifAuxiliaire},
+    {{10, 11, -1}, 5},
+    {{12, 14, 16}, 6},
+    {{13, 15, -1}, 7},
+}};
+
+// The auxiliary tense number for the chosen tense, or 0 when no flag is set.
+int NumeroPourAuxiliaire(const Conjugaison& c) {
+  for (const TempsAuxiliaire& ligne : kTempsDesAuxiliaires) {
+    for (int temps : ligne.temps) {
+      if (temps >= 0 && c.Temps(temps)) return ligne.numero;
+    }
+  }
+  return 0;
+}
+
+constexpr std::array<int, 7> kTempsSimplesDEtre = {0, 1, 2, 3, 10, 13, 14};
+
+}  // namespace
+
+bool Conjugaison::AuxiliaireAvoir() const {
+  return CommencePar(Auxiliaire, "avoir") || CommencePar(Auxiliaire, "\"avoir\"");
+}
+
+bool Conjugaison::AuxiliaireEtre() const {
+  return CommencePar(Auxiliaire, "être") || CommencePar(Auxiliaire, "\"être\"");
+}
+
+void Conjugaison::TempsCompose(int numero) {
+  if (numero < 1 || numero > kImperatifAuxiliaire) return;
+  const Ligne& formes = (AuxiliaireAvoir() ? kFormesAvoir : kFormesEtre)[static_cast<std::size_t>(numero)];
+  const int premier = numero == kImperatifAuxiliaire ? 4 : 1;
+  for (int k = premier; k <= 6; ++k) {
+    Terminaisons[static_cast<std::size_t>(k)] = formes[static_cast<std::size_t>(k - 1)];
+  }
+}
+
+void Conjugaison::TerminaisonsCommunes(int numero) {
+  if (numero < 2 || numero > 8) return;
+  const Ligne& fins = kTerminaisonsCommunes[static_cast<std::size_t>(numero)];
+  for (std::size_t k = 1; k <= 6; ++k) Terminaisons[k] = fins[k - 1];
+  if (numero == 7 && VerbeCourant == "saillir") {
+    Terminaisons[3] = "era";
+    Terminaisons[6] = "eront";
+  }
+}
+
+void Conjugaison::ModeleAvoir() {
+  Auxiliaire = "avoir";
+  Radical.clear();
+  Participe = "eu";
+  ParticipeEntete = Participe;
+  const int numero = NumeroPourAuxiliaire(*this);
+  if (numero == kImperatifAuxiliaire) {
+    Terminaisons = {"", "aie", "ayons", "ayez", "aie", "ayons", "ayez"};
+  } else {
+    TempsCompose(numero);
+  }
+  SortieFormes();
+}
+
+void Conjugaison::ModeleEtre() {
+  // The blank keeps the header reading "avoir" while TempsCompose, which wants
+  // "avoir" in the first five characters, delivers the verb's own forms.
+  const bool simple = std::any_of(kTempsSimplesDEtre.begin(), kTempsSimplesDEtre.end(),
+                                  [this](int temps) { return Temps(temps); });
+  Auxiliaire = simple ? " avoir" : "avoir";
+  Radical.clear();
+  Participe = "été";
+  ParticipeEntete = Participe;
+  const int numero = NumeroPourAuxiliaire(*this);
+  if (numero == kImperatifAuxiliaire) {
+    Terminaisons[1] = "sois";
+    Terminaisons[2] = "soyons";
+    Terminaisons[3] = "soyez";
+  }
+  TempsCompose(numero);
+  SortieFormes();
+}
 
 }  // namespace tempora

@@ -140,8 +140,16 @@ class Conjugaison {
   // Builds ReponsesExercice and the split endings for layout case `cas`.
   void EcritReponses(int cas);
 
-  // True when "je" elides in front of this verb (vowels, mute h).
+  // True when "je" elides in front of this verb (vowels, mute h). The one
+  // place that decides it: output steps and exercise answers both ask here.
   bool ElideJe() const;
+
+  // Which auxiliary the compound tenses take. A value naming two auxiliaries
+  // counts as the one it names first, so exactly one of these holds for
+  // "avoir", "être" and the two-auxiliary values; neither for " avoir" and
+  // "Aucun" (which TempsCompose serves with the forms of être).
+  bool AuxiliaireAvoir() const;  // the forms of avoir, "j'", no agreement
+  bool AuxiliaireEtre() const;   // "je", plural agreement of the participle
 
   // The surface the output steps write to (printer or screen), or nullptr.
   SurfacePage* Cible() const { return VersImprimante ? m_imprimante : m_page; }

@@ -1,9 +1,234 @@
-// The second group and the remaining verbs.
-// PLACEHOLDER: each model below refuses its verbs until it is written.
+// The second group (finir, haïr) and the remaining verbs: fuir, faire, plaire, taire, traire,
+// boire, croire, clore, conclure, maudire, bruire, braire.
 #include "conjugaison.h"
+#include "tables_fins.h"
 
 namespace tempora {
+namespace {
 
-void Conjugaison::ModeleFinir() { SansModele(); }
+using namespace modeles;
+
+// The finir scheme that every sub-family starts from.
+constexpr TableFins kFinir = {
+    .present = Propres({"is", "is", "it", "issons", "issez", "issent"}),
+    .imparfait = Propres({"issais", "issais", "issait", "issions", "issiez", "issaient"}),
+    .passeSimple = Commun(2),
+    .futur = Commun(7),
+    .imperatif = {"is", "issons", "issez"},
+    .conditionnel = Commun(8),
+    .subjonctif = Propres({"isse", "isses", "isse", "issions", "issiez", "issent"}),
+    .subjonctifImparfait = Propres({"isse", "isses", "ît", "issions", "issiez", "issent"}),
+};
+
+// Rows of the sub-families, in the order they are tried.
+constexpr Rangee kPresentFaire = Propres({"ais", "ais", "ait", "aisons", "aites", "ont"});
+constexpr Rangee kPresentPlaire = Propres({"ais", "ais", "aît", "aisons", "aisez", "aisent"});  // and clore
+constexpr Rangee kPresentTaire = Propres({"ais", "ais", "ait", "aisons", "aisez", "aisent"});
+constexpr Rangee kPresentClure = Propres({"s", "s", "t", "ons", "ez", "ent"});
+constexpr Rangee kPresentHair = Propres({"is", "is", "it", "ïssons", "ïssez", "ïssent"});
+constexpr Rangee kPresentY = Propres({"is", "is", "it", "yons", "yez", "ient"});  // fuir, croire, -aire
+
+constexpr Rangee kImparfaitY = Propres({"yais", "yais", "yait", "yions", "yiez", "yaient"});
+
+constexpr Trois kImperatifFaire = {"ais", "aisons", "aites"};
+constexpr Trois kImperatifPlaire = {"ais", "aisons", "aisez"};  // and taire
+constexpr Trois kImperatifClure = {"s", "ons", "ez"};
+constexpr Trois kImperatifEnclore = {"os", "osons", "osez"};
+constexpr Trois kImperatifHair = {"is", "ïssons", "ïssez"};
+constexpr Trois kImperatifY = {"is", "yons", "yez"};
+
+constexpr Rangee kSubjonctifY = Propres({"ie", "ies", "ie", "yions", "yiez", "ient"});
+constexpr Rangee kSubjonctifFaire = Propres({"asse", "asses", "asse", "assions", "assiez", "assent"});
+constexpr Rangee kSubjonctifPlaire = Propres({"aise", "aises", "aise", "aisions", "aisiez", "aisent"});
+
+// Reshaped rows.
+constexpr Six kImparfaitEclore = {"osais", "osais", "osait", "osions", "osiez", "osaient"};
+constexpr Six kPresentBoire = {"ois", "ois", "oit", "uvons", "uvez", "oivent"};
+constexpr Trois kImperatifBoire = {"ois", "uvons", "uvez"};
+constexpr Six kSubjonctifBoire = {"oive", "oives", "oive", "uvions", "uviez", "oivent"};
+
+// The tenses that braire has, each with its singular and plural form.
+struct FormesBraire {
+  int temps;
+  std::string_view singulier;
+  std::string_view pluriel;
+};
+constexpr FormesBraire kBraire[] = {
+    {0, "brait", "braient"},
+    {3, "braira", "brairont"},
+    {10, "brairait", "brairaient"},
+};
+
+}  // namespace
+
+void Conjugaison::ModeleFinir() {
+  const std::string_view v = VerbeCourant;
+  const std::string_view partie = PartieVerbe(v);
+  const bool faire = FinitPar(v, "faire");
+  const bool plaire = FinitPar(v, "plaire");
+  const bool taire = FinitPar(v, "taire");
+  const bool clore = FinitPar(v, "clore");
+  const bool clure = FinitPar(v, "clure");
+  const bool hair = FinitPar(v, "haïr");
+  const bool boire = FinitPar(v, "boire");
+  const bool oire = FinitPar(v, "oire");
+  // s'amuïr keeps its diaeresis wherever haïr takes one, and in the singular too
+  // (je m'amuïs, amuï).
+  const bool amuir = v == "s'amuïr";
+  const bool familleY = FinitParUnDe(v, {"fuir", "croire", "aire"});
+
+  if ((FinitPar(v, "ir") && !FinitPar(v, "fuir")) || hair || amuir) Groupe = 2;
+
+  if (v == "braire") {
+    // Shown in the header: braire is conjugated with avoir.
+    Auxiliaire = "avoir";
+    for (const FormesBraire& formes : kBraire) {
+      if (!Temps(formes.temps)) continue;
+      SurfacePage* cible = Cible();
+      if (ModeExercice || cible == nullptr) return;
+      const ColonnesPage& colonnes = Col();
+      for (int personne : {3, 6}) {
+        cible->LigneVide();
+        cible->LigneVide();
+        cible->Tab(colonnes.TabVerbe);
+        cible->Ecrit(Pronoms[static_cast<std::size_t>(personne)]);
+        cible->Tab(colonnes.TabVerbeSubj);
+        cible->Ecrit(personne == 3 ? formes.singulier : formes.pluriel);
+        cible->FinLigne();
+      }
+      return;
+    }
+    EcritTemps(kCasInexistant);
+    return;
+  }
+
+  Auxiliaire = (v == "éclore" || v == "stupéfaire" || Pronominal()) ? "être" : "avoir";
+
+  if (faire || plaire || taire) {
+    Radical = Coupe(v, 4);
+  } else if (FinitParUnDe(v, {"aire", "oire", "clore"}) || v == "maudire" || v == "bruire") {
+    Radical = Coupe(v, 3);
+  } else {
+    Radical = Coupe(v, 2);
+  }
+
+  if (hair || amuir) {
+    Participe = Coupe(v, 2) + "ï";
+  } else if (faire) {
+    Participe = Coupe(v, 2) + "t";
+  } else if (oire || plaire || taire) {
+    Participe = Coupe(v, 4) + "u";
+  } else if (clore || v == "inclure" || v == "reclure" || v == "occlure") {
+    // occlure belongs with inclure: occlus, like inclus.
+    Participe = Coupe(v, 2) + "s";
+  } else if (clure) {
+    Participe = Coupe(v, 2);
+  } else if (FinitPar(v, "aire") || v == "maudire") {
+    Participe = Coupe(v, 2) + "t";
+  } else if (v != "bruire") {
+    Participe = Coupe(v, 2) + "i";
+  }
+
+  if ((plaire || taire) && UnDesTemps(*this, {3, 10})) Radical += "a";
+  if (oire && UnDesTemps(*this, {2, 14})) Radical = Coupe(v, 4);
+  if (boire && UnDesTemps(*this, {8, 0, 1, 13})) Radical = Coupe(v, 4);
+  RetirePronom(*this);
+  ParticipeEntete = Participe;
+
+  // The stems cut below come from the verb part, the reflexive pronoun being gone.
+  if (v == "fleurir" && Temps(1)) Radical = "flor";
+  if (clure && UnDesTemps(*this, {2, 14})) Radical = Coupe(partie, 3);
+
+  TableFins table = kFinir;
+  if (faire) {
+    table.present = kPresentFaire;
+  } else if (plaire || clore) {
+    table.present = kPresentPlaire;
+  } else if (taire) {
+    table.present = kPresentTaire;
+  } else if (clure) {
+    table.present = kPresentClure;
+  } else if (hair) {
+    table.present = kPresentHair;
+  } else if (familleY) {
+    table.present = kPresentY;
+  }
+  if (familleY) table.imparfait = kImparfaitY;
+  if (plaire || clore || taire || oire || clure) table.passeSimple = Commun(3);
+  if (faire) {
+    table.imperatif = kImperatifFaire;
+  } else if (plaire || taire) {
+    table.imperatif = kImperatifPlaire;
+  } else if (clure && Temps(8)) {
+    table.imperatif = kImperatifClure;
+  } else if (v == "enclore") {
+    table.imperatif = kImperatifEnclore;
+  } else if (hair) {
+    table.imperatif = kImperatifHair;
+  } else if (familleY) {
+    table.imperatif = kImperatifY;
+  }
+  if (familleY && !faire && !plaire && !taire) {
+    table.subjonctif = kSubjonctifY;
+  } else if (faire) {
+    table.subjonctif = kSubjonctifFaire;
+  } else if (plaire || clore || taire) {
+    table.subjonctif = kSubjonctifPlaire;
+  }
+  if (plaire || clore || taire || oire || clure) table.subjonctifImparfait = Commun(5);
+  RemplitTemps(*this, table);
+
+  if ((faire || plaire || taire) && Temps(1)) {
+    Radical += "ais";
+    RetireDebut(*this, 1);
+  }
+
+  if (clore) {
+    if (Temps(1) && v != "enclore" && v != "éclore") {
+      EcritTemps(kCasInexistant);
+      return;
+    }
+    if (UnDesTemps(*this, {2, 14})) {
+      EcritTemps(kCasInexistant);
+      return;
+    }
+    if (Temps(1)) {
+      EcritFins(*this, kImparfaitEclore);
+    } else if (UnDesTemps(*this, {0, 13})) {
+      RemplaceDebut(*this, 2, "o");
+      if (v == "clore" && Temps(0)) Terminaisons[3] = "ôt";
+    } else if (UnDesTemps(*this, {3, 10})) {
+      RemplaceDebut(*this, 1, "o");
+    }
+  }
+
+  if (clure) {
+    if (UnDesTemps(*this, {1, 13})) RetireDebut(*this, 3);
+    if (UnDesTemps(*this, {3, 10})) RetireDebut(*this, 1);
+  }
+
+  if (hair && UnDesTemps(*this, {1, 2, 3, 10, 13, 14})) {
+    RemplaceDebut(*this, 1, "ï");
+  } else if (amuir && UnDesTemps(*this, {0, 1, 2, 3, 8, 10, 13, 14})) {
+    RemplaceDebut(*this, 1, "ï");
+  } else if (faire && UnDesTemps(*this, {3, 10})) {
+    RemplaceDebut(*this, 1, "e");
+  }
+
+  if (boire) {
+    if (Temps(1)) {
+      RemplaceDebut(*this, 3, "uv");
+    } else if (Temps(0)) {
+      EcritFins(*this, kPresentBoire);
+    } else if (Temps(8)) {
+      EcritImperatif(*this, kImperatifBoire);
+      SuffixesPronominaux(*this);  // s'emboire: embois-toi
+    } else if (Temps(13)) {
+      EcritFins(*this, kSubjonctifBoire);
+    }
+  }
+
+  Sortie(*this);
+}
 
 }  // namespace tempora

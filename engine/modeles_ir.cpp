@@ -1,15 +1,238 @@
-// The irregular -ir models and aller.
-// PLACEHOLDER: each model below refuses its verbs until it is written.
+// The irregular -ir models (tenir, quérir, partir, courir, ouvrir, dormir) and aller.
 #include "conjugaison.h"
+#include "modeles_irreguliers.h"
 
 namespace tempora {
+namespace {
 
-void Conjugaison::ModeleTenir() { SansModele(); }
-void Conjugaison::ModeleQuerir() { SansModele(); }
-void Conjugaison::ModelePartir() { SansModele(); }
-void Conjugaison::ModeleCourir() { SansModele(); }
-void Conjugaison::ModeleOuvrir() { SansModele(); }
-void Conjugaison::ModeleDormir() { SansModele(); }
-void Conjugaison::ModeleAller() { SansModele(); }
+using irreguliers::AvecFuturs;
+using irreguliers::Commune;
+using irreguliers::Fins;
+using irreguliers::kConditionnelRrais;
+using irreguliers::kFuturRrai;
+using irreguliers::kPresentE;
+using irreguliers::kPresentS;
+using irreguliers::kSubjonctifE;
+using irreguliers::TableModele;
+
+// Rows: présent, imparfait, passé simple, futur, conditionnel, subjonctif
+// présent and imparfait, then the three imperative endings.
+
+constexpr TableModele kTenir = {
+    Fins("iens", "iens", "ient", "enons", "enez", "iennent"),
+    Fins("enais", "enais", "enait", "enions", "eniez", "enaient"),
+    Fins("ins", "ins", "int", "înmes", "întes", "inrent"),
+    Fins("iendrai", "iendras", "iendra", "iendrons", "iendrez", "iendront"),
+    Fins("iendrais", "iendrais", "iendrait", "iendrions", "iendriez", "iendraient"),
+    Fins("ienne", "iennes", "ienne", "enions", "eniez", "iennent"),
+    Fins("insse", "insses", "înt", "inssions", "inssiez", "inssent"),
+    {"iens", "enons", "enez"},
+};
+
+constexpr TableModele kQuerir = {
+    Fins("iers", "iers", "iert", "érons", "érez", "ièrent"),
+    Fins("érais", "érais", "érait", "érions", "ériez", "éraient"),
+    Commune(2),
+    Fins("errai", "erras", "erra", "errons", "errez", "erront"),
+    Fins("errais", "errais", "errait", "errions", "erriez", "erraient"),
+    Fins("ière", "ières", "ière", "érions", "ériez", "ièrent"),
+    Commune(4),
+    {"iers", "érons", "érez"},
+};
+
+constexpr TableModele kPartir = {
+    Fins("s", "s", "t", "tons", "tez", "tent"),
+    Fins("tais", "tais", "tait", "tions", "tiez", "taient"),
+    Fins("tis", "tis", "tit", "tîmes", "tîtes", "tirent"),
+    Fins("tirai", "tiras", "tira", "tirons", "tirez", "tiront"),
+    Fins("tirais", "tirais", "tirait", "tirions", "tiriez", "tiraient"),
+    Fins("te", "tes", "te", "tions", "tiez", "tent"),
+    Fins("tisse", "tisses", "tît", "tissions", "tissiez", "tissent"),
+    {"s", "tons", "tez"},
+};
+
+constexpr TableModele kMourir = {
+    Fins("eurs", "eurs", "eurt", "ourons", "ourez", "eurent"),
+    Commune(6),
+    Commune(3),
+    kFuturRrai,
+    kConditionnelRrais,
+    Fins("eure", "eures", "eure", "ourions", "ouriez", "eurent"),
+    Commune(5),
+    {"eurs", "ourons", "ourez"},
+};
+
+constexpr TableModele kCourir = {
+    kPresentS,          Commune(6),   Commune(3), kFuturRrai,
+    kConditionnelRrais, kSubjonctifE, Commune(5), {"s", "ons", "ez"},
+};
+
+// vêtir and its compounds: il vêt, with an empty ending.
+constexpr TableModele kVetir = {
+    Fins("s", "s", "", "ons", "ez", "ent"),
+    Commune(6),
+    Commune(2),
+    Commune(7),
+    Commune(8),
+    kSubjonctifE,
+    Commune(4),
+    {"s", "ons", "ez"},
+};
+
+constexpr TableModele kOuvrir = {
+    kPresentE,  Commune(6),   Commune(2), Commune(7),
+    Commune(8), kSubjonctifE, Commune(4), {"e", "ons", "ez"},
+};
+
+// cueillir and its compounds: futur in -erai.
+constexpr TableModele kCueillir =
+    AvecFuturs(kOuvrir, Fins("erai", "eras", "era", "erons", "erez", "eront"),
+               Fins("erais", "erais", "erait", "erions", "eriez", "eraient"));
+
+constexpr TableModele kDormir = {
+    kPresentS,  Commune(6),   Commune(2), Commune(7),
+    Commune(8), kSubjonctifE, Commune(4), {"s", "ons", "ez"},
+};
+
+// The stem of aller is empty: these are whole forms.
+constexpr TableModele kAller = {
+    Fins("vais", "vas", "va", "allons", "allez", "vont"),
+    Fins("allais", "allais", "allait", "allions", "alliez", "allaient"),
+    Fins("allai", "allas", "alla", "allâmes", "allâtes", "allèrent"),
+    Commune(7),
+    Commune(8),
+    Fins("aille", "ailles", "aille", "allions", "alliez", "aillent"),
+    Fins("allasse", "allasses", "allât", "allassions", "allassiez", "allassent"),
+    {"va", "allons", "allez"},
+};
+
+}  // namespace
+
+void Conjugaison::ModeleTenir() {
+  const bool avecAvoir = (FinitPar(VerbeCourant, "tenir") && !Pronominal()) ||
+                         VerbeCourant == "circonvenir" || VerbeCourant == "convenir" ||
+                         VerbeCourant == "prévenir" || VerbeCourant == "subvenir";
+  Auxiliaire = avecAvoir ? "avoir" : "être";
+  Radical = irreguliers::Coupe(VerbeCourant, 4);
+  Participe = Radical + "enu";
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kTenir, Pronominal());
+  irreguliers::Remet(*this);
+}
+
+void Conjugaison::ModeleQuerir() {
+  Auxiliaire = Pronominal() ? "être" : "avoir";
+  Radical = irreguliers::Coupe(VerbeCourant, 4);
+  Participe = Radical + "is";
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kQuerir, Pronominal());
+  irreguliers::Remet(*this);
+}
+
+void Conjugaison::ModelePartir() {
+  if (VerbeCourant == "partir" || VerbeCourant == "repartir" || Pronominal()) {
+    Auxiliaire = "être";
+  } else if (VerbeCourant == "sortir") {
+    Auxiliaire = "\"être\" (ou \"avoir\")";
+  } else {
+    Auxiliaire = "avoir";
+  }
+  Radical = irreguliers::Coupe(VerbeCourant, irreguliers::TempsSansRadical(*this) ? 2 : 3);
+  Participe = irreguliers::Coupe(VerbeCourant, 2) + "i";
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kPartir, Pronominal());
+  irreguliers::Remet(*this);
+}
+
+void Conjugaison::ModeleCourir() {
+  const bool mourir = VerbeCourant == "mourir";
+  const bool futurRrai = FinitPar(VerbeCourant, "courir") || FinitPar(VerbeCourant, "mourir");
+  Auxiliaire = (mourir || VerbeCourant == "accourir") ? "être" : "avoir";
+  const bool radicalCourt = mourir && irreguliers::UnDesTemps(*this, {0, 8, 9, 13});
+  Radical = std::string(SansDerniers(VerbeCourant, radicalCourt ? 5 : 2));
+  Participe = mourir ? std::string("mort") : std::string(SansDerniers(VerbeCourant, 2)) + "u";
+  ParticipeEntete = Participe;
+  const TableModele& table = mourir ? kMourir : (futurRrai ? kCourir : kVetir);
+  irreguliers::RemplitTemps(*this, table, false);
+  SortieFormes();
+}
+
+void Conjugaison::ModeleOuvrir() {
+  const bool cueillir = FinitPar(VerbeCourant, "cueillir");
+  Auxiliaire = "avoir";
+  Radical = std::string(SansDerniers(VerbeCourant, 2));
+  Participe = (cueillir || FinitPar(VerbeCourant, "aillir"))
+                  ? std::string(SansDerniers(VerbeCourant, 1))
+                  : std::string(SansDerniers(VerbeCourant, 3)) + "ert";
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, cueillir ? kCueillir : kOuvrir, false);
+  SortieFormes();
+}
+
+// The present singular has a shorter stem (je dors, nous dormons) that the
+// output steps do not know of, so the simple tenses and the imperative present
+// are written here.
+void Conjugaison::ModeleDormir() {
+  Auxiliaire = "avoir";
+  Radical = std::string(SansDerniers(VerbeCourant, irreguliers::TempsSansRadical(*this) ? 1 : 2));
+  const std::string radicalSingulier(
+      SansDerniers(VerbeCourant, VerbeCourant == "bouillir" ? 5 : 3));
+  Participe = std::string(SansDerniers(VerbeCourant, 1));
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kDormir, false);
+
+  if (irreguliers::UnDesTemps(*this, {4, 5, 6, 7, 11, 12})) {
+    EcritTemps(kCasCompose);
+    return;
+  }
+  if (Temps(9)) {
+    EcritTemps(kCasImperatifPasse);
+    return;
+  }
+  if (Temps(13) || Temps(14)) {
+    EcritTemps(kCasSubjonctif);
+    return;
+  }
+  if (Temps(15) || Temps(16)) {
+    EcritTemps(kCasSubjonctifCompose);
+    return;
+  }
+
+  // No answers are built for these tenses: the exercise finds them incomplete.
+  if (ModeExercice) return;
+  SurfacePage* page = Cible();
+  if (page == nullptr) return;
+  const int tabVerbe = Col().TabVerbe;
+  auto ligne = [page, tabVerbe](std::string_view pronom, const std::string& forme) {
+    if (!pronom.empty()) page->Ecrit(pronom);
+    page->Tab(tabVerbe);
+    page->Ecrit(forme);
+    page->FinLigne();
+  };
+
+  if (Temps(8)) {
+    page->LigneVide();
+    ligne("", radicalSingulier + Terminaisons[1]);
+    page->LigneVide();
+    ligne("", Radical + Terminaisons[2]);
+    ligne("", Radical + Terminaisons[3]);
+    return;
+  }
+
+  if (ElideJe()) Pronoms[1] = "j'";
+  for (std::size_t personne = 1; personne <= 6; ++personne) {
+    const bool singulier = personne <= 3 && Temps(0);
+    ligne(Pronoms[personne], (singulier ? radicalSingulier : Radical) + Terminaisons[personne]);
+  }
+}
+
+void Conjugaison::ModeleAller() {
+  Auxiliaire = "être";
+  Radical.clear();
+  Participe = "allé";
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kAller, false);
+  SortieFormes();
+}
 
 }  // namespace tempora

@@ -1,18 +1,308 @@
-// The irregular -oir models.
-// PLACEHOLDER: each model below refuses its verbs until it is written.
+// The irregular -oir models: recevoir, voir, asseoir, vouloir, savoir, devoir, pleuvoir,
+// pouvoir, mouvoir and seoir.
+#include <string_view>
+
 #include "conjugaison.h"
+#include "modeles_irreguliers.h"
 
 namespace tempora {
+namespace {
 
-void Conjugaison::ModeleRecevoir() { SansModele(); }
-void Conjugaison::ModeleVoir() { SansModele(); }
-void Conjugaison::ModeleAsseoir() { SansModele(); }
-void Conjugaison::ModeleVouloir() { SansModele(); }
-void Conjugaison::ModeleSavoir() { SansModele(); }
-void Conjugaison::ModeleDevoir() { SansModele(); }
-void Conjugaison::ModelePleuvoir() { SansModele(); }
-void Conjugaison::ModelePouvoir() { SansModele(); }
-void Conjugaison::ModeleMouvoir() { SansModele(); }
-void Conjugaison::ModeleSeoir() { SansModele(); }
+using irreguliers::AvecFuturs;
+using irreguliers::Commune;
+using irreguliers::Emprunte;
+using irreguliers::Fins;
+using irreguliers::Rangee;
+using irreguliers::TableModele;
+
+// Rows: présent, imparfait, passé simple, futur, conditionnel, subjonctif
+// présent and imparfait, then the three imperative endings.
+
+// ils reçoivent (not "reçoient").
+constexpr TableModele kRecevoir = {
+    Fins("çois", "çois", "çoit", "cevons", "cevez", "çoivent"),
+    Fins("cevais", "cevais", "cevait", "cevions", "ceviez", "cevaient"),
+    Fins("çus", "çus", "çut", "çûmes", "çûtes", "çurent"),
+    Fins("cevrai", "cevras", "cevra", "cevrons", "cevrez", "cevront"),
+    Fins("cevrais", "cevrais", "cevrait", "cevrions", "cevriez", "cevraient"),
+    Fins("çoive", "çoives", "çoive", "cevions", "ceviez", "çoivent"),
+    Fins("çusse", "çusses", "çût", "çussions", "çussiez", "çussent"),
+    {"çois", "cevons", "cevez"},
+};
+
+constexpr TableModele kVoir = {
+    Fins("ois", "ois", "oit", "oyons", "oyez", "oient"),
+    Fins("oyais", "oyais", "oyait", "oyions", "oyiez", "oyaient"),
+    Commune(2),
+    Fins("errai", "erras", "erra", "errons", "errez", "erront"),
+    Fins("errais", "errais", "errait", "errions", "erriez", "erraient"),
+    Fins("oie", "oies", "oie", "oyions", "oyiez", "oient"),
+    Commune(4),
+    {"ois", "oyons", "oyez"},
+};
+
+// prévoir and the -eoir verbs keep "oir" in the futur.
+constexpr TableModele kPrevoir =
+    AvecFuturs(kVoir, Fins("oirai", "oiras", "oira", "oirons", "oirez", "oiront"),
+               Fins("oirais", "oirais", "oirait", "oirions", "oiriez", "oiraient"));
+
+// pourvoir and the choir verbs besides: passé simple in -us.
+constexpr TableModele AvecPasseEnU(TableModele table) {
+  table.passeSimple = Commune(3);
+  table.subjonctifImparfait = Commune(5);
+  return table;
+}
+constexpr TableModele kPourvoir = AvecPasseEnU(kPrevoir);
+
+constexpr TableModele kAsseoir = {
+    Fins("ieds", "ieds", "ied", "eyons", "eyez", "eyent"),
+    Fins("eyais", "eyais", "eyait", "eyions", "eyiez", "eyaient"),
+    Commune(2),
+    Fins("iérai", "iéras", "iéra", "iérons", "iérez", "iéront"),
+    Fins("iérais", "iérais", "iérait", "iérions", "iériez", "iéraient"),
+    Fins("eye", "eyes", "eye", "eyions", "eyiez", "eyent"),
+    Commune(4),
+    {"ieds", "eyons", "eyez"},
+};
+
+constexpr Rangee kImparfaitL = Fins("lais", "lais", "lait", "lions", "liez", "laient");
+constexpr Rangee kPasseLus = Fins("lus", "lus", "lut", "lûmes", "lûtes", "lurent");
+
+constexpr TableModele kVouloir = {
+    Fins("eux", "eux", "eut", "oulons", "oulez", "eulent"),
+    kImparfaitL,
+    kPasseLus,
+    Fins("drai", "dras", "dra", "drons", "drez", "dront"),
+    Fins("drais", "drais", "drait", "drions", "driez", "draient"),
+    Fins("euille", "euilles", "euille", "oulions", "ouliez", "euillent"),
+    Fins("oulusse", "oulusses", "oulût", "oulussions", "oulussiez", "oulussent"),
+    {"euille", "oulons", "euillez"},
+};
+
+constexpr TableModele kValoir = {
+    Fins("ux", "ux", "ut", "lons", "lez", "lent"),
+    kImparfaitL,
+    kPasseLus,
+    Fins("udrai", "udras", "udra", "udrons", "udrez", "udront"),
+    Fins("udrais", "udrais", "udrait", "udrions", "udriez", "udraient"),
+    Fins("ille", "illes", "ille", "lions", "liez", "illent"),
+    Fins("lusse", "lusses", "lût", "lussions", "lussiez", "lussent"),
+    {"ux", "lons", "lez"},
+};
+
+constexpr TableModele AvecSubjonctifPrevaloir(TableModele table) {
+  table.subjonctifPresent = Fins("le", "les", "le", "lions", "liez", "lent");
+  return table;
+}
+constexpr TableModele kPrevaloir = AvecSubjonctifPrevaloir(kValoir);
+
+// Behind the stem "s" the forms of avoir give those of savoir (s-avais, s-aurai).
+constexpr TableModele kSavoir = {
+    Fins("ais", "ais", "ait", "avons", "avez", "avent"),
+    Emprunte(2),
+    Commune(3),
+    Emprunte(4),
+    Emprunte(5),
+    Fins("ache", "aches", "ache", "achions", "achiez", "achent"),
+    Commune(5),
+    {"ache", "achons", "achez"},
+};
+
+constexpr TableModele kDevoir = {
+    Fins("ois", "ois", "oit", "evons", "evez", "oivent"),
+    Fins("evais", "evais", "evait", "evions", "eviez", "evaient"),
+    Commune(3),
+    Fins("evrai", "evras", "evra", "evrons", "evrez", "evront"),
+    Fins("evrais", "evrais", "evrait", "evrions", "evriez", "evraient"),
+    Fins("oive", "oives", "oive", "evions", "eviez", "oivent"),
+    Commune(5),
+    {"ois", "evons", "evez"},
+};
+
+// pouvoir has no imperative (the model never reads this table's).
+constexpr TableModele kPouvoir = {
+    Fins("eux", "eux", "eut", "ouvons", "ouvez", "euvent"),
+    Fins("vais", "vais", "vait", "vions", "viez", "vaient"),
+    Commune(3),
+    Fins("rrai", "rras", "rra", "rrons", "rrez", "rront"),
+    Fins("rrais", "rrais", "rrait", "rrions", "rriez", "rraient"),
+    Fins("uisse", "uisses", "uisse", "uissions", "uissiez", "uissent"),
+    Commune(5),
+    {},
+};
+
+constexpr TableModele kMouvoir = {
+    Fins("eus", "eus", "eut", "ouvons", "ouvez", "euvent"),
+    Fins("vais", "vais", "vait", "vions", "viez", "vaient"),
+    Commune(3),
+    Fins("vrai", "vras", "vra", "vrons", "vrez", "vront"),
+    Fins("vrais", "vrais", "vrait", "vrions", "vriez", "vraient"),
+    Fins("euve", "euves", "euve", "ouvions", "ouviez", "euvent"),
+    Commune(5),
+    {"eus", "ouvons", "ouvez"},
+};
+
+// The impersonal verbs fill only slots 3 and 6.
+struct FormesPleuvoir {
+  int temps;
+  std::string_view ilFalloir;
+  std::string_view ilPleuvoir;
+  std::string_view ils;
+};
+
+constexpr FormesPleuvoir kPleuvoir[] = {
+    {0, "ut", "eut", "euvent"},
+    {1, "llait", "euvait", "euvaient"},
+    {2, "llut", "ut", "urent"},
+    {3, "udra", "euvra", "euvront"},
+    {10, "udrait", "euvrait", "euvraient"},
+    {13, "ille", "euve", "euvent"},
+    {14, "llût", "ût", "ussent"},
+};
+
+struct FormesSeoir {
+  int temps;
+  std::string_view il;
+  std::string_view ils;
+};
+
+// seoir exists in these five tenses only.
+constexpr FormesSeoir kSeoir[] = {
+    {0, "ied", "iéent"},        {1, "eyait", "eyaient"}, {3, "iéra", "iéront"},
+    {10, "iérait", "iéraient"}, {13, "iée", "iéent"},
+};
+
+}  // namespace
+
+void Conjugaison::ModeleRecevoir() {
+  const bool reflechi = CommencePar(VerbeCourant, "s'");
+  Auxiliaire = reflechi ? "être" : "avoir";
+  Radical = std::string(SansDerniers(VerbeCourant, 6));
+  Participe = Radical + "çu";
+  if (reflechi) {
+    Radical = std::string(SansPremiers(Radical, 2));
+    Participe = std::string(SansPremiers(Participe, 2));
+  }
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kRecevoir, Pronominal());
+  irreguliers::Remet(*this);
+}
+
+void Conjugaison::ModeleVoir() {
+  const bool eoir = FinitPar(VerbeCourant, "eoir");
+  const bool passeEnU = FinitPar(VerbeCourant, "pourvoir") || FinitPar(VerbeCourant, "choir");
+  const bool futurEnOir = passeEnU || eoir || VerbeCourant == "prévoir";
+  Auxiliaire = (FinitPar(VerbeCourant, "choir") || VerbeCourant == "dépourvoir") ? "être" : "avoir";
+  if (eoir) {
+    Radical = std::string(SansDerniers(VerbeCourant, (Temps(3) || Temps(10)) ? 3 : 4));
+    Participe = std::string(SansDerniers(VerbeCourant, 4)) + "is";
+  } else {
+    Radical = std::string(SansDerniers(VerbeCourant, 3));
+    Participe = Radical + "u";
+  }
+  ParticipeEntete = Participe;
+  const TableModele& table = passeEnU ? kPourvoir : (futurEnOir ? kPrevoir : kVoir);
+  irreguliers::RemplitTemps(*this, table, false);
+  SortieFormes();
+}
+
+void Conjugaison::ModeleAsseoir() {
+  Auxiliaire = "avoir";
+  Radical = "ass";
+  Participe = "assis";
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kAsseoir, false);
+  SortieFormes();
+}
+
+void Conjugaison::ModeleVouloir() {
+  const bool valoir = FinitPar(VerbeCourant, "valoir");
+  Auxiliaire = "avoir";
+  const bool radicalLong = valoir || irreguliers::UnDesTemps(*this, {1, 2, 3, 10});
+  Radical = std::string(SansDerniers(VerbeCourant, radicalLong ? 4 : 6));
+  Participe = std::string(SansDerniers(VerbeCourant, 4)) + "lu";
+  ParticipeEntete = Participe;
+  const TableModele& table =
+      !valoir ? kVouloir : (VerbeCourant == "prévaloir" ? kPrevaloir : kValoir);
+  irreguliers::RemplitTemps(*this, table, false);
+  SortieFormes();
+}
+
+void Conjugaison::ModeleSavoir() {
+  Auxiliaire = "avoir";
+  Radical = std::string(SansDerniers(VerbeCourant, 5));
+  Participe = Radical + "u";
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kSavoir, false);
+  SortieFormes();
+}
+
+void Conjugaison::ModeleDevoir() {
+  Auxiliaire = "avoir";
+  Radical = std::string(SansDerniers(VerbeCourant, 5));
+  Participe = Radical + "û";
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kDevoir, false);
+  SortieFormes();
+}
+
+void Conjugaison::ModelePleuvoir() {
+  const bool pleuvoir = FinitPar(VerbeCourant, "pleuvoir");
+  Auxiliaire = "avoir";
+  if (pleuvoir) {
+    Radical = std::string(SansDerniers(VerbeCourant, 6));
+    Participe = Radical + "u";
+  } else {
+    Radical = std::string(SansDerniers(VerbeCourant, 5));
+    Participe = "fallu";
+  }
+  ParticipeEntete = Participe;
+  // The imperative sets nothing: the output declares it missing.
+  if (!irreguliers::RemplitCompose(*this)) {
+    for (const FormesPleuvoir& formes : kPleuvoir) {
+      if (!Temps(formes.temps)) continue;
+      Terminaisons[3] = std::string(pleuvoir ? formes.ilPleuvoir : formes.ilFalloir);
+      Terminaisons[6] = std::string(formes.ils);
+      break;
+    }
+  }
+  SortieFormes();
+}
+
+void Conjugaison::ModelePouvoir() {
+  Auxiliaire = "avoir";
+  const bool radicalLong = irreguliers::UnDesTemps(*this, {1, 3, 10});
+  Radical = std::string(SansDerniers(VerbeCourant, radicalLong ? 4 : 6));
+  Participe = "pu";
+  ParticipeEntete = Participe;
+  if (Temps(8) || Temps(9)) {
+    EcritTemps(kCasInexistant);
+    return;
+  }
+  irreguliers::RemplitTemps(*this, kPouvoir, false);
+  SortieFormes();
+}
+
+void Conjugaison::ModeleMouvoir() {
+  Auxiliaire = "avoir";
+  const bool radicalLong = irreguliers::UnDesTemps(*this, {1, 3, 10});
+  Radical = std::string(SansDerniers(VerbeCourant, radicalLong ? 4 : 6));
+  Participe = std::string(SansDerniers(VerbeCourant, 6)) + (VerbeCourant == "mouvoir" ? "û" : "u");
+  ParticipeEntete = Participe;
+  irreguliers::RemplitTemps(*this, kMouvoir, false);
+  SortieFormes();
+}
+
+void Conjugaison::ModeleSeoir() {
+  Auxiliaire = "Aucun";
+  Radical = std::string(SansDerniers(VerbeCourant, 4));
+  for (const FormesSeoir& formes : kSeoir) {
+    if (!Temps(formes.temps)) continue;
+    Terminaisons[3] = std::string(formes.il);
+    Terminaisons[6] = std::string(formes.ils);
+    break;
+  }
+  SortieFormes();
+}
 
 }  // namespace tempora

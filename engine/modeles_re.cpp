@@ -1,15 +1,373 @@
-// The irregular -re models.
-// PLACEHOLDER: each model below refuses its verbs until it is written.
+// The irregular -re models: vivre and écrire, conduire, peindre, résoudre, prendre, naître, mettre.
 #include "conjugaison.h"
+#include "tables_fins.h"
 
 namespace tempora {
+namespace {
 
-void Conjugaison::ModeleVivre() { SansModele(); }
-void Conjugaison::ModeleConduire() { SansModele(); }
-void Conjugaison::ModelePeindre() { SansModele(); }
-void Conjugaison::ModeleResoudre() { SansModele(); }
-void Conjugaison::ModelePrendre() { SansModele(); }
-void Conjugaison::ModeleNaitre() { SansModele(); }
-void Conjugaison::ModeleMettre() { SansModele(); }
+using namespace modeles;
+
+constexpr Rangee kFutur = Propres({"rai", "ras", "ra", "rons", "rez", "ront"});
+constexpr Rangee kConditionnel = Propres({"rais", "rais", "rait", "rions", "riez", "raient"});
+constexpr Rangee kSubjonctif = Propres({"e", "es", "e", "ions", "iez", "ent"});
+
+// ---- vivre, suivre, écrire ------------------------------------------------
+constexpr TableFins kVivre = {
+    .present = Propres({"s", "s", "t", "vons", "vez", "vent"}),
+    .imparfait = Commun(6),
+    .passeSimple = Commun(2),
+    .futur = kFutur,
+    .imperatif = {"s", "vons", "vez"},
+    .conditionnel = kConditionnel,
+    .subjonctif = kSubjonctif,
+    .subjonctifImparfait = Commun(4),
+};
+
+// ---- conduire, lire, dire, rire ... ---------------------------------------
+constexpr TableFins kConduire = {
+    .present = Propres({"s", "s", "t", "sons", "sez", "sent"}),
+    .imparfait = Propres({"sais", "sais", "sait", "sions", "siez", "saient"}),
+    .passeSimple = Commun(2),
+    .futur = kFutur,
+    .imperatif = {"s", "sons", "sez"},
+    .conditionnel = kConditionnel,
+    .subjonctif = Propres({"se", "ses", "se", "sions", "siez", "sent"}),
+    .subjonctifImparfait = Commun(4),
+};
+constexpr Rangee kPresentDire = Propres({"s", "s", "t", "sons", "tes", "sent"});
+constexpr Trois kImperatifDire = {"s", "sons", "tes"};
+constexpr Rangee kPresentRire = Propres({"s", "s", "t", "ons", "ez", "ent"});
+constexpr Trois kImperatifRire = {"s", "ons", "ez"};
+
+// ---- peindre, joindre, craindre, vaincre ----------------------------------
+constexpr TableFins kPeindre = {
+    .present = Propres({"ns", "ns", "nt", "gnons", "gnez", "gnent"}),
+    .imparfait = Propres({"gnais", "gnais", "gnait", "gnions", "gniez", "gnaient"}),
+    .passeSimple = Commun(2),
+    .futur = Propres({"drai", "dras", "dra", "drons", "drez", "dront"}),
+    .imperatif = {"ns", "gnons", "gnez"},
+    .conditionnel = Propres({"drais", "drais", "drait", "drions", "driez", "draient"}),
+    .subjonctif = Propres({"gne", "gnes", "gne", "gnions", "gniez", "gnent"}),
+    .subjonctifImparfait = Commun(4),
+};
+constexpr Rangee kPresentVaincre = Propres({"cs", "cs", "c", "quons", "quez", "quent"});
+constexpr Trois kImperatifVaincre = {"cs", "quons", "quez"};
+
+// ---- résoudre, coudre, moudre ---------------------------------------------
+constexpr TableFins kResoudre = {
+    .present = Propres({"us", "us", "ut", "lvons", "lvez", "lvent"}),
+    .imparfait = Propres({"lvais", "lvais", "lvait", "lvions", "lviez", "lvaient"}),
+    .passeSimple = Commun(3),
+    .futur = Propres({"udrai", "udras", "udra", "udrons", "udrez", "udront"}),
+    .imperatif = {"us", "lvons", "lvez"},
+    .conditionnel = Propres({"udrais", "udrais", "udrait", "udrions", "udriez", "udraient"}),
+    .subjonctif = Propres({"lve", "lves", "lve", "lvions", "lviez", "lvent"}),
+    .subjonctifImparfait = Commun(5),
+};
+
+// coudre and moudre rewrite the résoudre endings around one consonant of their own.
+struct FamilleOudre {
+  std::string_view consonne;  // "s" for coudre, "l" for moudre
+  Six present;
+  Trois imperatif;
+};
+constexpr FamilleOudre kCoudre = {"s", {"ds", "ds", "d", "sons", "sez", "sent"}, {"ds", "sons", "sez"}};
+constexpr FamilleOudre kMoudre = {"l", {"ds", "ds", "d", "lons", "lez", "lent"}, {"ds", "lons", "lez"}};
+
+// ---- rendre, prendre, rompre, foutre ... ----------------------------------
+constexpr TableFins kPrendre = {
+    .present = Propres({"s", "s", "", "ons", "ez", "ent"}),
+    .imparfait = Commun(6),
+    .passeSimple = Commun(2),
+    .futur = kFutur,
+    .imperatif = {"s", "ons", "ez"},
+    .conditionnel = kConditionnel,
+    .subjonctif = kSubjonctif,
+    .subjonctifImparfait = Commun(4),
+};
+constexpr Rangee kPresentPrendre = Propres({"ds", "ds", "d", "ons", "ez", "nent"});
+constexpr Rangee kPresentFoutre = Propres({"s", "s", "t", "tons", "tez", "tent"});
+constexpr Trois kImperatifFoutre = {"s", "tons", "tez"};
+constexpr Rangee kPresentRompre = Propres({"s", "s", "t", "ons", "ez", "ent"});
+constexpr Rangee kSubjonctifPrendre = Propres({"ne", "nes", "ne", "ions", "iez", "nent"});
+
+// ---- naître, connaître, croître ... ---------------------------------------
+constexpr TableFins kNaitre = {
+    .present = Propres({"ais", "ais", "aît", "aissons", "aissez", "aissent"}),
+    .imparfait = Propres({"aissais", "aissais", "aissait", "aissions", "aissiez", "aissaient"}),
+    .passeSimple = Commun(3),
+    .futur = Propres({"aîtrai", "aîtras", "aîtra", "aîtrons", "aîtrez", "aîtront"}),
+    .imperatif = {"ais", "aissons", "aissez"},
+    .conditionnel = Propres({"aîtrais", "aîtrais", "aîtrait", "aîtrions", "aîtriez", "aîtraient"}),
+    .subjonctif = Propres({"aisse", "aisses", "aisse", "aissions", "aissiez", "aissent"}),
+    .subjonctifImparfait = Commun(5),
+};
+constexpr Rangee kPasseSimpleNaquit = Propres({"aquis", "aquis", "aquit", "aquîmes", "aquîtes", "aquirent"});
+constexpr Rangee kSubjonctifImparfaitNaquit =
+    Propres({"aquisse", "aquisses", "aquît", "aquissions", "aquissiez", "aquissent"});
+
+// ---- mettre, battre -------------------------------------------------------
+constexpr TableFins kMettre = {
+    .present = Propres({"s", "s", "", "tons", "tez", "tent"}),
+    .imparfait = Propres({"tais", "tais", "tait", "tions", "tiez", "taient"}),
+    .passeSimple = Commun(2),
+    .futur = Propres({"trai", "tras", "tra", "trons", "trez", "tront"}),
+    .imperatif = {"s", "tons", "tez"},
+    .conditionnel = Propres({"trais", "trais", "trait", "trions", "triez", "traient"}),
+    .subjonctif = Propres({"te", "tes", "te", "tions", "tiez", "tent"}),
+    .subjonctifImparfait = Commun(4),
+};
+
+}  // namespace
+
+void Conjugaison::ModeleVivre() {
+  const std::string_view v = VerbeCourant;
+  const bool vivre = FinitPar(v, "vivre");
+  const bool crire = FinitPar(v, "crire");
+
+  // A "se " verb is handled like an "s'" verb: none stands in the verb list,
+  // and keeping "se " in the stem would print it inside every form.
+  Auxiliaire = Pronominal() ? "être" : "avoir";
+  if (vivre && UnDesTemps(*this, {2, 14})) {
+    Radical = Coupe(v, 4) + "éc";
+  } else if (!crire && UnDesTemps(*this, {0, 8})) {
+    Radical = Coupe(v, 3);
+  } else {
+    Radical = Coupe(v, 2);
+  }
+  if (crire && UnDesTemps(*this, {1, 2, 13, 14})) Radical += "v";
+  if (vivre) {
+    Participe = Coupe(v, 4) + "écu";
+  } else if (crire) {
+    Participe = Coupe(v, 2) + "t";
+  } else {
+    Participe = Coupe(v, 2) + "i";
+  }
+  RetirePronom(*this);
+  ParticipeEntete = Participe;
+
+  TableFins table = kVivre;
+  if (vivre) {
+    table.passeSimple = Commun(3);
+    table.subjonctifImparfait = Commun(5);
+  }
+  RemplitTemps(*this, table);
+  Sortie(*this);
+}
+
+void Conjugaison::ModeleConduire() {
+  const std::string_view v = VerbeCourant;
+  const bool rire = FinitPar(v, "rire");
+  const bool lire = FinitPar(v, "lire");
+
+  Auxiliaire = Pronominal() ? "être" : "avoir";
+  if (UnDesTemps(*this, {2, 14})) {
+    // Every verb in -uire keeps "uis" (conduisis, traduisis, détruisis), not
+    // only conduire, construire, cuire, nuire and luire.
+    Radical = FinitPar(v, "uire") ? Coupe(v, 2) + "s" : Coupe(v, 3);
+  } else {
+    Radical = Coupe(v, 2);
+  }
+  if (lire) {
+    Participe = Coupe(v, 3) + "u";
+  } else if ((rire && !FinitPar(v, "frire")) || FinitParUnDe(v, {"luire", "nuire"})) {
+    Participe = Coupe(v, 2);
+  } else if (v == "suffire") {
+    Participe = "suffi";
+  } else if (v == "circoncire") {
+    Participe = "circoncis";
+  } else {
+    Participe = Coupe(v, 2) + "t";
+  }
+  RetirePronom(*this);
+  ParticipeEntete = Participe;
+
+  if (v == "frire" && UnDesTemps(*this, {1, 2, 13, 14})) {
+    EcritTemps(kCasInexistant);
+    return;
+  }
+
+  TableFins table = kConduire;
+  if (rire) {
+    table.present = kPresentRire;
+    table.imperatif = kImperatifRire;
+  } else if (v == "dire" || v == "redire") {
+    table.present = kPresentDire;
+    table.imperatif = kImperatifDire;
+  }
+  if (lire) {
+    table.passeSimple = Commun(3);
+    table.subjonctifImparfait = Commun(5);
+  }
+  RemplitTemps(*this, table);
+  if (v == "luire" && Temps(2)) Radical = "lu";
+  if (rire && UnDesTemps(*this, {1, 13})) RetireDebut(*this, 1);
+  Sortie(*this);
+}
+
+void Conjugaison::ModelePeindre() {
+  const std::string_view v = VerbeCourant;
+  const bool vaincre = FinitPar(v, "aincre");
+
+  Auxiliaire = "avoir";
+  Radical = (vaincre || UnDesTemps(*this, {3, 10})) ? Coupe(v, 3) : Coupe(v, 4);
+  Participe = vaincre ? Radical + "cu" : Coupe(v, 3) + "t";
+  ParticipeEntete = Participe;
+
+  TableFins table = kPeindre;
+  if (vaincre) {
+    table.present = kPresentVaincre;
+    table.imperatif = kImperatifVaincre;
+  }
+  RemplitTemps(*this, table);
+  if (UnDesTemps(*this, {2, 14})) PrefixeChaque(*this, "gn");
+  if (vaincre) {
+    if (UnDesTemps(*this, {1, 2, 13, 14})) RemplaceDebut(*this, 2, "qu");
+    if (UnDesTemps(*this, {3, 10})) RemplaceDebut(*this, 1, "c");
+  }
+  SortieFormes();
+}
+
+void Conjugaison::ModeleResoudre() {
+  const std::string_view v = VerbeCourant;
+  const bool coudre = FinitPar(v, "coudre");
+  const FamilleOudre* famille = coudre                      ? &kCoudre
+                                : FinitPar(v, "moudre")     ? &kMoudre
+                                                            : nullptr;
+
+  Auxiliaire = "avoir";
+  if (FinitPar(v, "soudre")) {
+    Radical = Coupe(v, 4);
+    Participe = Radical + (v == "résoudre" ? "lu" : "us");
+    if (v == "résoudre" && UnDesTemps(*this, {2, 14})) Radical += "l";
+  } else {
+    Radical = Coupe(v, UnDesTemps(*this, {3, 10}) ? 2 : 3);
+    Participe = Coupe(v, 3) + (coudre ? "su" : "lu");
+  }
+  ParticipeEntete = Participe;
+
+  TableFins table = kResoudre;
+  if (coudre) {
+    table.passeSimple = Commun(2);
+    table.subjonctifImparfait = Commun(4);
+  }
+  RemplitTemps(*this, table);
+
+  if (famille != nullptr) {
+    if (Temps(0)) {
+      EcritFins(*this, famille->present);
+    } else if (UnDesTemps(*this, {1, 13})) {
+      RemplaceDebut(*this, 2, famille->consonne);
+    } else if (UnDesTemps(*this, {3, 10})) {
+      RetireDebut(*this, 2);
+    } else if (Temps(8)) {
+      EcritImperatif(*this, famille->imperatif);
+    } else {
+      Radical += famille->consonne;
+    }
+  }
+  SortieFormes();
+}
+
+void Conjugaison::ModelePrendre() {
+  const std::string_view v = VerbeCourant;
+  const bool prendre = FinitPar(v, "prendre");
+  const bool foutre = FinitPar(v, "foutre");
+
+  if (Pronominal()) {
+    Auxiliaire = "être";
+  } else if (FinitPar(v, "descendre")) {
+    Auxiliaire = "\"être\"(ou \"avoir\")";
+  } else {
+    Auxiliaire = "avoir";
+  }
+  if (prendre) {
+    Participe = Coupe(v, 5) + "is";
+    Radical = Coupe(v, UnDesTemps(*this, {2, 14}) ? 5 : UnDesTemps(*this, {3, 10}) ? 2 : 3);
+  } else {
+    Radical = Coupe(v, (foutre && UnDesTemps(*this, {0, 8})) ? 3 : 2);
+    Participe = Coupe(v, 2) + "u";
+  }
+  RetirePronom(*this);
+  ParticipeEntete = Participe;
+
+  TableFins table = kPrendre;
+  if (prendre) {
+    table.present = kPresentPrendre;
+    table.imperatif[0] = "ds";
+    table.subjonctif = kSubjonctifPrendre;
+  } else if (foutre) {
+    table.present = kPresentFoutre;
+    table.imperatif = kImperatifFoutre;
+  } else if (FinitPar(v, "rompre")) {
+    table.present = kPresentRompre;
+  }
+  RemplitTemps(*this, table);
+
+  if (foutre && UnDesTemps(*this, {2, 6, 14, 16})) {
+    EcritTemps(kCasInexistant);
+    return;
+  }
+  Sortie(*this);
+}
+
+void Conjugaison::ModeleNaitre() {
+  const std::string_view v = VerbeCourant;
+  const bool naquit = v == "naître" || v == "renaître";
+
+  if (v == "naître" || v == "apparaître") {
+    Auxiliaire = "être";
+  } else if (v == "renaître") {
+    Auxiliaire = "Aucun";
+  } else if (v == "paraître") {
+    Auxiliaire = "\"avoir\" (ou \"être\")";
+  } else {
+    Auxiliaire = "avoir";
+  }
+  Radical = Coupe(v, 5);
+  if (v == "naître") {
+    Participe = "né";
+  } else if (v == "renaître") {
+    Participe.clear();
+  } else if (v == "croître" || v == "recroître") {
+    Participe = Coupe(v, 5) + "û";
+  } else {
+    Participe = Radical + "u";
+  }
+  ParticipeEntete = Participe;
+
+  TableFins table = kNaitre;
+  if (naquit) {
+    table.passeSimple = kPasseSimpleNaquit;
+    table.subjonctifImparfait = kSubjonctifImparfaitNaquit;
+  }
+  RemplitTemps(*this, table);
+
+  if (FinitPar(v, "croître")) {
+    if (UnDesTemps(*this, {0, 1, 3, 8, 13, 10})) {
+      RemplaceDebut(*this, 1, "o");
+      if (v == "croître" && Temps(0)) Terminaisons[1] = Terminaisons[2] = "oîs";
+      if (v == "croître" && Temps(8)) Terminaisons[1] = "oîs";
+    } else if (v == "croître" && UnDesTemps(*this, {2, 14})) {
+      RemplaceDebut(*this, 1, "û");
+    }
+  }
+  SortieFormes();
+}
+
+void Conjugaison::ModeleMettre() {
+  const std::string_view v = VerbeCourant;
+  const bool battre = FinitPar(v, "battre");
+
+  Auxiliaire = Pronominal() ? "être" : "avoir";
+  Radical = Coupe(v, UnDesTemps(*this, {2, 14}) ? 5 : 3);
+  Participe = FinitPar(v, "mettre") ? Coupe(v, 5) + "is" : Coupe(v, 2) + "u";
+  RetirePronom(*this);
+  ParticipeEntete = Participe;
+
+  RemplitTemps(*this, kMettre);
+  if (battre && UnDesTemps(*this, {2, 14})) PrefixeChaque(*this, "att");
+  Sortie(*this);
+}
 
 }  // namespace tempora

@@ -1,2 +1,258 @@
-// PLACEHOLDER: the command-line conjugator arrives with the engine core.
-int main() { return 1; }
+// tempora-conjugue: prints the conjugation of French verbs as the book page lays it out.
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conjugaison.h"
+#include "surface_texte.h"
+#include "temps.h"
+#include "texte.h"
+
+namespace tempora {
+namespace {
+
+constexpr std::string_view kNomOutil = "tempora-conjugue";
+// Far above the longest infinitive; anything longer cannot be a verb.
+constexpr std::size_t kLongueurMax = 50;
+// What is kept of one line of standard input while it is read.
+constexpr std::size_t kOctetsMax = 4 * kLongueurMax + 4;
+
+constexpr std::string_view kUsage =
+    "Usage : tempora-conjugue [--temps N]... [VERBE]...\n"
+    "Conjugue chaque VERBE (un verbe par ligne de l'entrée standard quand aucun n'est donné)\n"
+    "aux dix-sept temps, ou aux temps donnés par --temps N (N de 0 à 16) :\n"
+    "  0 à 7   indicatif : présent, imparfait, passé simple, futur simple, passé composé,\n"
+    "          plus-que-parfait, passé antérieur, futur antérieur\n"
+    "  8, 9    impératif : présent, passé\n"
+    "  10 à 12 conditionnel : présent, passé 1ère forme, passé 2ème forme\n"
+    "  13 à 16 subjonctif : présent, imparfait, passé, plus-que-parfait\n";
+
+enum class Issue { Conjugue, Note, Refuse };
+
+// Conjugates verbs one after the other with one engine state and one text page.
+class Conjugueur {
+ public:
+  explicit Conjugueur(std::vector<int> temps) : m_temps(std::move(temps)) {
+    m_conjugaison.BranchePage(&m_page);
+  }
+
+  // Writes the verb's header and its tenses to `sortie`, or nothing at all
+  // when the engine has no model for it (Refuse). A verb that the engine
+  // answers with a usage note gets its header line and the note.
+  Issue Conjugue(const std::string& verbe, std::ostream& sortie) {
+    std::ostringstream texte;
+    m_conjugaison.VerbeCourant = verbe;
+    // The header reads the state left by the present indicative.
+    const ResultatConjugaison resultat = ConjugueTemps(0);
+    // A model still missing refuses its verb the same way: back to idle.
+    if (resultat == ResultatConjugaison::SansModele ||
+        (resultat != ResultatConjugaison::Note && m_conjugaison.ConjugaisonAnnulee)) {
+      return Issue::Refuse;
+    }
+    texte << "Verbe \"" << verbe << "\"\n";
+    if (resultat == ResultatConjugaison::Note) {
+      texte << m_conjugaison.DerniereNote() << "\n\n";
+      sortie << texte.str();
+      return Issue::Note;
+    }
+    EcritEntete(verbe, texte);
+    for (int temps : m_temps) {
+      ConjugueTemps(temps);
+      texte << '\n' << m_conjugaison.TitreTemps << '\n';
+      for (const std::string& ligne : m_page.Lignes()) texte << ligne << '\n';
+    }
+    texte << '\n';
+    sortie << texte.str();
+    return Issue::Conjugue;
+  }
+
+ private:
+  ResultatConjugaison ConjugueTemps(int temps) {
+    m_page.Efface();
+    m_conjugaison.ChoisitTemps(temps);
+    return m_conjugaison.ConjugueVerbe();
+  }
+
+  void EcritEntete(std::string_view verbe, std::ostream& sortie) const {
+    const Conjugaison& c = m_conjugaison;
+    if (verbe == "être" || verbe == "avoir") {
+      sortie << "Auxiliaire\n";
+    } else if (c.Groupe == 1) {
+      sortie << "1er groupe\n";
+    } else {
+      sortie << c.Groupe << "e groupe\n";
+    }
+    if (!c.Participe.empty()) {
+      sortie << "Participe passé : " << c.ParticipeEntete;
+      if (c.ParticipeEntete == "béni") sortie << " (ou \"bénit\")";
+      sortie << '\n';
+    }
+    sortie << "Auxiliaire : " << c.Auxiliaire << '\n';
+  }
+
+  Conjugaison m_conjugaison;
+  SurfaceTexte m_page;
+  std::vector<int> m_temps;
+};
+
+struct Options {
+  std::vector<int> temps;
+  std::vector<std::string> verbes;
+};
+
+void Erreur(std::string_view message) { std::cerr << kNomOutil << " : " << message << '\n'; }
+
+std::optional<int> LitNumeroTemps(std::string_view texte) {
+  if (texte.empty() || texte.size() > 2) return std::nullopt;
+  int numero = 0;
+  for (char c : texte) {
+    if (c < '0' || c > '9') return std::nullopt;
+    numero = numero * 10 + (c - '0');
+  }
+  if (numero >= kNombreTemps) return std::nullopt;
+  return numero;
+}
+
+// Reads the command line; nullopt after a usage error (already reported) or
+// when the usage text was asked for.
+std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
+  Options options;
+  bool finDesOptions = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!finDesOptions && CommencePar(argument, "-") && argument.size() > 1) {
+      if (argument == "--") {
+        finDesOptions = true;
+        continue;
+      }
+      if (argument == "--aide" || argument == "--help" || argument == "-h") {
+        std::cout << kUsage;
+        statut = EXIT_SUCCESS;
+        return std::nullopt;
+      }
+      std::optional<std::string_view> valeur;
+      if (argument == "--temps") {
+        if (i + 1 < argc) valeur = argv[++i];
+      } else if (CommencePar(argument, "--temps=")) {
+        valeur = argument.substr(8);
+      } else {
+        Erreur("option inconnue ; voir tempora-conjugue --aide.");
+        statut = 2;
+        return std::nullopt;
+      }
+      const std::optional<int> numero = valeur ? LitNumeroTemps(*valeur) : std::nullopt;
+      if (!numero) {
+        Erreur("--temps attend un numéro de temps de 0 à 16.");
+        statut = 2;
+        return std::nullopt;
+      }
+      options.temps.push_back(*numero);
+      continue;
+    }
+    options.verbes.emplace_back(argument);
+  }
+  if (options.temps.empty()) {
+    for (int temps = 0; temps < kNombreTemps; ++temps) options.temps.push_back(temps);
+  }
+  return options;
+}
+
+std::string_view SansBlancs(std::string_view texte) {
+  constexpr std::string_view kBlancs = " \t\r";
+  const std::size_t debut = texte.find_first_not_of(kBlancs);
+  if (debut == std::string_view::npos) return {};
+  return texte.substr(debut, texte.find_last_not_of(kBlancs) - debut + 1);
+}
+
+bool ContientControle(std::string_view texte) {
+  for (char c : texte) {
+    const auto octet = static_cast<unsigned char>(c);
+    if (octet < 0x20 || octet == 0x7F) return true;
+  }
+  return false;
+}
+
+// Checks one verb as typed and conjugates it. `origine` names where it came
+// from in messages ("argument 2", "ligne 5"). False when the verb is refused.
+bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view origine,
+                 Conjugueur& conjugueur) {
+  const std::string_view verbe = SansBlancs(saisie);
+  const auto refuse = [origine](std::string_view raison) {
+    Erreur(std::string(origine) + " : " + std::string(raison));
+    return false;
+  };
+  if (!EstUtf8Valide(verbe)) return refuse("le texte n'est pas en UTF-8.");
+  if (tropLongue || NombreCaracteres(verbe) > kLongueurMax) {
+    return refuse("verbe trop long (" + std::to_string(kLongueurMax) + " caractères au plus).");
+  }
+  if (verbe.empty()) return refuse("verbe vide.");
+  if (ContientControle(verbe)) return refuse("le verbe contient un caractère de contrôle.");
+  if (conjugueur.Conjugue(std::string(verbe), std::cout) == Issue::Refuse) {
+    std::cout.flush();
+    std::cerr << "VERBE INCONNU ! \"" << verbe << "\"\n";
+    return false;
+  }
+  return true;
+}
+
+// Reads one line of at most kOctetsMax bytes; the rest of a longer line is
+// skipped and reported through `tropLongue`. False at the end of the input.
+bool LitLigne(std::istream& entree, std::string& ligne, bool& tropLongue) {
+  ligne.clear();
+  tropLongue = false;
+  char c = 0;
+  bool lu = false;
+  while (entree.get(c)) {
+    lu = true;
+    if (c == '\n') return true;
+    if (ligne.size() < kOctetsMax) {
+      ligne.push_back(c);
+    } else {
+      tropLongue = true;
+    }
+  }
+  return lu;
+}
+
+int Principal(int argc, char** argv) {
+  int statut = EXIT_SUCCESS;
+  const std::optional<Options> options = LitOptions(argc, argv, statut);
+  if (!options) return statut;
+
+  Conjugueur conjugueur(options->temps);
+  bool toutVaBien = true;
+  if (!options->verbes.empty()) {
+    for (std::size_t i = 0; i < options->verbes.size(); ++i) {
+      const std::string& verbe = options->verbes[i];
+      const std::string origine = "argument " + std::to_string(i + 1);
+      toutVaBien &= TraiteVerbe(verbe, false, origine, conjugueur);
+    }
+  } else {
+    std::string ligne;
+    bool tropLongue = false;
+    int numero = 0;
+    int lus = 0;
+    while (LitLigne(std::cin, ligne, tropLongue)) {
+      ++numero;
+      // Blank lines separate verbs in a list; they are not verbs.
+      if (!tropLongue && SansBlancs(ligne).empty()) continue;
+      ++lus;
+      toutVaBien &= TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(numero), conjugueur);
+    }
+    if (lus == 0) {
+      Erreur("aucun verbe à conjuguer sur l'entrée standard.");
+      toutVaBien = false;
+    }
+  }
+  std::cout.flush();
+  return toutVaBien ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace tempora
+
+int main(int argc, char** argv) { return tempora::Principal(argc, argv); }

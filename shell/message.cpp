@@ -1,0 +1,330 @@
+// The program's message box and the system message box, with their test answers.
+#include "message.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QtDebug>
+
+#include "attente.h"
+#include "bouton.h"
+#include "commun.h"
+#include "dessin.h"
+
+namespace tempora {
+
+int ReponseOui = 0;
+
+namespace {
+
+// Design values of the box, in twips.
+constexpr int kGaucheTitre = 960, kHautTitre = 480;
+constexpr int kGaucheIcone = 360, kHautIcone = 240;
+constexpr int kGaucheTexte = 300, kHautTexte = 1000, kLargeurTexte = 5355;
+constexpr int kLargeurBouton = 1100, kHauteurBouton = 615;
+constexpr int kMargeLargeur = 750, kMargeHauteur = 1300, kEcartBoutons = 400;
+constexpr int kMargeCoin = 500;
+constexpr int kDelaiFermeture = 200;  // ms
+constexpr std::size_t kTailleJournal = 64;
+
+std::deque<Reponse>& File() {
+  static std::deque<Reponse> file;
+  return file;
+}
+
+std::deque<BoiteAffichee>& Journal() {
+  static std::deque<BoiteAffichee> journal;
+  return journal;
+}
+
+bool& QuestionPreparee() {
+  static bool preparee = false;
+  return preparee;
+}
+
+void Note(const QString& titre, const QString& texte, bool systeme, bool deuxBoutons) {
+  auto& journal = Journal();
+  journal.push_back({titre, texte, systeme, deuxBoutons});
+  while (journal.size() > kTailleJournal) journal.pop_front();
+}
+
+bool ReponseSuivante(Reponse& reponse) {
+  auto& file = File();
+  if (file.empty()) return false;
+  reponse = file.front();
+  file.pop_front();
+  return true;
+}
+
+QPixmap IconeMessage(bool question) {
+  QPixmap image(32, 32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(kGris), 1));
+  p.setBrush(QColor(0, 0, 160));
+  p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+  QFont police = PoliceInterface(14, true);
+  police.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+  p.setFont(police);
+  p.setPen(QColor(kBlanc));
+  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, question ? QStringLiteral("?") : QStringLiteral("i"));
+  return image;
+}
+
+// Presses a system box's button for a queued answer once the box is shown.
+class RepondeurSysteme : public QObject {
+ public:
+  RepondeurSysteme(QMessageBox& boite, Reponse reponse) : QObject(&boite), m_boite(boite), m_reponse(reponse) {
+    boite.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (objet == &m_boite && evenement->type() == QEvent::Show) {
+      m_boite.removeEventFilter(this);
+      QTimer::singleShot(0, &m_boite, [b = &m_boite, r = m_reponse] {
+        QAbstractButton* bouton = nullptr;
+        if (r == Reponse::Oui) bouton = b->button(QMessageBox::Yes) ? b->button(QMessageBox::Yes) : b->button(QMessageBox::Ok);
+        else bouton = b->button(QMessageBox::No);
+        if (!bouton) {
+          qWarning("Réponse de test sans bouton correspondant : la boîte est fermée par son seul bouton.");
+          bouton = b->buttons().value(0);
+        }
+        if (bouton) bouton->click();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QMessageBox& m_boite;
+  Reponse m_reponse;
+};
+
+}  // namespace
+
+QFont PoliceInterface(double points, bool gras) {
+  QFont police;
+  police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+  police.setStyleHint(QFont::SansSerif);
+  police.setPointSizeF(points);
+  police.setBold(gras);
+  return police;
+}
+
+void RepondAuxBoites(std::initializer_list<Reponse> reponses) {
+  for (Reponse r : reponses) File().push_back(r);
+}
+
+void OublieReponses() { File().clear(); }
+
+std::size_t ReponsesEnAttente() { return File().size(); }
+
+const std::deque<BoiteAffichee>& JournalBoites() { return Journal(); }
+
+void EffaceJournalBoites() { Journal().clear(); }
+
+void PrepareQuestionOuiNon() { QuestionPreparee() = true; }
+
+F_MSG::F_MSG(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      Et_Titre(new QLabel(this)),
+      Et_Texte(new QLabel(this)),
+      I_Reponse(new QLabel(this)),
+      Bt_OK(new BoutonImage(QStringLiteral("OK"), this)),
+      Bt_Annule(new BoutonImage(QStringLiteral("Non"), this)) {
+  setObjectName(QStringLiteral("F_MSG"));
+  setModal(true);
+  setMouseTracking(true);
+  Et_Titre->setObjectName(QStringLiteral("Et_Titre"));
+  Et_Texte->setObjectName(QStringLiteral("Et_Texte"));
+  I_Reponse->setObjectName(QStringLiteral("I_Reponse"));
+  Bt_OK->setObjectName(QStringLiteral("Bt_OK"));
+  Bt_Annule->setObjectName(QStringLiteral("Bt_Annule"));
+  for (QLabel* etiquette : {Et_Titre, Et_Texte}) {
+    etiquette->setTextFormat(Qt::PlainText);
+    etiquette->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  Et_Titre->move(Px(kGaucheTitre), Px(kHautTitre));
+  QPalette bleu = Et_Titre->palette();
+  bleu.setColor(QPalette::WindowText, QColor(kBleu));
+  Et_Titre->setPalette(bleu);
+  I_Reponse->setGeometry(Px(kGaucheIcone), Px(kHautIcone), 32, 32);
+  Et_Texte->setWordWrap(true);
+  for (BoutonImage* bouton : {Bt_OK, Bt_Annule}) {
+    bouton->resize(Px(kLargeurBouton), Px(kHauteurBouton));
+    bouton->SetContour(true);
+    bouton->SetLargeurRelief(2);
+    bouton->SetStyle(kSouleve);
+  }
+  Bt_Annule->hide();
+  connect(Bt_OK, &BoutonImage::Enfonce, this, &F_MSG::ValideMessage);
+  connect(Bt_Annule, &BoutonImage::Enfonce, this, [this] { FermeMessage(Bt_Annule); });
+  Minuterie1.setSingleShot(true);
+  Minuterie1.setInterval(kDelaiFermeture);
+  connect(&Minuterie1, &QTimer::timeout, this, [this] {
+    Sablier(0);
+    done(ReponseOui);
+  });
+  ReponseOui = 0;
+}
+
+void F_MSG::Prepare(bool annuleVisible, int placement, const QString& titre, const QString& texte,
+                    int alignement, int largeurTwips, int taille, QColor couleur, bool questionOuiNon) {
+  if (questionOuiNon) {
+    Bt_OK->SetLegende(QStringLiteral("Oui"));
+    Bt_Annule->SetLegende(QStringLiteral("Non"));
+    Bt_OK->SetLegendeGrasse(true);
+    Bt_Annule->SetLegendeGrasse(true);
+  }
+  I_Reponse->setPixmap(IconeMessage(annuleVisible));
+
+  Et_Texte->setFont(PoliceInterface(taille));
+  QPalette palette = Et_Texte->palette();
+  palette.setColor(QPalette::WindowText, couleur);
+  Et_Texte->setPalette(palette);
+  Et_Texte->setText(texte);
+  Et_Texte->setAlignment((alignement == kADroite    ? Qt::AlignRight
+                          : alignement == kAuCentre ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft) |
+                         Qt::AlignTop);
+  Et_Titre->setFont(PoliceInterface(questionOuiNon ? 8 : 9.75, true));
+  Et_Titre->setText(titre);
+  Et_Titre->adjustSize();
+
+  const int largeurTexte = Px(largeurTwips != 0 ? largeurTwips : kLargeurTexte);
+  const int hauteurTexte = Et_Texte->heightForWidth(largeurTexte);
+  Et_Texte->setGeometry(Px(kGaucheTexte), Px(kHautTexte), largeurTexte, hauteurTexte);
+
+  m_basTexte = Px(kHautTexte) + hauteurTexte;
+  const int largeur = largeurTexte + Px(kMargeLargeur);
+  const int hauteur = m_basTexte + Px(kMargeHauteur);
+  setFixedSize(largeur, hauteur);
+  const int hautBoutons = m_basTexte + Px(kEcartBoutons);
+  const int largeurBouton = Px(kLargeurBouton);
+  if (annuleVisible) {
+    Bt_Annule->show();
+    Bt_OK->move(largeur - 2 * largeurBouton, hautBoutons);
+    Bt_Annule->move(largeurBouton, hautBoutons);
+  } else {
+    Bt_Annule->hide();
+    Bt_OK->move((largeur - largeurBouton) / 2, hautBoutons);
+  }
+
+  if (Et_Titre->x() + Et_Titre->width() > largeur) {
+    if (titre == kTitreProgramme) {
+      Et_Titre->setText(kNomProgramme);
+      Et_Titre->adjustSize();
+    } else {
+      Et_Titre->hide();
+    }
+  }
+
+  if (placement == kCentreEcran) {
+    CentreFenetre(*this);
+  } else if (QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    const QRect zone = ecran->availableGeometry();
+    move(zone.right() + 1 - largeur - Px(kMargeCoin), zone.bottom() + 1 - hauteur - Px(kMargeCoin));
+  }
+}
+
+void F_MSG::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  DessineBordure(p, rect(), 2);
+  DessineCadre(p, Px(150), Px(150), width() - Px(300), m_basTexte + Px(100));
+}
+
+void F_MSG::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Reponse reponse;
+  if (ReponseSuivante(reponse)) {
+    QTimer::singleShot(0, this, [this, reponse] { Repond(reponse); });
+  }
+}
+
+void F_MSG::Repond(Reponse reponse) {
+  if (reponse == Reponse::Oui) {
+    Bt_OK->Appuie();
+  } else if (Bt_Annule->isVisible()) {
+    Bt_Annule->Appuie();
+  } else {
+    qWarning("Réponse de test « Non » à une boîte sans bouton Non : la boîte est fermée par OK.");
+    Bt_OK->Appuie();
+  }
+}
+
+void F_MSG::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      ValideMessage();
+      break;
+    case Qt::Key_Escape:
+      if (Bt_Annule->isVisible()) FermeMessage(Bt_Annule);
+      break;
+    default:
+      break;
+  }
+  event->accept();
+}
+
+void F_MSG::mouseMoveEvent(QMouseEvent* event) {
+  Sablier(0);
+  QDialog::mouseMoveEvent(event);
+}
+
+void F_MSG::ValideMessage() {
+  ReponseOui = 1;
+  FermeMessage(Bt_OK);
+}
+
+void F_MSG::FermeMessage(BoutonImage* bouton) {
+  if (Minuterie1.isActive()) return;
+  Sablier(1);
+  bouton->SetStyle(kEnfonce);
+  setEnabled(false);
+  Minuterie1.start();
+}
+
+int AfficheMessage(const QString& mode, int placement, const QString& titre, const QString& texte,
+                   int alignement, int largeurTwips, int inutilise, int taille, QColor couleur) {
+  (void)inutilise;
+  Sablier(1);
+  const bool question = QuestionPreparee();
+  QuestionPreparee() = false;
+  const bool annuleVisible = mode == kAnnuleVisible;
+  F_MSG boite(QApplication::activeWindow());
+  boite.Prepare(annuleVisible, placement, titre, texte, alignement, largeurTwips, taille, couleur, question);
+  Note(titre, texte, false, annuleVisible);
+  Sablier(0);
+  boite.exec();
+  return ReponseOui;
+}
+
+bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte, bool ouiNon, QWidget* parent) {
+  static constexpr QMessageBox::Icon kIcones[] = {QMessageBox::Critical, QMessageBox::Warning,
+                                                  QMessageBox::Question, QMessageBox::Information};
+  QMessageBox boite(kIcones[static_cast<int>(icone)], titre, texte,
+                    ouiNon ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    parent ? parent : QApplication::activeWindow());
+  boite.setTextFormat(Qt::PlainText);
+  if (ouiNon) {
+    boite.button(QMessageBox::Yes)->setText(QStringLiteral("&Oui"));
+    boite.button(QMessageBox::No)->setText(QStringLiteral("&Non"));
+    boite.setDefaultButton(QMessageBox::Yes);
+    boite.setEscapeButton(QMessageBox::No);
+  }
+  Note(titre, texte, true, ouiNon);
+  Reponse reponse;
+  if (ReponseSuivante(reponse)) new RepondeurSysteme(boite, reponse);
+  const int resultat = boite.exec();
+  return resultat == QMessageBox::Yes || resultat == QMessageBox::Ok;
+}
+
+}  // namespace tempora

@@ -1,0 +1,233 @@
+// The second-group model and its remaining families: stems, slots, header fields, and braire's own lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cas_modeles.h"
+#include "conjugaison.h"
+#include "surface_page.h"
+
+namespace tempora {
+namespace {
+
+using test::Conjugue;
+using test::FormesSimples;
+using test::NomDeCas;
+
+struct CasFormes {
+  const char* verbe;
+  int temps;
+  const char* formes;  // stem + slot for each person, joined by blanks
+};
+
+void PrintTo(const CasFormes& cas, std::ostream* os) { *os << cas.verbe << ", tense " << cas.temps; }
+
+class FormesFinir : public testing::TestWithParam<CasFormes> {};
+
+TEST_P(FormesFinir, LaisseLesFormesDuTemps) {
+  Conjugaison c;
+  Conjugue(c, GetParam().verbe, GetParam().temps);
+  EXPECT_EQ(FormesSimples(c, GetParam().temps), GetParam().formes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modele, FormesFinir,
+    testing::Values(
+        // finir and the second group
+        CasFormes{"finir", 0, "finis finis finit finissons finissez finissent"},
+        CasFormes{"finir", 1, "finissais finissais finissait finissions finissiez finissaient"},
+        CasFormes{"finir", 2, "finis finis finit finîmes finîtes finirent"},
+        CasFormes{"finir", 3, "finirai finiras finira finirons finirez finiront"},
+        CasFormes{"finir", 8, "finis finissons finissez"},
+        CasFormes{"finir", 13, "finisse finisses finisse finissions finissiez finissent"},
+        CasFormes{"finir", 14, "finisse finisses finît finissions finissiez finissent"},
+        CasFormes{"fleurir", 1, "florissais florissais florissait florissions florissiez florissaient"},
+        CasFormes{"saillir", 3, "saillirai sailliras saillera saillirons saillirez sailleront"},
+        CasFormes{"se blottir", 8, "blottis-toi blottissons-nous blottissez-vous"},
+        // haïr, s'amuïr
+        CasFormes{"haïr", 0, "hais hais hait haïssons haïssez haïssent"},
+        CasFormes{"haïr", 1, "haïssais haïssais haïssait haïssions haïssiez haïssaient"},
+        CasFormes{"haïr", 2, "haïs haïs haït haïmes haïtes haïrent"},
+        CasFormes{"haïr", 3, "haïrai haïras haïra haïrons haïrez haïront"},
+        CasFormes{"haïr", 8, "hais haïssons haïssez"},
+        CasFormes{"haïr", 14, "haïsse haïsses haït haïssions haïssiez haïssent"},
+        CasFormes{"s'amuïr", 0, "amuïs amuïs amuït amuïssons amuïssez amuïssent"},
+        CasFormes{"s'amuïr", 2, "amuïs amuïs amuït amuïmes amuïtes amuïrent"},
+        CasFormes{"s'amuïr", 8, "amuïs-toi amuïssons-nous amuïssez-vous"},
+        // fuir, s'enfuir
+        CasFormes{"fuir", 0, "fuis fuis fuit fuyons fuyez fuient"},
+        CasFormes{"fuir", 1, "fuyais fuyais fuyait fuyions fuyiez fuyaient"},
+        CasFormes{"fuir", 13, "fuie fuies fuie fuyions fuyiez fuient"},
+        CasFormes{"s'enfuir", 8, "enfuis-toi enfuyons-nous enfuyez-vous"},
+        // faire, satisfaire
+        CasFormes{"faire", 0, "fais fais fait faisons faites font"},
+        CasFormes{"faire", 1, "faisais faisais faisait faisions faisiez faisaient"},
+        CasFormes{"faire", 2, "fis fis fit fîmes fîtes firent"},
+        CasFormes{"faire", 3, "ferai feras fera ferons ferez feront"},
+        CasFormes{"faire", 10, "ferais ferais ferait ferions feriez feraient"},
+        CasFormes{"faire", 8, "fais faisons faites"},
+        CasFormes{"faire", 13, "fasse fasses fasse fassions fassiez fassent"},
+        CasFormes{"faire", 14, "fisse fisses fît fissions fissiez fissent"},
+        CasFormes{"satisfaire", 0, "satisfais satisfais satisfait satisfaisons satisfaites satisfont"},
+        // plaire, taire
+        CasFormes{"plaire", 0, "plais plais plaît plaisons plaisez plaisent"},
+        CasFormes{"plaire", 2, "plus plus plut plûmes plûtes plurent"},
+        CasFormes{"plaire", 3, "plairai plairas plaira plairons plairez plairont"},
+        CasFormes{"déplaire", 13, "déplaise déplaises déplaise déplaisions déplaisiez déplaisent"},
+        CasFormes{"se complaire", 8, "complais-toi complaisons-nous complaisez-vous"},
+        CasFormes{"taire", 0, "tais tais tait taisons taisez taisent"},
+        CasFormes{"taire", 1, "taisais taisais taisait taisions taisiez taisaient"},
+        CasFormes{"taire", 10, "tairais tairais tairait tairions tairiez tairaient"},
+        CasFormes{"taire", 14, "tusse tusses tût tussions tussiez tussent"},
+        // traire and its compounds
+        CasFormes{"extraire", 0, "extrais extrais extrait extrayons extrayez extraient"},
+        CasFormes{"extraire", 1, "extrayais extrayais extrayait extrayions extrayiez extrayaient"},
+        CasFormes{"traire", 13, "traie traies traie trayions trayiez traient"},
+        CasFormes{"distraire", 8, "distrais distrayons distrayez"},
+        // boire, croire
+        CasFormes{"boire", 0, "bois bois boit buvons buvez boivent"},
+        CasFormes{"boire", 1, "buvais buvais buvait buvions buviez buvaient"},
+        CasFormes{"boire", 2, "bus bus but bûmes bûtes burent"},
+        CasFormes{"boire", 3, "boirai boiras boira boirons boirez boiront"},
+        CasFormes{"boire", 8, "bois buvons buvez"},
+        CasFormes{"boire", 13, "boive boives boive buvions buviez boivent"},
+        CasFormes{"s'emboire", 8, "embois-toi embuvons-nous embuvez-vous"},
+        CasFormes{"croire", 0, "crois crois croit croyons croyez croient"},
+        CasFormes{"croire", 2, "crus crus crut crûmes crûtes crurent"},
+        CasFormes{"croire", 3, "croirai croiras croira croirons croirez croiront"},
+        CasFormes{"croire", 13, "croie croies croie croyions croyiez croient"},
+        CasFormes{"croire", 14, "crusse crusses crût crussions crussiez crussent"},
+        // clore, éclore, enclore
+        CasFormes{"clore", 0, "clos clos clôt closons closez closent"},
+        CasFormes{"clore", 3, "clorai cloras clora clorons clorez cloront"},
+        CasFormes{"clore", 13, "close closes close closions closiez closent"},
+        CasFormes{"éclore", 0, "éclos éclos éclot éclosons éclosez éclosent"},
+        CasFormes{"éclore", 1, "éclosais éclosais éclosait éclosions éclosiez éclosaient"},
+        CasFormes{"enclore", 1, "enclosais enclosais enclosait enclosions enclosiez enclosaient"},
+        CasFormes{"enclore", 8, "enclos enclosons enclosez"},
+        CasFormes{"déclore", 10, "déclorais déclorais déclorait déclorions décloriez décloraient"},
+        // conclure, inclure
+        CasFormes{"conclure", 0, "conclus conclus conclut concluons concluez concluent"},
+        CasFormes{"conclure", 1, "concluais concluais concluait concluions concluiez concluaient"},
+        CasFormes{"conclure", 2, "conclus conclus conclut conclûmes conclûtes conclurent"},
+        CasFormes{"conclure", 3, "conclurai concluras conclura conclurons conclurez concluront"},
+        CasFormes{"conclure", 8, "conclus concluons concluez"},
+        CasFormes{"exclure", 13, "exclue exclues exclue excluions excluiez excluent"},
+        CasFormes{"inclure", 14, "inclusse inclusses inclût inclussions inclussiez inclussent"},
+        // maudire, bruire
+        CasFormes{"maudire", 0, "maudis maudis maudit maudissons maudissez maudissent"},
+        CasFormes{"maudire", 14, "maudisse maudisses maudît maudissions maudissiez maudissent"},
+        CasFormes{"bruire", 0, "bruis bruis bruit bruissons bruissez bruissent"},
+        CasFormes{"bruire", 1, "bruissais bruissais bruissait bruissions bruissiez bruissaient"}),
+    [](const testing::TestParamInfo<CasFormes>& info) {
+      return NomDeCas(info.param.verbe, info.param.temps);
+    });
+
+struct CasEntete {
+  const char* verbe;
+  const char* participe;
+  const char* auxiliaire;
+  int groupe;
+};
+
+void PrintTo(const CasEntete& cas, std::ostream* os) { *os << cas.verbe; }
+
+class EnteteFinir : public testing::TestWithParam<CasEntete> {};
+
+TEST_P(EnteteFinir, RemplitParticipeAuxiliaireEtGroupe) {
+  for (int temps : {0, 4}) {
+    SCOPED_TRACE(temps);
+    Conjugaison c;
+    c.Auxiliaire = "Aucun";
+    Conjugue(c, GetParam().verbe, temps);
+    EXPECT_EQ(c.ParticipeEntete, GetParam().participe);
+    EXPECT_EQ(c.Auxiliaire, GetParam().auxiliaire);
+    EXPECT_EQ(c.Groupe, GetParam().groupe);
+    EXPECT_FALSE(c.ConjugaisonAnnulee);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modele, EnteteFinir,
+    testing::Values(CasEntete{"finir", "fini", "avoir", 2}, CasEntete{"répartir", "réparti", "avoir", 2},
+                    CasEntete{"saillir", "sailli", "avoir", 2}, CasEntete{"haïr", "haï", "avoir", 2},
+                    CasEntete{"s'amuïr", "amuï", "être", 2}, CasEntete{"se blottir", "blotti", "être", 2},
+                    CasEntete{"fuir", "fui", "avoir", 3}, CasEntete{"s'enfuir", "enfui", "être", 3},
+                    CasEntete{"faire", "fait", "avoir", 3}, CasEntete{"satisfaire", "satisfait", "avoir", 3},
+                    CasEntete{"stupéfaire", "stupéfait", "être", 3}, CasEntete{"plaire", "plu", "avoir", 3},
+                    CasEntete{"se complaire", "complu", "être", 3}, CasEntete{"taire", "tu", "avoir", 3},
+                    CasEntete{"extraire", "extrait", "avoir", 3}, CasEntete{"boire", "bu", "avoir", 3},
+                    CasEntete{"croire", "cru", "avoir", 3}, CasEntete{"clore", "clos", "avoir", 3},
+                    CasEntete{"éclore", "éclos", "être", 3}, CasEntete{"conclure", "conclu", "avoir", 3},
+                    CasEntete{"inclure", "inclus", "avoir", 3}, CasEntete{"occlure", "occlus", "avoir", 3},
+                    CasEntete{"maudire", "maudit", "avoir", 3}, CasEntete{"bruire", "", "avoir", 3},
+                    CasEntete{"braire", "", "avoir", 3}),
+    [](const testing::TestParamInfo<CasEntete>& info) { return NomDeCas(info.param.verbe, -1); });
+
+// Records every call, so that braire's hand-written lines can be checked
+// operation by operation.
+class SurfaceEnregistree : public SurfacePage {
+ public:
+  void Ecrit(std::string_view texte) override { ops.push_back("«" + std::string(texte) + "»"); }
+  void Tab(int colonne) override { ops.push_back("Tab" + std::to_string(colonne)); }
+  void FinLigne() override { ops.push_back("Fin"); }
+  void LigneVide() override { ops.push_back("Vide"); }
+  int PositionHorizontale() const override { return 0; }
+  int LargeurUtile() const override { return 1000; }
+  std::vector<std::string> ops;
+};
+
+using Ops = std::vector<std::string>;
+
+Ops LignesBraire(const char* singulier, const char* pluriel) {
+  return {"Vide", "Vide", "Tab7", "«il»",  "Tab12", std::string("«") + singulier + "»", "Fin",
+          "Vide", "Vide", "Tab7", "«ils»", "Tab12", std::string("«") + pluriel + "»",   "Fin"};
+}
+
+TEST(Braire, EcritSesTroisTempsLigneParLigne) {
+  struct Cas {
+    int temps;
+    const char* singulier;
+    const char* pluriel;
+  };
+  for (const Cas& cas : {Cas{0, "brait", "braient"}, Cas{3, "braira", "brairont"},
+                         Cas{10, "brairait", "brairaient"}}) {
+    SCOPED_TRACE(cas.temps);
+    SurfaceEnregistree page;
+    Conjugaison c;
+    c.BranchePage(&page);
+    Conjugue(c, "braire", cas.temps);
+    EXPECT_EQ(page.ops, LignesBraire(cas.singulier, cas.pluriel));
+  }
+}
+
+TEST(Braire, VaALImprimanteQuandOnImprime) {
+  SurfaceEnregistree page;
+  SurfaceEnregistree imprimante;
+  Conjugaison c;
+  c.BranchePage(&page);
+  c.BrancheImprimante(&imprimante);
+  c.VersImprimante = true;
+  Conjugue(c, "braire", 0);
+  EXPECT_TRUE(page.ops.empty());
+  EXPECT_EQ(imprimante.ops, LignesBraire("brait", "braient"));
+
+  // Printing with no printer attached writes nowhere and does not fail.
+  c.BrancheImprimante(nullptr);
+  Conjugue(c, "braire", 3);
+  EXPECT_TRUE(page.ops.empty());
+}
+
+TEST(Braire, NEcritRienEnModeExercice) {
+  SurfaceEnregistree page;
+  Conjugaison c;
+  c.BranchePage(&page);
+  c.ModeExercice = true;
+  Conjugue(c, "braire", 0);
+  EXPECT_TRUE(page.ops.empty());
+  EXPECT_EQ(c.Auxiliaire, "avoir");
+}
+
+}  // namespace
+}  // namespace tempora

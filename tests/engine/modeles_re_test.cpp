@@ -1,0 +1,193 @@
+// The irregular -re models: what each leaves in the stem, the slots and the header fields.
+#include <gtest/gtest.h>
+
+#include "cas_modeles.h"
+#include "conjugaison.h"
+
+namespace tempora {
+namespace {
+
+using test::Conjugue;
+using test::FormesSimples;
+using test::NomDeCas;
+
+struct CasFormes {
+  const char* verbe;
+  int temps;
+  const char* formes;  // stem + slot for each person, joined by blanks
+};
+
+void PrintTo(const CasFormes& cas, std::ostream* os) { *os << cas.verbe << ", tense " << cas.temps; }
+
+class FormesRe : public testing::TestWithParam<CasFormes> {};
+
+TEST_P(FormesRe, LaisseLesFormesDuTemps) {
+  Conjugaison c;
+  Conjugue(c, GetParam().verbe, GetParam().temps);
+  EXPECT_EQ(FormesSimples(c, GetParam().temps), GetParam().formes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modeles, FormesRe,
+    testing::Values(
+        // vivre, suivre, écrire
+        CasFormes{"vivre", 0, "vis vis vit vivons vivez vivent"},
+        CasFormes{"vivre", 2, "vécus vécus vécut vécûmes vécûtes vécurent"},
+        CasFormes{"survivre", 14, "survécusse survécusses survécût survécussions survécussiez survécussent"},
+        CasFormes{"suivre", 2, "suivis suivis suivit suivîmes suivîtes suivirent"},
+        CasFormes{"suivre", 8, "suis suivons suivez"},
+        CasFormes{"écrire", 0, "écris écris écrit écrivons écrivez écrivent"},
+        CasFormes{"écrire", 1, "écrivais écrivais écrivait écrivions écriviez écrivaient"},
+        CasFormes{"écrire", 3, "écrirai écriras écrira écrirons écrirez écriront"},
+        CasFormes{"décrire", 13, "décrive décrives décrive décrivions décriviez décrivent"},
+        CasFormes{"s'ensuivre", 0, "ensuis ensuis ensuit ensuivons ensuivez ensuivent"},
+        // conduire, lire, dire, rire, suffire, frire
+        CasFormes{"conduire", 2, "conduisis conduisis conduisit conduisîmes conduisîtes conduisirent"},
+        CasFormes{"traduire", 14, "traduisisse traduisisses traduisît traduisissions traduisissiez traduisissent"},
+        CasFormes{"reluire", 2, "reluisis reluisis reluisit reluisîmes reluisîtes reluisirent"},
+        CasFormes{"luire", 2, "luis luis luit luîmes luîtes luirent"},
+        CasFormes{"lire", 2, "lus lus lut lûmes lûtes lurent"},
+        CasFormes{"élire", 14, "élusse élusses élût élussions élussiez élussent"},
+        CasFormes{"dire", 0, "dis dis dit disons dites disent"},
+        CasFormes{"redire", 8, "redis redisons redites"},
+        CasFormes{"contredire", 0, "contredis contredis contredit contredisons contredisez contredisent"},
+        CasFormes{"dire", 2, "dis dis dit dîmes dîtes dirent"},
+        CasFormes{"rire", 0, "ris ris rit rions riez rient"},
+        CasFormes{"rire", 1, "riais riais riait riions riiez riaient"},
+        CasFormes{"sourire", 13, "sourie souries sourie souriions souriiez sourient"},
+        CasFormes{"rire", 8, "ris rions riez"},
+        CasFormes{"suffire", 2, "suffis suffis suffit suffîmes suffîtes suffirent"},
+        CasFormes{"cuire", 10, "cuirais cuirais cuirait cuirions cuiriez cuiraient"},
+        CasFormes{"se dédire", 8, "dédis-toi dédisons-nous dédisez-vous"},
+        // peindre, joindre, craindre, vaincre
+        CasFormes{"peindre", 0, "peins peins peint peignons peignez peignent"},
+        CasFormes{"peindre", 2, "peignis peignis peignit peignîmes peignîtes peignirent"},
+        CasFormes{"peindre", 3, "peindrai peindras peindra peindrons peindrez peindront"},
+        CasFormes{"joindre", 14, "joignisse joignisses joignît joignissions joignissiez joignissent"},
+        CasFormes{"craindre", 13, "craigne craignes craigne craignions craigniez craignent"},
+        CasFormes{"vaincre", 0, "vaincs vaincs vainc vainquons vainquez vainquent"},
+        CasFormes{"vaincre", 1, "vainquais vainquais vainquait vainquions vainquiez vainquaient"},
+        CasFormes{"vaincre", 2, "vainquis vainquis vainquit vainquîmes vainquîtes vainquirent"},
+        CasFormes{"convaincre", 10, "convaincrais convaincrais convaincrait convaincrions convaincriez convaincraient"},
+        CasFormes{"vaincre", 8, "vaincs vainquons vainquez"},
+        CasFormes{"vaincre", 14, "vainquisse vainquisses vainquît vainquissions vainquissiez vainquissent"},
+        // résoudre, absoudre, coudre, moudre
+        CasFormes{"résoudre", 0, "résous résous résout résolvons résolvez résolvent"},
+        CasFormes{"résoudre", 2, "résolus résolus résolut résolûmes résolûtes résolurent"},
+        CasFormes{"absoudre", 3, "absoudrai absoudras absoudra absoudrons absoudrez absoudront"},
+        CasFormes{"dissoudre", 13, "dissolve dissolves dissolve dissolvions dissolviez dissolvent"},
+        CasFormes{"coudre", 0, "couds couds coud cousons cousez cousent"},
+        CasFormes{"coudre", 1, "cousais cousais cousait cousions cousiez cousaient"},
+        CasFormes{"coudre", 2, "cousis cousis cousit cousîmes cousîtes cousirent"},
+        CasFormes{"coudre", 3, "coudrai coudras coudra coudrons coudrez coudront"},
+        CasFormes{"découdre", 8, "découds décousons décousez"},
+        CasFormes{"moudre", 0, "mouds mouds moud moulons moulez moulent"},
+        CasFormes{"moudre", 2, "moulus moulus moulut moulûmes moulûtes moulurent"},
+        CasFormes{"émoudre", 13, "émoule émoules émoule émoulions émouliez émoulent"},
+        CasFormes{"moudre", 10, "moudrais moudrais moudrait moudrions moudriez moudraient"},
+        // prendre, rendre, rompre, foutre
+        CasFormes{"prendre", 0, "prends prends prend prenons prenez prennent"},
+        CasFormes{"prendre", 2, "pris pris prit prîmes prîtes prirent"},
+        CasFormes{"prendre", 3, "prendrai prendras prendra prendrons prendrez prendront"},
+        CasFormes{"comprendre", 13, "comprenne comprennes comprenne comprenions compreniez comprennent"},
+        CasFormes{"apprendre", 8, "apprends apprenons apprenez"},
+        CasFormes{"rendre", 0, "rends rends rend rendons rendez rendent"},
+        CasFormes{"répondre", 13, "réponde répondes réponde répondions répondiez répondent"},
+        CasFormes{"rompre", 0, "romps romps rompt rompons rompez rompent"},
+        CasFormes{"foutre", 0, "fous fous fout foutons foutez foutent"},
+        CasFormes{"foutre", 8, "fous foutons foutez"},
+        CasFormes{"foutre", 1, "foutais foutais foutait foutions foutiez foutaient"},
+        CasFormes{"se déprendre", 8, "déprends-toi déprenons-nous déprenez-vous"},
+        // naître, croître and the other -ître verbs
+        CasFormes{"naître", 2, "naquis naquis naquit naquîmes naquîtes naquirent"},
+        CasFormes{"naître", 14, "naquisse naquisses naquît naquissions naquissiez naquissent"},
+        CasFormes{"connaître", 0, "connais connais connaît connaissons connaissez connaissent"},
+        CasFormes{"paraître", 2, "parus parus parut parûmes parûtes parurent"},
+        CasFormes{"paître", 13, "paisse paisses paisse paissions paissiez paissent"},
+        CasFormes{"croître", 0, "croîs croîs croît croissons croissez croissent"},
+        CasFormes{"croître", 8, "croîs croissons croissez"},
+        CasFormes{"croître", 2, "crûs crûs crût crûmes crûtes crûrent"},
+        CasFormes{"croître", 3, "croîtrai croîtras croîtra croîtrons croîtrez croîtront"},
+        CasFormes{"accroître", 0, "accrois accrois accroît accroissons accroissez accroissent"},
+        CasFormes{"accroître", 2, "accrus accrus accrut accrûmes accrûtes accrurent"},
+        CasFormes{"décroître", 1, "décroissais décroissais décroissait décroissions décroissiez décroissaient"},
+        // mettre, battre
+        CasFormes{"mettre", 0, "mets mets met mettons mettez mettent"},
+        CasFormes{"mettre", 2, "mis mis mit mîmes mîtes mirent"},
+        CasFormes{"mettre", 3, "mettrai mettras mettra mettrons mettrez mettront"},
+        CasFormes{"battre", 2, "battis battis battit battîmes battîtes battirent"},
+        CasFormes{"combattre", 14, "combattisse combattisses combattît combattissions combattissiez combattissent"},
+        CasFormes{"s'entremettre", 8, "entremets-toi entremettons-nous entremettez-vous"}),
+    [](const testing::TestParamInfo<CasFormes>& info) {
+      return NomDeCas(info.param.verbe, info.param.temps);
+    });
+
+// Header fields: the participle without its plural "s", the auxiliary as
+// written, and the group.
+struct CasEntete {
+  const char* verbe;
+  const char* participe;
+  const char* auxiliaire;
+};
+
+void PrintTo(const CasEntete& cas, std::ostream* os) { *os << cas.verbe; }
+
+class EnteteRe : public testing::TestWithParam<CasEntete> {};
+
+TEST_P(EnteteRe, RemplitParticipeEtAuxiliaire) {
+  for (int temps : {0, 4}) {
+    SCOPED_TRACE(temps);
+    Conjugaison c;
+    Conjugue(c, GetParam().verbe, temps);
+    EXPECT_EQ(c.ParticipeEntete, GetParam().participe);
+    EXPECT_EQ(c.Auxiliaire, GetParam().auxiliaire);
+    EXPECT_EQ(c.Groupe, 3);
+    EXPECT_FALSE(c.ConjugaisonAnnulee);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modeles, EnteteRe,
+    testing::Values(CasEntete{"vivre", "vécu", "avoir"}, CasEntete{"suivre", "suivi", "avoir"},
+                    CasEntete{"écrire", "écrit", "avoir"}, CasEntete{"s'ensuivre", "ensuivi", "être"},
+                    CasEntete{"lire", "lu", "avoir"}, CasEntete{"rire", "ri", "avoir"},
+                    CasEntete{"luire", "lui", "avoir"}, CasEntete{"suffire", "suffi", "avoir"},
+                    CasEntete{"circoncire", "circoncis", "avoir"}, CasEntete{"frire", "frit", "avoir"},
+                    CasEntete{"dire", "dit", "avoir"}, CasEntete{"s'entre-nuire", "entre-nui", "être"},
+                    CasEntete{"peindre", "peint", "avoir"}, CasEntete{"vaincre", "vaincu", "avoir"},
+                    CasEntete{"résoudre", "résolu", "avoir"}, CasEntete{"absoudre", "absous", "avoir"},
+                    CasEntete{"coudre", "cousu", "avoir"}, CasEntete{"moudre", "moulu", "avoir"},
+                    CasEntete{"prendre", "pris", "avoir"}, CasEntete{"rompre", "rompu", "avoir"},
+                    CasEntete{"foutre", "foutu", "avoir"}, CasEntete{"se contrefoutre", "contrefoutu", "être"},
+                    CasEntete{"descendre", "descendu", "\"être\"(ou \"avoir\")"},
+                    CasEntete{"redescendre", "redescendu", "\"être\"(ou \"avoir\")"},
+                    CasEntete{"naître", "né", "être"}, CasEntete{"renaître", "", "Aucun"},
+                    CasEntete{"paraître", "paru", "\"avoir\" (ou \"être\")"},
+                    CasEntete{"apparaître", "apparu", "être"}, CasEntete{"croître", "crû", "avoir"},
+                    CasEntete{"accroître", "accru", "avoir"}, CasEntete{"mettre", "mis", "avoir"},
+                    CasEntete{"battre", "battu", "avoir"}, CasEntete{"s'ébattre", "ébattu", "être"}),
+    [](const testing::TestParamInfo<CasEntete>& info) { return NomDeCas(info.param.verbe, -1); });
+
+// Compound tenses take the auxiliary's forms into the slots; the imperative
+// past keeps the three imperative endings in slots 1..3 and puts the
+// auxiliary's imperative into slots 4..6.
+TEST(TempsComposesRe, PrennentLesFormesDeLAuxiliaire) {
+  Conjugaison c;
+  Conjugue(c, "prendre", 4);
+  EXPECT_EQ(c.Terminaisons[1], "ai");
+  EXPECT_EQ(c.Terminaisons[6], "ont");
+  Conjugue(c, "s'éprendre", 5);
+  EXPECT_EQ(c.Terminaisons[1], "étais");
+  EXPECT_EQ(c.Terminaisons[6], "étaient");
+  Conjugue(c, "mettre", 15);
+  EXPECT_EQ(c.Terminaisons[4], "ayons");
+  Conjugue(c, "vivre", 12);
+  EXPECT_EQ(c.Terminaisons[3], "eût");
+  Conjugue(c, "peindre", 9);
+  EXPECT_EQ(c.Radical + c.Terminaisons[1], "peins");
+  EXPECT_EQ(c.Terminaisons[4], "aie");
+  EXPECT_EQ(c.Terminaisons[6], "ayez");
+}
+
+}  // namespace
+}  // namespace tempora

@@ -1,0 +1,165 @@
+// Pronominal lines: tense groups A to G, elision of the reflexive pronoun, reciprocal verbs, agreement.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "banc_conjugaison.h"
+
+namespace tempora {
+namespace {
+
+using Lignes = std::vector<std::string>;
+using Slots = std::array<std::string, 7>;
+
+struct CasPronominal {
+  const char* verbe;
+  int temps;
+  const char* lignes;
+};
+
+class PronominalTest : public testing::TestWithParam<CasPronominal> {};
+
+TEST_P(PronominalTest, EcritLesSixPersonnes) {
+  BancConjugaison banc;
+  EXPECT_EQ(Resume(banc.Conjugue(GetParam().verbe, GetParam().temps)), GetParam().lignes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groupes, PronominalTest,
+    testing::Values(
+        // A: auxiliary beginning with a consonant, no elision.
+        CasPronominal{"s'absenter", 6,
+                      "je me fus absenté|tu te fus absenté|il se fut absenté|"
+                      "nous nous fûmes absentés|vous vous fûtes absentés|ils se furent absentés"},
+        CasPronominal{"se lamenter", 11,
+                      "je me serais lamenté|tu te serais lamenté|il se serait lamenté|"
+                      "nous nous serions lamentés|vous vous seriez lamentés|"
+                      "ils se seraient lamentés"},
+        // B: passé composé and plus-que-parfait.
+        CasPronominal{"se lamenter", 4,
+                      "je me suis lamenté|tu t' es lamenté|il s' est lamenté|"
+                      "nous nous sommes lamentés|vous vous êtes lamentés|ils se sont lamentés"},
+        CasPronominal{"s'absenter", 5,
+                      "je m' étais absenté|tu t' étais absenté|il s' était absenté|"
+                      "nous nous étions absentés|vous vous étiez absentés|ils s' étaient absentés"},
+        // C and D: the imperative.
+        CasPronominal{"se lamenter", 8, "|lamente-toi||lamentons-nous|lamentez-vous"},
+        CasPronominal{"se lamenter", 9, "|cette forme n'existe pas|||ou n'est plus employée !"},
+        // E: simple subjunctive.
+        CasPronominal{"s'absenter", 13,
+                      "que je m' absente|que tu t' absentes|qu' il s' absente|"
+                      "que nous nous absentions|que vous vous absentiez|qu' ils s' absentent"},
+        CasPronominal{"se lamenter", 14,
+                      "que je me lamentasse|que tu te lamentasses|qu' il se lamentât|"
+                      "que nous nous lamentassions|que vous vous lamentassiez|"
+                      "qu' ils se lamentassent"},
+        // F: compound subjunctive, no elision.
+        CasPronominal{"se lamenter", 15,
+                      "que je me sois lamenté|que tu te sois lamenté|qu' il se soit lamenté|"
+                      "que nous nous soyons lamentés|que vous vous soyez lamentés|"
+                      "qu' ils se soient lamentés"},
+        CasPronominal{"s'absenter", 16,
+                      "que je me fusse absenté|que tu te fusses absenté|qu' il se fût absenté|"
+                      "que nous nous fussions absentés|que vous vous fussiez absentés|"
+                      "qu' ils se fussent absentés"},
+        // G: simple tenses.
+        CasPronominal{"s'absenter", 0,
+                      "je m' absente|tu t' absentes|il s' absente|nous nous absentons|"
+                      "vous vous absentez|ils s' absentent"},
+        CasPronominal{"se lamenter", 3,
+                      "je me lamenterai|tu te lamenteras|il se lamentera|nous nous lamenterons|"
+                      "vous vous lamenterez|ils se lamenteront"},
+        CasPronominal{"s'hypertrophier", 1,
+                      "je m' hypertrophiais|tu t' hypertrophiais|il s' hypertrophiait|"
+                      "nous nous hypertrophiions|vous vous hypertrophiiez|"
+                      "ils s' hypertrophiaient"}),
+    [](const testing::TestParamInfo<CasPronominal>& info) {
+      return "groupe_" + std::to_string(info.param.temps) + "_" + std::to_string(info.index);
+    });
+
+INSTANTIATE_TEST_SUITE_P(
+    Reciproques, PronominalTest,
+    testing::Values(
+        CasPronominal{"s'entraider", 0,
+                      "/|/|/|nous nous entraidons|vous vous entraidez|ils s' entraident"},
+        CasPronominal{"s'entraider", 4,
+                      "/|/|/|nous nous sommes entraidés|vous vous êtes entraidés|"
+                      "ils se sont entraidés"},
+        CasPronominal{"s'entraider", 5,
+                      "/|/|/|nous nous étions entraidés|vous vous étiez entraidés|"
+                      "ils s' étaient entraidés"},
+        CasPronominal{"s'entr'aimer", 8, "|/||entr'aimons-nous|entr'aimez-vous"},
+        CasPronominal{"s'entre-déchirer", 13,
+                      "/|/|/|que nous nous entre-déchirions|que vous vous entre-déchiriez|"
+                      "qu' ils s' entre-déchirent"},
+        CasPronominal{"s'entraider", 16,
+                      "/|/|/|que nous nous fussions entraidés|que vous vous fussiez entraidés|"
+                      "qu' ils se fussent entraidés"}),
+    [](const testing::TestParamInfo<CasPronominal>& info) {
+      return "reciproque_" + std::to_string(info.param.temps) + "_" + std::to_string(info.index);
+    });
+
+TEST(FormesPronominales, ColonnesEcranEtImprimanteEtLigneOuverte) {
+  BancConjugaison banc;
+  const Lignes ecran = banc.Conjugue("se lamenter", 4);
+  EXPECT_EQ(ecran[3], "nous  nous  sommes    lamentés");
+  EXPECT_EQ(banc.ecran.PositionHorizontale(), 30);  // "ils   se    sont      lamentés"
+
+  EXPECT_EQ(banc.Conjugue("se lamenter", 15)[3], "que  nous  nous  soyons   lamentés");
+  EXPECT_EQ(banc.Conjugue("se lamenter", 8),
+            (Lignes{"", "            lamente-toi", "", "            lamentons-nous",
+                    "            lamentez-vous"}));
+  EXPECT_EQ(banc.ecran.PositionHorizontale(), 0);
+
+  banc.imprimante.Efface();
+  banc.c.VersImprimante = true;
+  banc.c.ChoisitTemps(4);
+  banc.c.ConjugueVerbe();
+  EXPECT_EQ(banc.imprimante.Lignes()[3], "nous  nous  sommes   lamentés");
+  EXPECT_EQ(banc.imprimante.PositionHorizontale(), 0);
+}
+
+// Verbs whose models live elsewhere: the state is filled as their models would.
+class PronominalManuel : public testing::Test {
+ protected:
+  std::string Ecrit(const std::string& verbe, int temps, const std::string& radical,
+                    const std::string& participe, const Slots& slots) {
+    banc.Prepare(verbe, temps);
+    banc.c.Auxiliaire = "être";
+    banc.c.Radical = radical;
+    banc.c.Participe = participe;
+    banc.c.Terminaisons = slots;
+    banc.c.FormesPronominales();
+    return Resume(banc.ecran.Lignes());
+  }
+  BancConjugaison banc;
+  const Slots suis = {"", "suis", "es", "est", "sommes", "êtes", "sont"};
+  const Slots soyons = {"", "sois", "sois", "soit", "soyons", "soyez", "soient"};
+};
+
+TEST_F(PronominalManuel, ParticipesSansAccord) {
+  EXPECT_EQ(Ecrit("se complaire", 4, "", "complu", suis),
+            "je me suis complu|tu t' es complu|il s' est complu|nous nous sommes complu|"
+            "vous vous êtes complu|ils se sont complu");
+  EXPECT_EQ(Ecrit("se nuire", 15, "", "nui", soyons),
+            "que je me sois nui|que tu te sois nui|qu' il se soit nui|que nous nous soyons nui|"
+            "que vous vous soyez nui|qu' ils se soient nui");
+  EXPECT_EQ(Ecrit("s'asseoir", 4, "", "assis", suis),
+            "je me suis assis|tu t' es assis|il s' est assis|nous nous sommes assis|"
+            "vous vous êtes assis|ils se sont assis");
+}
+
+TEST_F(PronominalManuel, SEnsuivreTroisiemePersonneDuSingulier) {
+  const Slots present = {"", "s", "s", "t", "vons", "vez", "vent"};
+  EXPECT_EQ(Ecrit("s'ensuivre", 0, "ensui", "ensuivi", present), "||il s' ensuit");
+  EXPECT_EQ(Ecrit("s'ensuivre", 4, "", "ensuivi", suis), "||il s' est ensuivi");
+  const Slots subjonctif = {"", "ve", "ves", "ve", "vions", "viez", "vent"};
+  EXPECT_EQ(Ecrit("s'ensuivre", 13, "ensui", "ensuivi", subjonctif), "||qu' il s' ensuive");
+  const std::string inexistant = "|cette forme n'existe pas|||ou n'est plus employée !";
+  EXPECT_EQ(Ecrit("s'ensuivre", 8, "ensui", "ensuivi", present), inexistant);
+  EXPECT_EQ(Ecrit("s'ensuivre", 9, "", "ensuivi", soyons), inexistant);
+}
+
+}  // namespace
+}  // namespace tempora

@@ -1,0 +1,271 @@
+// The message box F_MSG, the system box wrapper, their test answers and the error report.
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include "bouton.h"
+#include "commun.h"
+#include "dessin.h"
+#include "erreur.h"
+#include "message.h"
+
+using namespace tempora;
+
+namespace {
+
+// Runs `action` on the message box once it is on screen (from inside its modal loop).
+// A box that is not F_MSG is closed so that a failing test cannot hang.
+template <class Action>
+void QuandLaBoiteEstOuverte(Action action, bool* vue = nullptr) {
+  QTimer::singleShot(0, [action, vue] {
+    auto* boite = qobject_cast<F_MSG*>(QApplication::activeModalWidget());
+    if (vue) *vue = boite != nullptr;
+    if (boite) action(*boite);
+    else if (QWidget* autre = QApplication::activeModalWidget()) autre->close();
+  });
+}
+
+int Question() {
+  return AfficheMessage(kAnnuleVisible, kCentreEcran, kTitreProgramme, QStringLiteral("Continuer ?"), kAuCentre, 0,
+                        0, 10, QColor(kNoir));
+}
+
+}  // namespace
+
+class MessageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    OublieReponses();
+    EffaceJournalBoites();
+  }
+
+  void reponseSelonLaTouche_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("geste");  // 0 Enter, 1 Escape, 2 mouse on OK, 3 mouse on Non
+    QTest::addColumn<int>("attendu");
+    QTest::newRow("deux boutons/Entrée") << kAnnuleVisible << 0 << 1;
+    QTest::newRow("deux boutons/Echap") << kAnnuleVisible << 1 << 0;
+    QTest::newRow("deux boutons/clic OK") << kAnnuleVisible << 2 << 1;
+    QTest::newRow("deux boutons/clic Non") << kAnnuleVisible << 3 << 0;
+    QTest::newRow("OK seul/Entrée") << kAnnuleNonVisible << 0 << 1;
+    QTest::newRow("OK seul/clic OK") << kAnnuleNonVisible << 2 << 1;
+  }
+  void reponseSelonLaTouche() {
+    QFETCH(QString, mode);
+    QFETCH(int, geste);
+    QFETCH(int, attendu);
+    ReponseOui = 1 - attendu;
+    bool vue = false;
+    QuandLaBoiteEstOuverte(
+        [geste](F_MSG& boite) {
+          switch (geste) {
+            case 0: QTest::keyClick(&boite, Qt::Key_Return); break;
+            case 1: QTest::keyClick(&boite, Qt::Key_Escape); break;
+            case 2: QTest::mousePress(boite.BoutonOK(), Qt::LeftButton); break;
+            default: QTest::mousePress(boite.BoutonAnnule(), Qt::LeftButton); break;
+          }
+        },
+        &vue);
+    const int reponse = AfficheMessage(mode, kCentreEcran, kTitreProgramme, QStringLiteral("Texte"), kAGauche, 0, 0, 8,
+                                       QColor(kNoir));
+    QVERIFY(vue);
+    QCOMPARE(reponse, attendu);
+    QCOMPARE(ReponseOui, attendu);
+  }
+
+  // Escape means nothing to a box without "Non": it stays open until Enter.
+  void okSeulIgnoreEchap() {
+    bool ouverteApresEchap = false;
+    bool enfonce = false;
+    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+      QTest::keyClick(&boite, Qt::Key_Escape);
+      ouverteApresEchap = boite.isVisible() && boite.isEnabled();
+      QTest::keyClick(&boite, Qt::Key_Return);
+      enfonce = boite.BoutonOK()->Style() == kEnfonce && !boite.isEnabled();
+    });
+    QCOMPARE(AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, QStringLiteral("Note"), kAGauche, 0, 0, 8,
+                            QColor(kNoir)),
+             1);
+    QVERIFY(ouverteApresEchap);
+    QVERIFY(enfonce);  // drawn pressed and disabled while Minuterie1 runs
+  }
+
+  void dispositionDesBoutons() {
+    QRect ok, non, texte;
+    QSize boite2;
+    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+      ok = boite.BoutonOK()->geometry();
+      non = boite.BoutonAnnule()->geometry();
+      texte = boite.Texte()->geometry();
+      boite2 = boite.size();
+      boite.Repond(Reponse::Non);
+    });
+    AfficheMessage(kAnnuleVisible, kCentreEcran, QStringLiteral("Titre"), QStringLiteral("Texte"), kAGauche, 4500, 0,
+                   8, QColor(kNoir));
+    QCOMPARE(boite2.width(), Px(4500) + Px(750));
+    QCOMPARE(boite2.height(), texte.bottom() + 1 + Px(1300));
+    QCOMPARE(non.x(), ok.width());                        // Non on the left
+    QCOMPARE(ok.x(), boite2.width() - 2 * ok.width());    // OK on the right
+    QCOMPARE(ok.y(), texte.bottom() + 1 + Px(400));
+    QCOMPARE(non.y(), ok.y());
+
+    bool annuleCache = false;
+    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+      annuleCache = boite.BoutonAnnule()->isHidden();
+      ok = boite.BoutonOK()->geometry();
+      texte = boite.Texte()->geometry();
+      boite2 = boite.size();
+      boite.Repond(Reponse::Oui);
+    });
+    AfficheMessage(kAnnuleNonVisible, 2, QStringLiteral("Titre"), QStringLiteral("Texte"), kAGauche, 0, 0, 8,
+                   QColor(kNoir));
+    QVERIFY(annuleCache);
+    QCOMPARE(ok.x(), (boite2.width() - ok.width()) / 2);
+    QCOMPARE(texte.width(), Px(5355));
+  }
+
+  // A longer text makes a taller box; line feeds and "<...>" are shown as they are.
+  void texteBrutEtHauteur() {
+    int hauteurCourte = 0, hauteurLongue = 0;
+    QString texteAffiche;
+    Qt::TextFormat format = Qt::RichText;
+    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+      hauteurCourte = boite.height();
+      boite.Repond(Reponse::Oui);
+    });
+    AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, QStringLiteral("Une ligne"), kAGauche, 0, 0, 8,
+                   QColor(kNoir));
+    const QString texte = QStringLiteral("Appuyez sur <ENTREE>\n\nou sur <ECHAP>.\nTrois\nlignes de plus");
+    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+      hauteurLongue = boite.height();
+      texteAffiche = boite.Texte()->text();
+      format = boite.Texte()->textFormat();
+      boite.Repond(Reponse::Oui);
+    });
+    AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, texte, kAGauche, 0, 0, 8, QColor(kNoir));
+    QCOMPARE(texteAffiche, texte);
+    QCOMPARE(format, Qt::PlainText);  // "<ENTREE>" must not be taken for markup
+    QVERIFY(hauteurLongue > hauteurCourte + 40);
+  }
+
+  void titreTropLarge_data() {
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("montre");
+    QTest::newRow("titre du programme raccourci") << kTitreProgramme << true << kNomProgramme;
+    QTest::newRow("autre titre caché") << QStringLiteral("Votre écran affiche plus de 256 couleurs ?") << false
+                                       << QString();
+  }
+  void titreTropLarge() {
+    QFETCH(QString, titre);
+    QFETCH(bool, visible);
+    QFETCH(QString, montre);
+    bool vuVisible = !visible;
+    QString vuTexte;
+    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+      vuVisible = !boite.Titre()->isHidden();
+      vuTexte = boite.Titre()->text();
+      boite.Repond(Reponse::Oui);
+    });
+    // 600 twips of text make a box narrower than either title.
+    AfficheMessage(kAnnuleNonVisible, kCentreEcran, titre, QStringLiteral("x"), kAGauche, 600, 0, 8, QColor(kNoir));
+    QCOMPARE(vuVisible, visible);
+    if (visible) QCOMPARE(vuTexte, montre);
+  }
+
+  // The yes/no preparation holds for one box only.
+  void questionOuiNonPourUneBoite() {
+    QString legendeOK, legendeNon;
+    double tailleTitre = 0;
+    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+      legendeOK = boite.BoutonOK()->Legende();
+      legendeNon = boite.BoutonAnnule()->Legende();
+      tailleTitre = boite.Titre()->font().pointSizeF();
+      boite.Repond(Reponse::Oui);
+    });
+    PrepareQuestionOuiNon();
+    QCOMPARE(Question(), 1);
+    QCOMPARE(legendeOK, QStringLiteral("Oui"));
+    QCOMPARE(legendeNon, QStringLiteral("Non"));
+    QCOMPARE(tailleTitre, 8.0);
+    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+      legendeOK = boite.BoutonOK()->Legende();
+      boite.Repond(Reponse::Non);
+    });
+    QCOMPARE(Question(), 0);
+    QCOMPARE(legendeOK, QStringLiteral("OK"));
+  }
+
+  // Queued answers reach F_MSG and system boxes in order, and the journal keeps what was asked.
+  void reponsesPreparees() {
+    RepondAuxBoites({Reponse::Non, Reponse::Oui, Reponse::Oui, Reponse::Non});
+    QCOMPARE(Question(), 0);
+    QCOMPARE(Question(), 1);
+    QVERIFY(MessageSysteme(IconeSysteme::Question, kTitreProgramme, QStringLiteral("Voulez-vous quitter le programme ?"),
+                           true));
+    QVERIFY(!MessageSysteme(IconeSysteme::Question, kTitreProgramme, QStringLiteral("Encore ?"), true));
+    QCOMPARE(ReponsesEnAttente(), 0u);
+    QCOMPARE(JournalBoites().size(), 4u);
+    QCOMPARE(JournalBoites()[2].texte, QStringLiteral("Voulez-vous quitter le programme ?"));
+    QVERIFY(JournalBoites()[2].systeme);
+    QVERIFY(!JournalBoites()[0].systeme);
+  }
+
+  void genreDeLErreur() {
+    const auto genre = [](auto lance) {
+      try {
+        lance();
+      } catch (...) {
+        return GenreErreurCourante();
+      }
+      return GenreErreur::Inattendue;
+    };
+    QCOMPARE(genre([] { throw std::bad_alloc(); }), GenreErreur::Memoire);
+    QCOMPARE(genre([] { throw FichierIntrouvable("Note.wav"); }), GenreErreur::FichierIntrouvable);
+    QCOMPARE(genre([] {
+               throw std::filesystem::filesystem_error("x", std::make_error_code(std::errc::no_such_file_or_directory));
+             }),
+             GenreErreur::FichierIntrouvable);
+    QCOMPARE(genre([] { throw ValeurProprieteInvalide("couleur"); }), GenreErreur::ValeurPropriete);
+    QCOMPARE(genre([] { throw std::runtime_error("?"); }), GenreErreur::Inattendue);
+    QCOMPARE(genre([] { throw 42; }), GenreErreur::Inattendue);
+  }
+
+  void signaleErreur_data() {
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("mémoire") << int(GenreErreur::Memoire)
+                             << QStringLiteral(
+                                    "Mémoire insuffisante, fermez d'autres applications pour continuer sans problème.");
+    QTest::newRow("fichier") << int(GenreErreur::FichierIntrouvable)
+                             << QStringLiteral("Un fichier n'a pas été trouvé, veuillez réinstaller le programme.");
+    QTest::newRow("inattendue") << int(GenreErreur::Inattendue)
+                                << QStringLiteral("Erreur inattendue !\nVeuillez réinstaller le programme.");
+    QTest::newRow("valeur de propriété") << int(GenreErreur::ValeurPropriete) << QString();
+  }
+  void signaleErreur() {
+    QFETCH(int, genre);
+    QFETCH(QString, message);
+    int fin = -1;
+    DefinitFinProgramme([&fin](int code) { fin = code; });
+    RepondAuxBoites({Reponse::Oui});
+    SignaleErreur(static_cast<GenreErreur>(genre));
+    DefinitFinProgramme([](int code) { std::exit(code); });
+    if (message.isEmpty()) {
+      QVERIFY(JournalBoites().empty());
+      QCOMPARE(fin, -1);  // the program goes on
+      OublieReponses();
+    } else {
+      QCOMPARE(JournalBoites().size(), 1u);
+      QCOMPARE(JournalBoites().back().titre, QStringLiteral("ERREUR"));
+      QCOMPARE(JournalBoites().back().texte, message);
+      QCOMPARE(fin, 1);
+    }
+  }
+};
+
+QTEST_MAIN(MessageTest)
+#include "shell_message_test.moc"
