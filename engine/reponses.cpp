@@ -30,16 +30,10 @@ bool JeDevantEtre(const Conjugaison& c) {
   return c.Temps(4) || c.Temps(6) || c.Temps(7) || c.Temps(11) || c.Temps(12);
 }
 
-// The auxiliary named first decides: "être" and "\"être\" (ou \"avoir\")" both
-// take the forms, the "je" and the agreement of être.
-bool AvecEtre(std::string_view auxiliaire) {
-  return CommencePar(auxiliaire, "être") || CommencePar(auxiliaire, "\"être\"");
-}
-
 // Plural agreement of the participle with être, written into the state itself as
 // the page output does.
 void AccordePluriel(Conjugaison& c) {
-  if (AvecEtre(c.Auxiliaire) && !FinitPar(c.Participe, "s")) c.Participe += 's';
+  if (c.AuxiliaireEtre() && !FinitPar(c.Participe, "s")) c.Participe += 's';
 }
 
 }  // namespace
@@ -62,7 +56,8 @@ void Conjugaison::EcritReponses(int cas) {
       break;
 
     case kCasImperatifPasse: {
-      const std::string pluriel = AvecEtre(Auxiliaire) ? "s" : "";
+      // As on the page: a participle already ending in "s" takes no second one.
+      const std::string pluriel = AuxiliaireEtre() && !FinitPar(Participe, "s") ? "s" : "";
       f[2] = s[4] + " " + Participe;
       f[4] = s[5] + " " + Participe + pluriel;
       f[5] = s[6] + " " + Participe + pluriel;
@@ -71,7 +66,7 @@ void Conjugaison::EcritReponses(int cas) {
 
     case kCasCompose: {
       if (!troisieme) {
-        const bool je = AvecEtre(Auxiliaire) && JeDevantEtre(*this);
+        const bool je = AuxiliaireEtre() && JeDevantEtre(*this);
         f[1] = (je ? "je " : "j'") + s[1] + " " + Participe;
         f[2] = pr[2] + " " + s[2] + " " + Participe;
       }
@@ -98,7 +93,7 @@ void Conjugaison::EcritReponses(int cas) {
 
     case kCasSubjonctifCompose: {
       if (!troisieme) {
-        f[1] = (AvecEtre(Auxiliaire) ? "que je " : "que j'") + s[1] + " " + Participe;
+        f[1] = (AuxiliaireEtre() ? "que je " : "que j'") + s[1] + " " + Participe;
         f[2] = "que " + pr[2] + " " + s[2] + " " + Participe;
       }
       f[3] = "qu' " + pr[3] + " " + s[3] + " " + Participe;
