@@ -337,6 +337,8 @@ void F_Exercice::mousePressEvent(QMouseEvent* event) {
   if (option != 0) ChoisitOption(option);
 }
 
+void F_Exercice::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
 void F_Exercice::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!m_fond.isNull()) {

@@ -20,6 +20,10 @@
 #include "reglages.h"
 #include "sons.h"
 
+// The pictures are compiled into this static library: their registration must be
+// called by name, and from outside any namespace.
+static void ChargeImagesExercices() { Q_INIT_RESOURCE(exercices); }
+
 namespace tempora {
 namespace {
 
@@ -87,7 +91,7 @@ QString HoteExercices::ChoisitVerbe(QWidget*) { return QString::fromStdString(kA
 EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
                                std::optional<std::uint64_t> graine)
     : QWidget(parent), m_hote(hote), m_hasard(graine) {
-  Q_INIT_RESOURCE(exercices);
+  ChargeImagesExercices();
   setObjectName(QStringLiteral("EcranExercices"));
   setGeometry(0, 0, kLargeurEcran, kHauteurEcran);
   setMouseTracking(true);

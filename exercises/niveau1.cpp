@@ -43,7 +43,7 @@ void ZoneReponses::paintEvent(QPaintEvent*) {
   p.setFont(font());
   const QFontMetrics mesure(font());
   for (int k = 1; k <= 6; ++k) {
-    const Ligne& ligne = m_lignes[static_cast<std::size_t>(k)];
+    const LigneEcrite& ligne = m_lignes[static_cast<std::size_t>(k)];
     if (ligne.texte.isEmpty()) continue;
     p.setPen(ligne.couleur);
     p.drawText(0, HautLigne(k) + mesure.ascent(), ligne.texte);
@@ -97,6 +97,8 @@ void CaseProposition::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (isEnabled()) emit Choisie(m_indice);
 }
+
+void CaseProposition::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void CaseProposition::paintEvent(QPaintEvent*) {
   QPainter p(this);

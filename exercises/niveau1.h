@@ -42,13 +42,13 @@ class ZoneReponses : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Ligne {
+  struct LigneEcrite {
     QString texte;
     QColor couleur;
   };
   QPixmap m_fond;
   QColor m_couleur;
-  std::array<Ligne, 7> m_lignes;
+  std::array<LigneEcrite, 7> m_lignes;
   QLabel* Et_AfficheExercice;
 };
 
@@ -81,6 +81,7 @@ class CaseProposition : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
