@@ -1,4 +1,4 @@
-// Auxiliary forms of the compound tenses, the shared ending sets, and the models of avoir and être.
+// Auxiliary forms of compound tenses, the shared ending sets, and the avoir and être models.
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -41,13 +41,13 @@ constexpr int kImperatifAuxiliaire = 8;
 constexpr std::array<Ligne, 9> kTerminaisonsCommunes = {{
     {},
     {},
-    {"is", "is", "it", "îmes", "îtes", "irent"},                     // simple past in i
-    {"us", "us", "ut", "ûmes", "ûtes", "urent"},                     // simple past in u
-    {"isse", "isses", "ît", "issions", "issiez", "issent"},          // imperfect subjunctive in i
-    {"usse", "usses", "ût", "ussions", "ussiez", "ussent"},          // imperfect subjunctive in u
-    {"ais", "ais", "ait", "ions", "iez", "aient"},                   // imperfect indicative
-    {"irai", "iras", "ira", "irons", "irez", "iront"},               // future in ir
-    {"irais", "irais", "irait", "irions", "iriez", "iraient"},       // present conditional in ir
+    {"is", "is", "it", "îmes", "îtes", "irent"},                // simple past in i
+    {"us", "us", "ut", "ûmes", "ûtes", "urent"},                // simple past in u
+    {"isse", "isses", "ît", "issions", "issiez", "issent"},     // imperfect subjunctive in i
+    {"usse", "usses", "ût", "ussions", "ussiez", "ussent"},     // imperfect subjunctive in u
+    {"ais", "ais", "ait", "ions", "iez", "aient"},              // imperfect indicative
+    {"irai", "iras", "ira", "irons", "irez", "iront"},          // future in ir
+    {"irais", "irais", "irait", "irions", "iriez", "iraient"},  // present conditional in ir
 }};
 
 // Which auxiliary tense serves the chosen tense of avoir and être themselves,
@@ -91,7 +91,8 @@ bool Conjugaison::AuxiliaireEtre() const {
 
 void Conjugaison::TempsCompose(int numero) {
   if (numero < 1 || numero > kImperatifAuxiliaire) return;
-  const Ligne& formes = (AuxiliaireAvoir() ? kFormesAvoir : kFormesEtre)[static_cast<std::size_t>(numero)];
+  const Ligne& formes =
+      (AuxiliaireAvoir() ? kFormesAvoir : kFormesEtre)[static_cast<std::size_t>(numero)];
   const int premier = numero == kImperatifAuxiliaire ? 4 : 1;
   for (int k = premier; k <= 6; ++k) {
     Terminaisons[static_cast<std::size_t>(k)] = formes[static_cast<std::size_t>(k - 1)];

@@ -149,7 +149,7 @@ class Conjugaison {
   // "avoir", "être" and the two-auxiliary values; neither for " avoir" and
   // "Aucun" (which TempsCompose serves with the forms of être).
   bool AuxiliaireAvoir() const;  // the forms of avoir, "j'", no agreement
-  bool AuxiliaireEtre() const;   // "je", plural agreement of the participle
+  bool AuxiliaireEtre() const;   // "je suis", "je fus"...; plural agreement
 
   // The surface the output steps write to (printer or screen), or nullptr.
   SurfacePage* Cible() const { return VersImprimante ? m_imprimante : m_page; }

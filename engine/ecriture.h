@@ -1,5 +1,4 @@
-// Line writer shared by the output steps: tolerates an absent surface and knows
-// that the screen leaves the last line of a tense open.
+// Line writer of the output steps: safe without a surface; keeps the screen's last line open.
 #pragma once
 
 #include <string_view>

@@ -15,15 +15,14 @@ constexpr std::array<std::string_view, 8> kLettresElidantes = {"h", "a", "e", "�
 // The verbs of the dictionary whose h is aspiré. Every other verb in h keeps
 // the elision: j'habite, j'hésite, j'honore, j'héberge, j'humilie, j'hameçonne.
 constexpr std::array<std::string_view, 53> kVerbesHAspire = {
-    "habler",      "hacher",     "hachurer",   "haïr",        "haler",      "hâler",
-    "haleter",     "hancher",    "handicaper", "hannetonner", "hanter",     "happer",
-    "haranguer",   "harasser",   "harceler",   "harder",      "harnacher",  "harpailler",
-    "harper",      "harponner",  "hasarder",   "hâter",       "haubaner",   "hausser",
-    "haver",       "havir",      "héler",      "hennir",      "hercher",    "hérisser",
-    "hérissonner", "herser",     "heurter",    "hiérarchiser", "hisser",    "hocher",
-    "hongrer",     "hongroyer",  "honnir",     "hoqueter",    "houblonner", "houer",
-    "houpper",     "hourder",    "hourdir",    "houspiller",  "housser",    "houssiner",
-    "hucher",      "huer",       "hululer",    "humer",       "hurler",
+    "habler",   "hacher",     "hachurer",    "haïr",       "haler",    "hâler",        "haleter",
+    "hancher",  "handicaper", "hannetonner", "hanter",     "happer",   "haranguer",    "harasser",
+    "harceler", "harder",     "harnacher",   "harpailler", "harper",   "harponner",    "hasarder",
+    "hâter",    "haubaner",   "hausser",     "haver",      "havir",    "héler",        "hennir",
+    "hercher",  "hérisser",   "hérissonner", "herser",     "heurter",  "hiérarchiser", "hisser",
+    "hocher",   "hongrer",    "hongroyer",   "honnir",     "hoqueter", "houblonner",   "houer",
+    "houpper",  "hourder",    "hourdir",     "houspiller", "housser",  "houssiner",    "hucher",
+    "huer",     "hululer",    "humer",       "hurler",
 };
 
 constexpr bool CommencentTousParH() {

@@ -137,7 +137,7 @@ void Conjugaison::ModelePartir() {
   } else {
     Auxiliaire = "avoir";
   }
-  Radical = irreguliers::Coupe(VerbeCourant, irreguliers::TempsSansRadical(*this) ? 2 : 3);
+  Radical = irreguliers::Coupe(VerbeCourant, irreguliers::TempsAuParticipe(*this) ? 2 : 3);
   Participe = irreguliers::Coupe(VerbeCourant, 2) + "i";
   ParticipeEntete = Participe;
   irreguliers::RemplitTemps(*this, kPartir, Pronominal());
@@ -174,7 +174,7 @@ void Conjugaison::ModeleOuvrir() {
 // are written here.
 void Conjugaison::ModeleDormir() {
   Auxiliaire = "avoir";
-  Radical = std::string(SansDerniers(VerbeCourant, irreguliers::TempsSansRadical(*this) ? 1 : 2));
+  Radical = std::string(SansDerniers(VerbeCourant, irreguliers::TempsAuParticipe(*this) ? 1 : 2));
   const std::string radicalSingulier(
       SansDerniers(VerbeCourant, VerbeCourant == "bouillir" ? 5 : 3));
   Participe = std::string(SansDerniers(VerbeCourant, 1));

@@ -75,9 +75,9 @@ inline bool UnDesTemps(const Conjugaison& c, std::initializer_list<int> indices)
   return false;
 }
 
-// Tenses whose line does not write the stem: the compound tenses and the
-// imperative past.
-inline bool TempsSansRadical(const Conjugaison& c) {
+// The compound tenses and the imperative past: their lines show the
+// participle, not the stem.
+inline bool TempsAuParticipe(const Conjugaison& c) {
   return UnDesTemps(c, {4, 5, 6, 7, 9, 11, 12, 15, 16});
 }
 

@@ -13,6 +13,7 @@ using TableTemps = std::array<Ligne, kNombreTemps>;
 
 // Endings by tense index for the simple tenses; the imperative (8, 9) fills
 // slots 1 to 3 only. Compound tenses take the auxiliary's forms instead.
+// clang-format off
 constexpr TableTemps kFinsRegulieres = {{
     {"e", "es", "e", "ons", "ez", "ent"},                          // 0 present
     {"ais", "ais", "ait", "ions", "iez", "aient"},                 // 1 imperfect
@@ -57,21 +58,27 @@ constexpr TableTemps kFinsEnvoyer = {{
     {"yasse", "yasses", "yât", "yassions", "yassiez", "yassent"},
     {}, {},
 }};
+// clang-format on
 
 // envoyer and renvoyer build their future and conditional on "enverr-".
 constexpr Ligne kFuturEnvoyer = {"errai", "erras", "erra", "errons", "errez", "erront"};
-constexpr Ligne kConditionnelEnvoyer = {"errais", "errais", "errait", "errions", "erriez",
-                                        "erraient"};
+constexpr Ligne kConditionnelEnvoyer = {"errais",  "errais", "errait",
+                                        "errions", "erriez", "erraient"};
 
 // Slots (x) where the stem vowel opens (lève, cède) or the consonant doubles
 // (appelle), by tense index. In the imperative only slot 1 (the 2nd singular).
+// clang-format off
 constexpr std::array<std::string_view, kNombreTemps> kSlotsAlternes = {
-    "xxx..x", "......", "......", "xxxxxx", "", "", "", "", "x..",
-    "x..",    "xxxxxx", "",       "",       "xxx..x", "......", "", "",
+    "xxx..x", "......", "......", "xxxxxx",  // 0 to 3
+    "", "", "", "",                          // 4 to 7: compound
+    "x..", "x..",                            // 8, 9: imperative
+    "xxxxxx", "", "",                        // 10 to 12
+    "xxx..x", "......", "", "",              // 13 to 16
 };
+// clang-format on
 
 // The models test the flags in this order; the first set flag decides.
-constexpr std::array<int, kNombreTemps> kOrdreDesTemps = {0, 1, 2,  3,  4,  5,  6,  7, 8,
+constexpr std::array<int, kNombreTemps> kOrdreDesTemps = {0, 1,  2,  3,  4,  5,  6,  7, 8,
                                                           9, 10, 11, 12, 16, 13, 14, 15};
 
 // Tenses in which "c" takes a cedilla and "g" an "e" in front of a, o, u.
@@ -80,8 +87,7 @@ constexpr std::array<int, 5> kTempsCedille = {0, 1, 2, 8, 14};
 constexpr std::array<std::string_view, 8> kVerbesEtre = {
     "arriver", "douer", "entrer", "passer", "rentrer", "rester", "retourner", "tomber"};
 
-constexpr std::array<std::string_view, 3> kSuffixesImperatifPronominal = {"-toi", "-nous",
-                                                                          "-vous"};
+constexpr std::array<std::string_view, 3> kSuffixesImperatifPronominal = {"-toi", "-nous", "-vous"};
 
 constexpr std::array<std::string_view, 10> kFinsConsonneSimple = {
     "écer", "éder", "éler", "émer", "éner", "éper", "érer", "éser", "éter", "éyer"};

@@ -20,11 +20,10 @@ void Conjugaison::FormesPronominales() {
   const bool reciproque = EstReciproque(v);
   const bool ensuivre = v == "s'ensuivre";
   const bool elidee = CommencePar(v, "s'");
-  const std::string_view accord =
-      (v == "se complaire" || FinitPar(Participe, "s") || FinitPar(v, "nuire") ||
-       FinitPar(v, "luire"))
-          ? ""
-          : "s";
+  const std::string_view accord = (v == "se complaire" || FinitPar(Participe, "s") ||
+                                   FinitPar(v, "nuire") || FinitPar(v, "luire"))
+                                      ? ""
+                                      : "s";
   const ColonnesPage& col = Col();
   Ecriture e(Cible(), VersImprimante);
   const auto pronom = [this](int k) -> const std::string& {

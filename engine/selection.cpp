@@ -136,7 +136,8 @@ int EtapeDuModele(std::string_view v) {
   if (FinitParUnDe(v, {"dre", "rompre", "foutre"})) return 10;
   if (FinitPar(v, "ître")) return 11;
   if (v == "asseoir") return 12;
-  if (v == "vouloir" || FinitPar(v, "valoir")) return 13;
+  // revouloir follows vouloir (je reveux), not voir.
+  if (FinitPar(v, "vouloir") || FinitPar(v, "valoir")) return 13;
   if (FinitPar(v, "savoir")) return 14;
   if (FinitPar(v, "devoir")) return 15;
   if (FinitPar(v, "pleuvoir") || v == "falloir") return 16;
@@ -166,12 +167,15 @@ int EtapeDuModele(std::string_view v) {
   if (FinitParUnDe(v, {"tenir", "venir"})) return 28;
   if (FinitPar(v, "quérir")) return 29;
   if (FinitParUnDe(v, {"mentir", "sentir", "repentir"}) ||
-      (FinitPar(v, "partir") && v != "répartir") || (FinitPar(v, "sortir") && v != "assortir")) {
+      (FinitPar(v, "partir") && v != "répartir") ||
+      // The assortir family (réassortir, rassortir, désassortir) is second group.
+      (FinitPar(v, "sortir") && !FinitPar(v, "assortir"))) {
     return 30;
   }
   if (FinitParUnDe(v, {"vêtir", "courir", "mourir"})) return 31;
   if (FinitParUnDe(v, {"ouvrir", "offrir", "souffrir", "cueillir"}) ||
-      (FinitPar(v, "aillir") && v != "saillir")) {
+      // jaillir and rejaillir are second group (je jaillis).
+      (FinitPar(v, "aillir") && v != "saillir" && !FinitPar(v, "jaillir"))) {
     return 32;
   }
   if (EstUnDe(v, {"bouillir", "servir", "desservir", "resservir"}) || FinitPar(v, "dormir")) {

@@ -19,7 +19,9 @@ constexpr Masque Ensemble(std::initializer_list<int> indices) {
   return masque;
 }
 constexpr Masque kTousLesTemps = (Masque{1} << kNombreTemps) - 1;
-constexpr Masque Sauf(std::initializer_list<int> indices) { return kTousLesTemps & ~Ensemble(indices); }
+constexpr Masque Sauf(std::initializer_list<int> indices) {
+  return kTousLesTemps & ~Ensemble(indices);
+}
 
 // Verbs used only in some tenses: the tenses where a form does not exist.
 struct FormeAbsente {
@@ -109,8 +111,8 @@ void Conjugaison::SortieFormes() {
     return EcritTemps(kCasImperatif);
   }
   if (Temps(9)) {
-    const bool sansImperatif = EstDans(kSansImperatif, v) || FinitPar(v, "pleuvoir") ||
-                               v == "paître" || v == "repaître";
+    const bool sansImperatif =
+        EstDans(kSansImperatif, v) || FinitPar(v, "pleuvoir") || v == "paître" || v == "repaître";
     return EcritTemps(sansImperatif ? kCasInexistant : kCasImperatifPasse);
   }
   if (dans(Ensemble({13, 14}))) {

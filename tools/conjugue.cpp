@@ -185,10 +185,12 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
     Erreur(std::string(origine) + " : " + std::string(raison));
     return false;
   };
+  const std::string tropLong =
+      "verbe trop long (" + std::to_string(kLongueurMax) + " caractères au plus).";
+  // A cut line may end inside a character: its length is what went wrong.
+  if (tropLongue) return refuse(tropLong);
   if (!EstUtf8Valide(verbe)) return refuse("le texte n'est pas en UTF-8.");
-  if (tropLongue || NombreCaracteres(verbe) > kLongueurMax) {
-    return refuse("verbe trop long (" + std::to_string(kLongueurMax) + " caractères au plus).");
-  }
+  if (NombreCaracteres(verbe) > kLongueurMax) return refuse(tropLong);
   if (verbe.empty()) return refuse("verbe vide.");
   if (ContientControle(verbe)) return refuse("le verbe contient un caractère de contrôle.");
   if (conjugueur.Conjugue(std::string(verbe), std::cout) == Issue::Refuse) {

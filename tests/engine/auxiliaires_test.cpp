@@ -32,25 +32,34 @@ INSTANTIATE_TEST_SUITE_P(
     Auxiliaires, TempsComposeTest,
     testing::Values(
         CasCompose{"avoir_present", "avoir", 1, {"", "ai", "as", "a", "avons", "avez", "ont"}},
-        CasCompose{"etre_imparfait_subj", "être", 6,
+        CasCompose{"etre_imparfait_subj",
+                   "être",
+                   6,
                    {"", "fusse", "fusses", "fût", "fussions", "fussiez", "fussent"}},
-        CasCompose{"avoir_subjonctif", "avoir", 7,
-                   {"", "aie", "aies", "ait", "ayons", "ayez", "aient"}},
+        CasCompose{
+            "avoir_subjonctif", "avoir", 7, {"", "aie", "aies", "ait", "ayons", "ayez", "aient"}},
         // The imperative touches slots 4 to 6 only.
         CasCompose{"etre_imperatif", "être", 8, {"", "1", "2", "3", "sois", "soyons", "soyez"}},
         CasCompose{"avoir_imperatif", "avoir", 8, {"", "1", "2", "3", "aie", "ayons", "ayez"}},
-        CasCompose{"numero_0", "avoir", 0, kMarques},
-        CasCompose{"numero_9", "être", 9, kMarques},
+        CasCompose{"numero_0", "avoir", 0, kMarques}, CasCompose{"numero_9", "être", 9, kMarques},
         // Everything that is not avoir takes the forms of être.
         CasCompose{"aucun", "Aucun", 1, {"", "suis", "es", "est", "sommes", "êtes", "sont"}},
-        CasCompose{"blanc_avoir", " avoir", 4,
+        CasCompose{"blanc_avoir",
+                   " avoir",
+                   4,
                    {"", "serai", "seras", "sera", "serons", "serez", "seront"}},
         // Two auxiliaries: the one named first.
-        CasCompose{"etre_ou_avoir", "\"être\" (ou \"avoir\")", 1,
+        CasCompose{"etre_ou_avoir",
+                   "\"être\" (ou \"avoir\")",
+                   1,
                    {"", "suis", "es", "est", "sommes", "êtes", "sont"}},
-        CasCompose{"etre_ou_avoir_sans_blanc", "\"être\"(ou \"avoir\")", 2,
+        CasCompose{"etre_ou_avoir_sans_blanc",
+                   "\"être\"(ou \"avoir\")",
+                   2,
                    {"", "étais", "étais", "était", "étions", "étiez", "étaient"}},
-        CasCompose{"avoir_ou_etre", "\"avoir\" (ou \"être\")", 3,
+        CasCompose{"avoir_ou_etre",
+                   "\"avoir\" (ou \"être\")",
+                   3,
                    {"", "eus", "eus", "eut", "eûmes", "eûtes", "eurent"}}),
     [](const testing::TestParamInfo<CasCompose>& info) { return std::string(info.param.nom); });
 
@@ -61,11 +70,10 @@ TEST(AuxiliaireNomme, LesDeuxAuxiliairesComptentCommeLePremier) {
     bool avoir;
     bool etre;
   };
-  for (const Cas& cas : {Cas{"avoir", true, false}, Cas{"être", false, true},
-                         Cas{" avoir", false, false}, Cas{"Aucun", false, false},
-                         Cas{"\"être\" (ou \"avoir\")", false, true},
-                         Cas{"\"être\"(ou \"avoir\")", false, true},
-                         Cas{"\"avoir\" (ou \"être\")", true, false}}) {
+  for (const Cas& cas :
+       {Cas{"avoir", true, false}, Cas{"être", false, true}, Cas{" avoir", false, false},
+        Cas{"Aucun", false, false}, Cas{"\"être\" (ou \"avoir\")", false, true},
+        Cas{"\"être\"(ou \"avoir\")", false, true}, Cas{"\"avoir\" (ou \"être\")", true, false}}) {
     c.Auxiliaire = cas.valeur;
     EXPECT_EQ(c.AuxiliaireAvoir(), cas.avoir) << cas.valeur;
     EXPECT_EQ(c.AuxiliaireEtre(), cas.etre) << cas.valeur;
@@ -124,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasAuxiliaire{"avoir", 1, "j' avais|tu avais|il avait|nous avions|vous aviez|ils avaient"},
         CasAuxiliaire{"avoir", 2, "j' eus|tu eus|il eut|nous eûmes|vous eûtes|ils eurent"},
         CasAuxiliaire{"avoir", 3, "j' aurai|tu auras|il aura|nous aurons|vous aurez|ils auront"},
-        CasAuxiliaire{"avoir", 4, "j' ai eu|tu as eu|il a eu|nous avons eu|vous avez eu|ils ont eu"},
+        CasAuxiliaire{"avoir", 4,
+                      "j' ai eu|tu as eu|il a eu|nous avons eu|vous avez eu|ils ont eu"},
         CasAuxiliaire{"avoir", 5,
                       "j' avais eu|tu avais eu|il avait eu|nous avions eu|vous aviez eu|"
                       "ils avaient eu"},

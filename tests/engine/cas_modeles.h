@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "conjugaison.h"
+#include "surface_texte.h"
 
 namespace tempora::test {
 
@@ -29,6 +31,30 @@ inline std::string FormesSimples(const Conjugaison& c, int temps) {
   }
   return formes;
 }
+
+// The lines written on a text page, each with its runs of blanks reduced to
+// one and no blank at either end: the words and their order, not the columns.
+inline std::vector<std::string> LignesEcrites(std::string_view verbe, int temps) {
+  SurfaceTexte page;
+  Conjugaison c;
+  c.BranchePage(&page);
+  Conjugue(c, verbe, temps);
+  std::vector<std::string> lignes = page.Lignes();
+  for (std::string& ligne : lignes) {
+    std::string resserree;
+    for (char caractere : ligne) {
+      if (caractere == ' ' && (resserree.empty() || resserree.back() == ' ')) continue;
+      resserree += caractere;
+    }
+    if (!resserree.empty() && resserree.back() == ' ') resserree.pop_back();
+    ligne = std::move(resserree);
+  }
+  return lignes;
+}
+
+// What a tense that a verb lacks shows on the screen page.
+inline const std::vector<std::string> kFormeInexistante = {
+    "", "cette forme n'existe pas", "", "", "ou n'est plus employée !"};
 
 inline constexpr std::array<std::string_view, kNombreTemps> kNomsCourts = {
     "present",   "imparfait",   "passe_simple",  "futur",         "passe_compose", "pqp",

@@ -1,14 +1,19 @@
-// Helpers shared by the model tests: run one conjugation, compare stem + slots, record page lines.
+// Helpers shared by the model tests: run one conjugation, compare stem + slots, or the page lines.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "banc_conjugaison.h"
 #include "conjugaison.h"
+#include "liste_verbes.h"
+#include "selection.h"
 
 namespace tempora::essais {
 
@@ -73,23 +78,49 @@ std::string NomDuCas(const testing::TestParamInfo<Cas>& info) {
   return info.param.nom;
 }
 
-// Records what the engine writes, with each Tab shown as [column].
-class PageEnregistree : public SurfacePage {
- public:
-  void Ecrit(std::string_view texte) override { m_ligne += texte; }
-  void Tab(int colonne) override { m_ligne += "[" + std::to_string(colonne) + "]"; }
-  void FinLigne() override {
-    lignes.push_back(m_ligne);
-    m_ligne.clear();
-  }
-  void LigneVide() override { FinLigne(); }
-  int PositionHorizontale() const override { return static_cast<int>(m_ligne.size()); }
-  int LargeurUtile() const override { return 1000; }
-
-  std::vector<std::string> lignes;
-
- private:
-  std::string m_ligne;
+// The lines of one tense on the screen page, folded by Resume():
+// "je vais|tu vas|..." ("" between two bars for an empty line).
+struct CasLignes {
+  const char* nom;
+  const char* verbe;
+  int temps;
+  const char* lignes;
 };
+
+inline void PrintTo(const CasLignes& cas, std::ostream* os) { *os << cas.nom; }
+
+inline void VerifieLignes(const CasLignes& cas) {
+  BancConjugaison banc;
+  EXPECT_EQ(Resume(banc.Conjugue(cas.verbe, cas.temps)), cas.lignes);
+}
+
+// Every verb of the list that the chain sends to one of `etapes`, in all
+// seventeen tenses: a conjugation is written (never refused), on lines of
+// valid UTF-8, and the reflexive prefix never reaches a form.
+inline void VerifieToutLeVocabulaire(std::initializer_list<int> etapes) {
+  BancConjugaison banc;
+  int verbes = 0;
+  for (int numero = 1; numero <= kNombreEntrees; ++numero) {
+    const std::string verbe(EntreeListe(numero));
+    if (std::find(etapes.begin(), etapes.end(), EtapeDuModele(verbe)) == etapes.end()) continue;
+    ++verbes;
+    // "s'abst", "se souv": the prefix glued to the stem.
+    const std::size_t prefixe = NombreCaracteres(verbe) - NombreCaracteres(PartieVerbe(verbe));
+    const std::string colle(prefixe == 0 ? "" : Premiers(verbe, prefixe + 3));
+    for (int temps = 0; temps < kNombreTemps; ++temps) {
+      banc.c.VersImprimante = false;
+      const std::vector<std::string> lignes = banc.Conjugue(verbe, temps);
+      EXPECT_FALSE(banc.c.ConjugaisonAnnulee) << verbe << " " << temps;
+      ASSERT_FALSE(lignes.empty()) << verbe << " " << temps;
+      for (const std::string& ligne : lignes) {
+        EXPECT_TRUE(EstUtf8Valide(ligne)) << verbe << " " << temps;
+        if (!colle.empty()) {
+          EXPECT_EQ(ligne.find(colle), std::string::npos) << verbe << " " << temps << ": " << ligne;
+        }
+      }
+    }
+  }
+  EXPECT_GT(verbes, 0);
+}
 
 }  // namespace tempora::essais

@@ -13,9 +13,9 @@ namespace {
 
 using essais::CasEntete;
 using essais::CasFormes;
+using essais::CasLignes;
 using essais::Conjugue;
 using essais::NomDuCas;
-using essais::PageEnregistree;
 
 class FormesTest : public testing::TestWithParam<CasFormes> {};
 TEST_P(FormesTest, RadicalSuiviDesTerminaisons) { essais::VerifieFormes(GetParam()); }
@@ -175,62 +175,132 @@ TEST(ModelesIr, ImperatifRemplitAussiLAuxiliaire) {
   EXPECT_EQ(c.Terminaisons[5], "ayons");
 }
 
-class DormirTest : public testing::Test {
- protected:
-  DormirTest() {
-    c.BranchePage(&page);
-    c.BrancheImprimante(&imprimante);
+class LignesTest : public testing::TestWithParam<CasLignes> {};
+TEST_P(LignesTest, SurLaPage) { essais::VerifieLignes(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modeles, LignesTest,
+    testing::Values(
+        CasLignes{"aller_present", "aller", 0,
+                  "je vais|tu vas|il va|nous allons|vous allez|ils vont"},
+        CasLignes{"aller_futur", "aller", 3,
+                  "j' irai|tu iras|il ira|nous irons|vous irez|ils iront"},
+        CasLignes{"aller_passe_compose", "aller", 4,
+                  "je suis allé|tu es allé|il est allé|nous sommes allés|vous êtes allés|"
+                  "ils sont allés"},
+        CasLignes{"aller_imperatif", "aller", 8, "|va||allons|allez"},
+        CasLignes{"aller_subj_present", "aller", 13,
+                  "que j' aille|que tu ailles|qu' il aille|que nous allions|que vous alliez|"
+                  "qu' ils aillent"},
+        CasLignes{"venir_plus_que_parfait", "venir", 5,
+                  "j' étais venu|tu étais venu|il était venu|nous étions venus|vous étiez venus|"
+                  "ils étaient venus"},
+        CasLignes{"tenir_passe_simple", "tenir", 2,
+                  "je tins|tu tins|il tint|nous tînmes|vous tîntes|ils tinrent"},
+        CasLignes{"se_souvenir_imperatif", "se souvenir", 8,
+                  "|souviens-toi||souvenons-nous|souvenez-vous"},
+        CasLignes{"s_abstenir_present", "s'abstenir", 0,
+                  "je m' abstiens|tu t' abstiens|il s' abstient|nous nous abstenons|"
+                  "vous vous abstenez|ils s' abstiennent"},
+        CasLignes{"acquerir_futur", "acquérir", 3,
+                  "j' acquerrai|tu acquerras|il acquerra|nous acquerrons|vous acquerrez|"
+                  "ils acquerront"},
+        CasLignes{"s_enquerir_passe_compose", "s'enquérir", 4,
+                  "je me suis enquis|tu t' es enquis|il s' est enquis|nous nous sommes enquis|"
+                  "vous vous êtes enquis|ils se sont enquis"},
+        // Two auxiliaries, être named first.
+        CasLignes{"sortir_passe_compose", "sortir", 4,
+                  "je suis sorti|tu es sorti|il est sorti|nous sommes sortis|vous êtes sortis|"
+                  "ils sont sortis"},
+        CasLignes{"ressortir_passe_compose", "ressortir", 4,
+                  "j' ai ressorti|tu as ressorti|il a ressorti|nous avons ressorti|"
+                  "vous avez ressorti|ils ont ressorti"},
+        CasLignes{"partir_subj_passe", "partir", 15,
+                  "que je sois parti|que tu sois parti|qu' il soit parti|que nous soyons partis|"
+                  "que vous soyez partis|qu' ils soient partis"},
+        CasLignes{"se_repentir_present", "se repentir", 0,
+                  "je me repens|tu te repens|il se repent|nous nous repentons|vous vous repentez|"
+                  "ils se repentent"},
+        CasLignes{"mourir_present", "mourir", 0,
+                  "je meurs|tu meurs|il meurt|nous mourons|vous mourez|ils meurent"},
+        CasLignes{"mourir_futur_anterieur", "mourir", 7,
+                  "je serai mort|tu seras mort|il sera mort|nous serons morts|vous serez morts|"
+                  "ils seront morts"},
+        CasLignes{"accourir_conditionnel", "accourir", 10,
+                  "j' accourrais|tu accourrais|il accourrait|nous accourrions|vous accourriez|"
+                  "ils accourraient"},
+        CasLignes{"vetir_present", "vêtir", 0,
+                  "je vêts|tu vêts|il vêt|nous vêtons|vous vêtez|ils vêtent"},
+        CasLignes{"cueillir_futur", "cueillir", 3,
+                  "je cueillerai|tu cueilleras|il cueillera|nous cueillerons|vous cueillerez|"
+                  "ils cueilleront"},
+        CasLignes{"offrir_passe_compose", "offrir", 4,
+                  "j' ai offert|tu as offert|il a offert|nous avons offert|vous avez offert|"
+                  "ils ont offert"},
+        CasLignes{"ouvrir_imperatif", "ouvrir", 8, "|ouvre||ouvrons|ouvrez"},
+        // dormir writes its simple tenses and imperative itself.
+        CasLignes{"bouillir_present", "bouillir", 0,
+                  "je bous|tu bous|il bout|nous bouillons|vous bouillez|ils bouillent"},
+        CasLignes{"servir_present", "servir", 0,
+                  "je sers|tu sers|il sert|nous servons|vous servez|ils servent"},
+        CasLignes{"endormir_present", "endormir", 0,
+                  "j' endors|tu endors|il endort|nous endormons|vous endormez|ils endorment"},
+        CasLignes{"dormir_imparfait", "dormir", 1,
+                  "je dormais|tu dormais|il dormait|nous dormions|vous dormiez|ils dormaient"},
+        CasLignes{"dormir_imperatif", "dormir", 8, "|dors||dormons|dormez"},
+        CasLignes{"bouillir_imperatif", "bouillir", 8, "|bous||bouillons|bouillez"},
+        CasLignes{"dormir_imperatif_passe", "dormir", 9, "|aie dormi||ayons dormi|ayez dormi"},
+        CasLignes{"endormir_passe_compose", "endormir", 4,
+                  "j' ai endormi|tu as endormi|il a endormi|nous avons endormi|vous avez endormi|"
+                  "ils ont endormi"},
+        CasLignes{"dormir_subj_present", "dormir", 13,
+                  "que je dorme|que tu dormes|qu' il dorme|que nous dormions|que vous dormiez|"
+                  "qu' ils dorment"},
+        CasLignes{"servir_subj_plus_que_parfait", "servir", 16,
+                  "que j' eusse servi|que tu eusses servi|qu' il eût servi|que nous eussions servi|"
+                  "que vous eussiez servi|qu' ils eussent servi"}),
+    NomDuCas<CasLignes>);
+
+// The lines dormir writes itself stand at the verb column and are all ended.
+TEST(ModeleDormir, LignesEcritesParLeModele) {
+  BancConjugaison banc;
+  const std::vector<std::string> lignes = banc.Conjugue("bouillir", 0);
+  ASSERT_EQ(lignes.size(), 6U);
+  EXPECT_EQ(lignes[0], "je    bous");
+  EXPECT_EQ(lignes[5], "ils   bouillent");
+  EXPECT_EQ(banc.ecran.PositionHorizontale(), 0);
+  EXPECT_EQ(banc.Conjugue("dormir", 8),
+            (std::vector<std::string>{"", "      dors", "", "      dormons", "      dormez"}));
+  EXPECT_EQ(banc.ecran.PositionHorizontale(), 0);
+}
+
+TEST(ModeleDormir, VersLImprimante) {
+  BancConjugaison banc;
+  banc.c.VersImprimante = true;
+  banc.c.VerbeCourant = "rendormir";
+  banc.c.ChoisitTemps(10);
+  banc.c.ConjugueVerbe();
+  EXPECT_TRUE(banc.ecran.Lignes().empty());
+  EXPECT_EQ(Resume(banc.imprimante.Lignes()),
+            "je rendormirais|tu rendormirais|il rendormirait|nous rendormirions|"
+            "vous rendormiriez|ils rendormiraient");
+  EXPECT_EQ(banc.imprimante.Lignes()[0], "je    rendormirais");
+}
+
+// In an exercise the lines dormir writes itself must not appear either.
+TEST(ModeleDormir, ExerciceNEcritRien) {
+  BancConjugaison banc;
+  banc.c.ModeExercice = true;
+  for (int temps = 0; temps < kNombreTemps; ++temps) {
+    banc.c.VersImprimante = temps % 2 == 0;
+    banc.Conjugue("endormir", temps);
+    EXPECT_TRUE(banc.ecran.Lignes().empty()) << temps;
+    EXPECT_TRUE(banc.imprimante.Lignes().empty()) << temps;
   }
-  Conjugaison c;
-  PageEnregistree page;
-  PageEnregistree imprimante;
-};
-
-TEST_F(DormirTest, PresentSingulierSurLeRadicalCourt) {
-  Conjugue(c, "bouillir", 0);
-  EXPECT_EQ(page.lignes,
-            (std::vector<std::string>{"je[7]bous", "tu[7]bous", "il[7]bout", "nous[7]bouillons",
-                                      "vous[7]bouillez", "ils[7]bouillent"}));
-  Conjugue(c, "servir", 0);
-  EXPECT_EQ(page.lignes.back(), "ils[7]servent");
-  EXPECT_EQ(page.lignes.at(6), "je[7]sers");
 }
 
-TEST_F(DormirTest, AutresTempsSimplesSurLeRadical) {
-  Conjugue(c, "dormir", 1);
-  ASSERT_EQ(page.lignes.size(), 6U);
-  EXPECT_EQ(page.lignes[0], "je[7]dormais");
-  EXPECT_EQ(page.lignes[2], "il[7]dormait");
-}
-
-TEST_F(DormirTest, ElisionDevantUneVoyelle) {
-  Conjugue(c, "endormir", 0);
-  ASSERT_EQ(page.lignes.size(), 6U);
-  EXPECT_EQ(page.lignes[0], "j'[7]endors");
-  EXPECT_EQ(page.lignes[2], "il[7]endort");
-  EXPECT_EQ(c.Pronoms[1], "j'");
-}
-
-TEST_F(DormirTest, ImperatifPresent) {
-  Conjugue(c, "dormir", 8);
-  EXPECT_EQ(page.lignes, (std::vector<std::string>{"", "[7]dors", "", "[7]dormons", "[7]dormez"}));
-}
-
-TEST_F(DormirTest, ImprimanteAvecSesColonnes) {
-  c.VersImprimante = true;
-  Conjugue(c, "rendormir", 10);
-  EXPECT_TRUE(page.lignes.empty());
-  ASSERT_EQ(imprimante.lignes.size(), 6U);
-  EXPECT_EQ(imprimante.lignes[0], "je[7]rendormirais");
-  EXPECT_EQ(imprimante.lignes[5], "ils[7]rendormiraient");
-}
-
-TEST_F(DormirTest, RienEnModeExercice) {
-  c.ModeExercice = true;
-  Conjugue(c, "dormir", 0);
-  Conjugue(c, "dormir", 8);
-  EXPECT_TRUE(page.lignes.empty());
-  EXPECT_FALSE(c.ReponsesCompletes);
+TEST(ModelesIr, ToutLeVocabulaire) {
+  essais::VerifieToutLeVocabulaire({1, 28, 29, 30, 31, 32, 33});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "conjugaison.h"
 #include "formes_modeles.h"
@@ -12,6 +13,7 @@ namespace {
 
 using essais::CasEntete;
 using essais::CasFormes;
+using essais::CasLignes;
 using essais::Conjugue;
 using essais::NomDuCas;
 
@@ -203,6 +205,107 @@ TEST(ModelesOir, TempsComposesAvecLAuxiliaire) {
   EXPECT_EQ(c.Terminaisons[3], "aurait");
   Conjugue(c, "s'entr'apercevoir", 15);
   EXPECT_EQ(c.Terminaisons[4], "soyons");
+}
+
+constexpr const char* kInexistante = "|cette forme n'existe pas|||ou n'est plus employée !";
+
+class LignesTest : public testing::TestWithParam<CasLignes> {};
+TEST_P(LignesTest, SurLaPage) { essais::VerifieLignes(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modeles, LignesTest,
+    testing::Values(
+        CasLignes{"recevoir_present", "recevoir", 0,
+                  "je reçois|tu reçois|il reçoit|nous recevons|vous recevez|ils reçoivent"},
+        CasLignes{"apercevoir_passe_simple", "apercevoir", 2,
+                  "j' aperçus|tu aperçus|il aperçut|nous aperçûmes|vous aperçûtes|ils aperçurent"},
+        CasLignes{"voir_futur", "voir", 3,
+                  "je verrai|tu verras|il verra|nous verrons|vous verrez|ils verront"},
+        CasLignes{"prevoir_conditionnel", "prévoir", 10,
+                  "je prévoirais|tu prévoirais|il prévoirait|nous prévoirions|vous prévoiriez|"
+                  "ils prévoiraient"},
+        CasLignes{"pourvoir_passe_compose", "pourvoir", 4,
+                  "j' ai pourvu|tu as pourvu|il a pourvu|nous avons pourvu|vous avez pourvu|"
+                  "ils ont pourvu"},
+        CasLignes{"choir_passe_compose", "choir", 4,
+                  "je suis chu|tu es chu|il est chu|nous sommes chus|vous êtes chus|ils sont chus"},
+        CasLignes{"choir_present", "choir", 0, "je chois|tu chois|il choit|||ils choient"},
+        CasLignes{"choir_imparfait", "choir", 1, kInexistante},
+        CasLignes{"dechoir_imperatif", "déchoir", 8, kInexistante},
+        CasLignes{"echoir_present", "échoir", 0, "||il échoit|||ils échoient"},
+        CasLignes{"echoir_passe_compose", "échoir", 4, "||il est échu|||ils sont échus"},
+        CasLignes{"depourvoir_present", "dépourvoir", 0, kInexistante},
+        CasLignes{"depourvoir_plus_que_parfait", "dépourvoir", 5,
+                  "j' étais dépourvu|tu étais dépourvu|il était dépourvu|nous étions dépourvus|"
+                  "vous étiez dépourvus|ils étaient dépourvus"},
+        CasLignes{"surseoir_present", "surseoir", 0,
+                  "je sursois|tu sursois|il sursoit|nous sursoyons|vous sursoyez|ils sursoient"},
+        CasLignes{"surseoir_futur", "surseoir", 3,
+                  "je surseoirai|tu surseoiras|il surseoira|nous surseoirons|vous surseoirez|"
+                  "ils surseoiront"},
+        CasLignes{"surseoir_passe_compose", "surseoir", 4,
+                  "j' ai sursis|tu as sursis|il a sursis|nous avons sursis|vous avez sursis|"
+                  "ils ont sursis"},
+        CasLignes{"asseoir_futur", "asseoir", 3,
+                  "j' assiérai|tu assiéras|il assiéra|nous assiérons|vous assiérez|ils assiéront"},
+        CasLignes{"asseoir_passe_anterieur", "asseoir", 6,
+                  "j' eus assis|tu eus assis|il eut assis|nous eûmes assis|vous eûtes assis|"
+                  "ils eurent assis"},
+        CasLignes{"vouloir_imperatif", "vouloir", 8, "|veuille||voulons|veuillez"},
+        CasLignes{"valoir_subj_present", "valoir", 13,
+                  "que je vaille|que tu vailles|qu' il vaille|que nous valions|que vous valiez|"
+                  "qu' ils vaillent"},
+        CasLignes{
+            "savoir_plus_que_parfait", "savoir", 5,
+            "j' avais su|tu avais su|il avait su|nous avions su|vous aviez su|ils avaient su"},
+        CasLignes{"savoir_futur", "savoir", 3,
+                  "je saurai|tu sauras|il saura|nous saurons|vous saurez|ils sauront"},
+        CasLignes{"devoir_passe_compose", "devoir", 4,
+                  "j' ai dû|tu as dû|il a dû|nous avons dû|vous avez dû|ils ont dû"},
+        // Third persons only; falloir has no sixth row.
+        CasLignes{"falloir_present", "falloir", 0, "||il faut||"},
+        CasLignes{"falloir_imparfait", "falloir", 1, "||il fallait||"},
+        CasLignes{"falloir_passe_compose", "falloir", 4, "||il a fallu||"},
+        CasLignes{"falloir_subj_imparfait", "falloir", 14, "||qu' il fallût||"},
+        CasLignes{"falloir_imperatif", "falloir", 8, kInexistante},
+        CasLignes{"pleuvoir_present", "pleuvoir", 0, "||il pleut|||ils pleuvent"},
+        CasLignes{"pleuvoir_passe_simple", "pleuvoir", 2, "||il plut|||ils plurent"},
+        CasLignes{"repleuvoir_futur_anterieur", "repleuvoir", 7,
+                  "||il aura replu|||ils auront replu"},
+        CasLignes{"pleuvoir_imperatif_passe", "pleuvoir", 9, kInexistante},
+        CasLignes{"pouvoir_present", "pouvoir", 0,
+                  "je peux|tu peux|il peut|nous pouvons|vous pouvez|ils peuvent"},
+        CasLignes{"pouvoir_futur", "pouvoir", 3,
+                  "je pourrai|tu pourras|il pourra|nous pourrons|vous pourrez|ils pourront"},
+        CasLignes{"pouvoir_imperatif", "pouvoir", 8, kInexistante},
+        CasLignes{"pouvoir_imperatif_passe", "pouvoir", 9, kInexistante},
+        CasLignes{"mouvoir_passe_compose", "mouvoir", 4,
+                  "j' ai mû|tu as mû|il a mû|nous avons mû|vous avez mû|ils ont mû"},
+        CasLignes{"emouvoir_present", "émouvoir", 0,
+                  "j' émeus|tu émeus|il émeut|nous émouvons|vous émouvez|ils émeuvent"},
+        CasLignes{"seoir_present", "seoir", 0, "||il sied|||ils siéent"},
+        CasLignes{"seoir_imparfait", "seoir", 1, "||il seyait|||ils seyaient"},
+        CasLignes{"messeoir_conditionnel", "messeoir", 10, "||il messiérait|||ils messiéraient"},
+        CasLignes{"seoir_subj_present", "seoir", 13, "||qu' il siée|||qu' ils siéent"},
+        CasLignes{"seoir_passe_simple", "seoir", 2, kInexistante},
+        CasLignes{"messeoir_passe_compose", "messeoir", 4, kInexistante}),
+    NomDuCas<CasLignes>);
+
+// pouvoir's imperative goes straight to the missing-form layout, on the
+// printer too, and leaves the slots of the last tense alone.
+TEST(ModelePouvoir, ImperatifInexistantSurLImprimante) {
+  BancConjugaison banc;
+  banc.Conjugue("pouvoir", 0);
+  banc.c.VersImprimante = true;
+  banc.c.ChoisitTemps(8);
+  banc.c.ConjugueVerbe();
+  EXPECT_EQ(banc.imprimante.Lignes(), (std::vector<std::string>{"", "cette forme n'existe pas", "",
+                                                                "     ou n'est plus employée !"}));
+  EXPECT_EQ(banc.c.Terminaisons[1], "eux");
+}
+
+TEST(ModelesOir, ToutLeVocabulaire) {
+  essais::VerifieToutLeVocabulaire({8, 12, 13, 14, 15, 16, 17, 18, 34, 35});
 }
 
 }  // namespace

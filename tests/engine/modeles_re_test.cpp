@@ -1,6 +1,9 @@
 // The irregular -re models: what each leaves in the stem, the slots and the header fields.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "cas_modeles.h"
 #include "conjugaison.h"
 
@@ -9,7 +12,10 @@ namespace {
 
 using test::Conjugue;
 using test::FormesSimples;
+using test::kFormeInexistante;
+using test::LignesEcrites;
 using test::NomDeCas;
+using Lignes = std::vector<std::string>;
 
 struct CasFormes {
   const char* verbe;
@@ -188,6 +194,97 @@ TEST(TempsComposesRe, PrennentLesFormesDeLAuxiliaire) {
   EXPECT_EQ(c.Terminaisons[4], "aie");
   EXPECT_EQ(c.Terminaisons[6], "ayez");
 }
+
+// The written lines: elision, pronominal output, the auxiliary and agreement of
+// the compound tenses, and the tenses a verb lacks.
+struct CasLignes {
+  const char* verbe;
+  int temps;
+  Lignes lignes;  // blanks reduced to one (see LignesEcrites)
+};
+
+void PrintTo(const CasLignes& cas, std::ostream* os) { *os << cas.verbe << ", tense " << cas.temps; }
+
+class LignesRe : public testing::TestWithParam<CasLignes> {};
+
+TEST_P(LignesRe, EcritLesLignesDuTemps) {
+  EXPECT_EQ(LignesEcrites(GetParam().verbe, GetParam().temps), GetParam().lignes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modeles, LignesRe,
+    testing::Values(
+        CasLignes{"écrire", 0,
+                  {"j' écris", "tu écris", "il écrit", "nous écrivons", "vous écrivez", "ils écrivent"}},
+        CasLignes{"vivre", 4,
+                  {"j' ai vécu", "tu as vécu", "il a vécu", "nous avons vécu", "vous avez vécu", "ils ont vécu"}},
+        CasLignes{"s'ensuivre", 0, {"", "", "il s' ensuit"}},
+        CasLignes{"s'ensuivre", 4, {"", "", "il s' est ensuivi"}},
+        CasLignes{"s'ensuivre", 13, {"", "", "qu' il s' ensuive"}},
+        CasLignes{"s'ensuivre", 8, kFormeInexistante},
+        CasLignes{"s'ensuivre", 9, kFormeInexistante},
+        CasLignes{"dire", 8, {"", "dis", "", "disons", "dites"}},
+        CasLignes{"frire", 0, {"je fris", "tu fris", "il frit"}},
+        CasLignes{"frire", 8, {"", "fris"}},
+        CasLignes{"frire", 1, kFormeInexistante},
+        CasLignes{"frire", 2, kFormeInexistante},
+        CasLignes{"frire", 13, kFormeInexistante},
+        CasLignes{"frire", 14, kFormeInexistante},
+        CasLignes{"suffire", 4,
+                  {"j' ai suffi", "tu as suffi", "il a suffi", "nous avons suffi", "vous avez suffi", "ils ont suffi"}},
+        CasLignes{"se dédire", 0,
+                  {"je me dédis", "tu te dédis", "il se dédit", "nous nous dédisons", "vous vous dédisez",
+                   "ils se dédisent"}},
+        CasLignes{"s'entre-nuire", 0,
+                  {"/", "/", "/", "nous nous entre-nuisons", "vous vous entre-nuisez", "ils s' entre-nuisent"}},
+        CasLignes{"joindre", 13,
+                  {"que je joigne", "que tu joignes", "qu' il joigne", "que nous joignions", "que vous joigniez",
+                   "qu' ils joignent"}},
+        CasLignes{"vaincre", 0,
+                  {"je vaincs", "tu vaincs", "il vainc", "nous vainquons", "vous vainquez", "ils vainquent"}},
+        CasLignes{"absoudre", 2, kFormeInexistante},
+        CasLignes{"dissoudre", 14, kFormeInexistante},
+        CasLignes{"coudre", 4,
+                  {"j' ai cousu", "tu as cousu", "il a cousu", "nous avons cousu", "vous avez cousu", "ils ont cousu"}},
+        CasLignes{"prendre", 15,
+                  {"que j' aie pris", "que tu aies pris", "qu' il ait pris", "que nous ayons pris",
+                   "que vous ayez pris", "qu' ils aient pris"}},
+        CasLignes{"rendre", 0, {"je rends", "tu rends", "il rend", "nous rendons", "vous rendez", "ils rendent"}},
+        CasLignes{"descendre", 4,
+                  {"je suis descendu", "tu es descendu", "il est descendu", "nous sommes descendus",
+                   "vous êtes descendus", "ils sont descendus"}},
+        CasLignes{"foutre", 2, kFormeInexistante},
+        CasLignes{"foutre", 6, kFormeInexistante},
+        CasLignes{"foutre", 14, kFormeInexistante},
+        CasLignes{"foutre", 16, kFormeInexistante},
+        CasLignes{"foutre", 12,
+                  {"j' eusse foutu", "tu eusses foutu", "il eût foutu", "nous eussions foutu", "vous eussiez foutu",
+                   "ils eussent foutu"}},
+        CasLignes{"se contrefoutre", 4,
+                  {"je me suis contrefoutu", "tu t' es contrefoutu", "il s' est contrefoutu",
+                   "nous nous sommes contrefoutus", "vous vous êtes contrefoutus", "ils se sont contrefoutus"}},
+        CasLignes{"naître", 4,
+                  {"je suis né", "tu es né", "il est né", "nous sommes nés", "vous êtes nés", "ils sont nés"}},
+        CasLignes{"renaître", 0,
+                  {"je renais", "tu renais", "il renaît", "nous renaissons", "vous renaissez", "ils renaissent"}},
+        CasLignes{"renaître", 4, kFormeInexistante},
+        CasLignes{"renaître", 9, kFormeInexistante},
+        CasLignes{"paraître", 4,
+                  {"j' ai paru", "tu as paru", "il a paru", "nous avons paru", "vous avez paru", "ils ont paru"}},
+        CasLignes{"paître", 2, kFormeInexistante},
+        CasLignes{"paître", 9, kFormeInexistante},
+        CasLignes{"paître", 14, kFormeInexistante},
+        CasLignes{"croître", 0,
+                  {"je croîs", "tu croîs", "il croît", "nous croissons", "vous croissez", "ils croissent"}},
+        CasLignes{"mettre", 0, {"je mets", "tu mets", "il met", "nous mettons", "vous mettez", "ils mettent"}},
+        CasLignes{"s'ébattre", 5,
+                  {"je m' étais ébattu", "tu t' étais ébattu", "il s' était ébattu", "nous nous étions ébattus",
+                   "vous vous étiez ébattus", "ils s' étaient ébattus"}},
+        CasLignes{"s'ébattre", 8, {"", "ébats-toi", "", "ébattons-nous", "ébattez-vous"}},
+        CasLignes{"s'ébattre", 9, kFormeInexistante}),
+    [](const testing::TestParamInfo<CasLignes>& info) {
+      return NomDeCas(info.param.verbe, info.param.temps);
+    });
 
 }  // namespace
 }  // namespace tempora

@@ -181,10 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasEtat{"placer", 2, "pla", {"", "çai", "ças", "ça", "çâmes", "çâtes", "cèrent"}},
         CasEtat{"placer", 3, "plac", {"", "erai", "eras", "era", "erons", "erez", "eront"}},
         CasEtat{"céder", 0, "c", {"", "ède", "èdes", "ède", "édons", "édez", "èdent"}},
-        CasEtat{"se duveter", 9, "duvet",
+        CasEtat{"se duveter",
+                9,
+                "duvet",
                 {"", "te-toi", "ons-nous", "ez-vous", "sois", "soyons", "soyez"}},
         CasEtat{"aimer", 8, "aim", {"", "e", "ons", "ez", "aie", "ayons", "ayez"}},
-        CasEtat{"protéger", 1, "prot",
+        CasEtat{"protéger",
+                1,
+                "prot",
                 {"", "égeais", "égeais", "égeait", "égions", "égiez", "égeaient"}},
         CasEtat{"envoyer", 2, "envo", {"", "yai", "yas", "ya", "yâmes", "yâtes", "yèrent"}}),
     [](const testing::TestParamInfo<CasEtat>& info) {
@@ -197,12 +201,12 @@ TEST(ModeleAimer, AuxiliaireSelonLesListes) {
     const char* verbe;
     const char* auxiliaire;
   };
-  for (const Cas& cas : {Cas{"aimer", "avoir"}, Cas{"tomber", "être"}, Cas{"rester", "être"},
-                         Cas{"monter", "\"être\" (ou \"avoir\")"},
-                         Cas{"demeurer", "\"avoir\" (ou \"être\")"},
-                         Cas{"se lamenter", "être"}, Cas{"s'absenter", "être"},
-                         Cas{"se démener", "être"}, Cas{"décéder", "être"}, Cas{"céder", "avoir"},
-                         Cas{"s'avérer", "être"}, Cas{"se grumeler", "être"}}) {
+  for (const Cas& cas :
+       {Cas{"aimer", "avoir"}, Cas{"tomber", "être"}, Cas{"rester", "être"},
+        Cas{"monter", "\"être\" (ou \"avoir\")"}, Cas{"demeurer", "\"avoir\" (ou \"être\")"},
+        Cas{"se lamenter", "être"}, Cas{"s'absenter", "être"}, Cas{"se démener", "être"},
+        Cas{"décéder", "être"}, Cas{"céder", "avoir"}, Cas{"s'avérer", "être"},
+        Cas{"se grumeler", "être"}}) {
     banc.Conjugue(cas.verbe, 0);
     EXPECT_EQ(banc.c.Auxiliaire, cas.auxiliaire) << cas.verbe;
   }

@@ -1,4 +1,4 @@
-// Pronominal lines: tense groups A to G, elision of the reflexive pronoun, reciprocal verbs, agreement.
+// Pronominal lines: groups A to G, reflexive elision, reciprocal verbs, agreement.
 #include <gtest/gtest.h>
 
 #include <cctype>

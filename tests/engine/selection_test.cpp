@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEtape{"maudire", 37}, CasEtape{"bruire", 37}, CasEtape{"écrire", 5},
                     CasEtape{"conduire", 6}, CasEtape{"congeler", 23}, CasEtape{"racheter", 23},
                     CasEtape{"jeter", 24}, CasEtape{"avoir", 19}, CasEtape{"être", 20},
-                    CasEtape{"se lamenter", 27}, CasEtape{"XYZ", 38}, CasEtape{"", 38}),
+                    CasEtape{"se lamenter", 27},
+                    CasEtape{"revouloir", 13}, CasEtape{"réassortir", 37},
+                    CasEtape{"rassortir", 37}, CasEtape{"désassortir", 37},
+                    CasEtape{"ressortir", 30}, CasEtape{"jaillir", 37}, CasEtape{"rejaillir", 37},
+                    CasEtape{"tressaillir", 32}, CasEtape{"défaillir", 32}, CasEtape{"XYZ", 38}, CasEtape{"", 38}),
     [](const testing::TestParamInfo<CasEtape>& info) {
       std::string nom;
       for (const char* c = info.param.verbe; *c != '\0'; ++c) {

@@ -1,4 +1,4 @@
-// Layout cases, the elision of je (h aspiré included), agreement, and the verbs with missing persons.
+// Layout cases, elision of je (h aspiré too), agreement, verbs with missing persons.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -39,14 +39,15 @@ TEST(CasMiseEnPage, Cas1ImperatifPasse) {
   banc.c.VersImprimante = true;
   banc.c.ChoisitTemps(9);
   banc.c.ConjugueVerbe();
-  EXPECT_EQ(banc.imprimante.Lignes(), (Lignes{"", "      aie      aimé", "", "      ayons    aimé",
-                                              "      ayez     aimé"}));
+  EXPECT_EQ(banc.imprimante.Lignes(),
+            (Lignes{"", "      aie      aimé", "", "      ayons    aimé", "      ayez     aimé"}));
   EXPECT_EQ(banc.imprimante.PositionHorizontale(), 0);
 }
 
 TEST(CasMiseEnPage, Cas5ImperatifPresentFinitSaDerniereLigne) {
   BancConjugaison banc;
-  EXPECT_EQ(banc.Conjugue("aimer", 8), (Lignes{"", "      aime", "", "      aimons", "      aimez"}));
+  EXPECT_EQ(banc.Conjugue("aimer", 8),
+            (Lignes{"", "      aime", "", "      aimons", "      aimez"}));
   EXPECT_EQ(banc.ecran.PositionHorizontale(), 0);
 }
 
@@ -89,23 +90,22 @@ TEST_P(ElisionTest, PremierePersonne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Je, ElisionTest,
-    testing::Values(CasElision{"aimer", 0, "j' aime"}, CasElision{"aimer", 13, "que j' aime"},
-                    CasElision{"envoyer", 3, "j' enverrai"}, CasElision{"être", 0, "je suis"},
-                    CasElision{"être", 1, "j' étais"}, CasElision{"être", 13, "que je sois"},
-                    CasElision{"placer", 0, "je place"},
-                    // h aspiré keeps je; h muet elides it.
-                    CasElision{"hurler", 0, "je hurle"}, CasElision{"hurler", 13, "que je hurle"},
-                    CasElision{"hisser", 14, "que je hissasse"},
-                    CasElision{"haleter", 0, "je halète"}, CasElision{"héler", 10, "je hélerais"},
-                    CasElision{"habiter", 0, "j' habite"},
-                    CasElision{"habiter", 13, "que j' habite"},
-                    CasElision{"hésiter", 2, "j' hésitai"}, CasElision{"héberger", 0, "j' héberge"},
-                    // Compound tenses: avoir always elides; être does where it begins with a vowel.
-                    CasElision{"hurler", 4, "j' ai hurlé"}, CasElision{"tomber", 4, "je suis tombé"},
-                    CasElision{"tomber", 5, "j' étais tombé"},
-                    CasElision{"tomber", 12, "je fusse tombé"},
-                    CasElision{"tomber", 15, "que je sois tombé"},
-                    CasElision{"placer", 15, "que j' aie placé"}),
+    testing::Values(
+        CasElision{"aimer", 0, "j' aime"}, CasElision{"aimer", 13, "que j' aime"},
+        CasElision{"envoyer", 3, "j' enverrai"}, CasElision{"être", 0, "je suis"},
+        CasElision{"être", 1, "j' étais"}, CasElision{"être", 13, "que je sois"},
+        CasElision{"placer", 0, "je place"},
+        // h aspiré keeps je; h muet elides it.
+        CasElision{"hurler", 0, "je hurle"}, CasElision{"hurler", 13, "que je hurle"},
+        CasElision{"hisser", 14, "que je hissasse"}, CasElision{"haleter", 0, "je halète"},
+        CasElision{"héler", 10, "je hélerais"}, CasElision{"habiter", 0, "j' habite"},
+        CasElision{"habiter", 13, "que j' habite"}, CasElision{"hésiter", 2, "j' hésitai"},
+        CasElision{"héberger", 0, "j' héberge"},
+        // Compound tenses: avoir always elides; être does where it begins with a vowel.
+        CasElision{"hurler", 4, "j' ai hurlé"}, CasElision{"tomber", 4, "je suis tombé"},
+        CasElision{"tomber", 5, "j' étais tombé"}, CasElision{"tomber", 12, "je fusse tombé"},
+        CasElision{"tomber", 15, "que je sois tombé"},
+        CasElision{"placer", 15, "que j' aie placé"}),
     [](const testing::TestParamInfo<CasElision>& info) {
       std::string nom;
       for (const char* c = info.param.verbe; *c != '\0'; ++c) {
@@ -207,8 +207,9 @@ TEST_F(SortieManuelle, TempsQueLeVerbeNAPas) {
   const Slots quelconque = {"", "a", "b", "c", "d", "e", "f"};
   const std::string inexistant = "|cette forme n'existe pas|||ou n'est plus employée !";
   EXPECT_EQ(Ecrit("paître", 2, "pa", quelconque), inexistant);
-  EXPECT_EQ(Ecrit("paître", 13, "pa", quelconque), "que je paa|que tu pab|qu' il pac|"
-                                                    "que nous pad|que vous pae|qu' ils paf");
+  EXPECT_EQ(Ecrit("paître", 13, "pa", quelconque),
+            "que je paa|que tu pab|qu' il pac|"
+            "que nous pad|que vous pae|qu' ils paf");
   EXPECT_EQ(Ecrit("pouvoir", 8, "p", quelconque), inexistant);
   EXPECT_EQ(Ecrit("extraire", 14, "extr", quelconque), inexistant);
   EXPECT_NE(Ecrit("plaire", 2, "pl", quelconque), inexistant);
