@@ -253,6 +253,7 @@ void EcranExercices::PreparePageExercice() {
 }
 
 void EcranExercices::Nouveau(Qt::MouseButton bouton) {
+  if (m_occupe) return;
   Bt_Suivant->SetStyle(kEnfonce);
   Bt_Suivant->repaint();
   if (bouton == Qt::RightButton) m_etat.NiveauExercice = 0;
@@ -344,7 +345,7 @@ void EcranExercices::AbandonneTirage() {
 }
 
 void EcranExercices::QuitteExercices() {
-  if (!I_Niveau2->isHidden()) return;
+  if (m_occupe || !I_Niveau2->isHidden()) return;
   TimerExercice.stop();
   m_ligneAnimation = 0;
   I_Enfants->hide();

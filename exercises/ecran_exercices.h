@@ -114,7 +114,9 @@ class EcranExercices : public QWidget {
   EtatExercices m_etat;
   SourceAleatoire m_hasard;
   bool m_ouvert = false;
-  bool m_occupe = false;  // an answer is being judged: further clicks wait
+  // An answer is being judged (its sound may let clicks through): the other
+  // buttons wait.
+  bool m_occupe = false;
   QString m_fichierFiches;
   std::function<void(F_Exercice&)> m_observateurReglages;
 

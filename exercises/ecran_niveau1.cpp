@@ -106,6 +106,7 @@ void EcranExercices::ChoisitProposition(int i) {
 }
 
 void EcranExercices::LesReponses() {
+  if (m_occupe) return;
   Bt_Reponse->SetStyle(kEnfonce);
   Bt_Reponse->repaint();
   TimerExercice.start();
