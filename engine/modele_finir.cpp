@@ -22,11 +22,13 @@ constexpr TableFins kFinir = {
 
 // Rows of the sub-families, in the order they are tried.
 constexpr Rangee kPresentFaire = Propres({"ais", "ais", "ait", "aisons", "aites", "ont"});
-constexpr Rangee kPresentPlaire = Propres({"ais", "ais", "aît", "aisons", "aisez", "aisent"});  // and clore
+constexpr Rangee kPresentPlaire =
+    Propres({"ais", "ais", "aît", "aisons", "aisez", "aisent"});  // and clore
 constexpr Rangee kPresentTaire = Propres({"ais", "ais", "ait", "aisons", "aisez", "aisent"});
 constexpr Rangee kPresentClure = Propres({"s", "s", "t", "ons", "ez", "ent"});
 constexpr Rangee kPresentHair = Propres({"is", "is", "it", "ïssons", "ïssez", "ïssent"});
-constexpr Rangee kPresentY = Propres({"is", "is", "it", "yons", "yez", "ient"});  // fuir, croire, -aire
+constexpr Rangee kPresentY =
+    Propres({"is", "is", "it", "yons", "yez", "ient"});  // fuir, croire, -aire
 
 constexpr Rangee kImparfaitY = Propres({"yais", "yais", "yait", "yions", "yiez", "yaient"});
 
@@ -38,8 +40,10 @@ constexpr Trois kImperatifHair = {"is", "ïssons", "ïssez"};
 constexpr Trois kImperatifY = {"is", "yons", "yez"};
 
 constexpr Rangee kSubjonctifY = Propres({"ie", "ies", "ie", "yions", "yiez", "ient"});
-constexpr Rangee kSubjonctifFaire = Propres({"asse", "asses", "asse", "assions", "assiez", "assent"});
-constexpr Rangee kSubjonctifPlaire = Propres({"aise", "aises", "aise", "aisions", "aisiez", "aisent"});
+constexpr Rangee kSubjonctifFaire =
+    Propres({"asse", "asses", "asse", "assions", "assiez", "assent"});
+constexpr Rangee kSubjonctifPlaire =
+    Propres({"aise", "aises", "aise", "aisions", "aisiez", "aisent"});
 
 // Reshaped rows.
 constexpr Six kImparfaitEclore = {"osais", "osais", "osait", "osions", "osiez", "osaient"};

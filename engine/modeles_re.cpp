@@ -71,8 +71,10 @@ struct FamilleOudre {
   Six present;
   Trois imperatif;
 };
-constexpr FamilleOudre kCoudre = {"s", {"ds", "ds", "d", "sons", "sez", "sent"}, {"ds", "sons", "sez"}};
-constexpr FamilleOudre kMoudre = {"l", {"ds", "ds", "d", "lons", "lez", "lent"}, {"ds", "lons", "lez"}};
+constexpr FamilleOudre kCoudre = {
+    "s", {"ds", "ds", "d", "sons", "sez", "sent"}, {"ds", "sons", "sez"}};
+constexpr FamilleOudre kMoudre = {
+    "l", {"ds", "ds", "d", "lons", "lez", "lent"}, {"ds", "lons", "lez"}};
 
 // ---- rendre, prendre, rompre, foutre ... ----------------------------------
 constexpr TableFins kPrendre = {
@@ -102,7 +104,8 @@ constexpr TableFins kNaitre = {
     .subjonctif = Propres({"aisse", "aisses", "aisse", "aissions", "aissiez", "aissent"}),
     .subjonctifImparfait = Commun(5),
 };
-constexpr Rangee kPasseSimpleNaquit = Propres({"aquis", "aquis", "aquit", "aquîmes", "aquîtes", "aquirent"});
+constexpr Rangee kPasseSimpleNaquit =
+    Propres({"aquis", "aquis", "aquit", "aquîmes", "aquîtes", "aquirent"});
 constexpr Rangee kSubjonctifImparfaitNaquit =
     Propres({"aquisse", "aquisses", "aquît", "aquissions", "aquissiez", "aquissent"});
 
@@ -231,9 +234,7 @@ void Conjugaison::ModelePeindre() {
 void Conjugaison::ModeleResoudre() {
   const std::string_view v = VerbeCourant;
   const bool coudre = FinitPar(v, "coudre");
-  const FamilleOudre* famille = coudre                      ? &kCoudre
-                                : FinitPar(v, "moudre")     ? &kMoudre
-                                                            : nullptr;
+  const FamilleOudre* famille = coudre ? &kCoudre : FinitPar(v, "moudre") ? &kMoudre : nullptr;
 
   Auxiliaire = "avoir";
   if (FinitPar(v, "soudre")) {

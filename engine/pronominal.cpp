@@ -9,7 +9,10 @@ namespace tempora {
 namespace {
 
 // Reciprocal verbs have no singular: s'entraider, s'entr'aimer, s'entre-déchirer.
-bool EstReciproque(std::string_view verbe) { return Premiers(verbe, 6) == "s'entr"; }
+// s'entremettre only looks like one: it means to intervene (je m'entremets).
+bool EstReciproque(std::string_view verbe) {
+  return Premiers(verbe, 6) == "s'entr" && verbe != "s'entremettre";
+}
 
 constexpr std::string_view kBarre = "/";
 

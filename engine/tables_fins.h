@@ -67,14 +67,22 @@ inline void SuffixesPronominaux(Conjugaison& c) {
 
 inline const Rangee* RangeeDuTemps(const TableFins& table, int indice) {
   switch (indice) {
-    case 0: return &table.present;
-    case 1: return &table.imparfait;
-    case 2: return &table.passeSimple;
-    case 3: return &table.futur;
-    case 10: return &table.conditionnel;
-    case 13: return &table.subjonctif;
-    case 14: return &table.subjonctifImparfait;
-    default: return nullptr;
+    case 0:
+      return &table.present;
+    case 1:
+      return &table.imparfait;
+    case 2:
+      return &table.passeSimple;
+    case 3:
+      return &table.futur;
+    case 10:
+      return &table.conditionnel;
+    case 13:
+      return &table.subjonctif;
+    case 14:
+      return &table.subjonctifImparfait;
+    default:
+      return nullptr;
   }
 }
 

@@ -53,19 +53,30 @@ inline std::vector<std::string> LignesEcrites(std::string_view verbe, int temps)
 }
 
 // What a tense that a verb lacks shows on the screen page.
-inline const std::vector<std::string> kFormeInexistante = {
-    "", "cette forme n'existe pas", "", "", "ou n'est plus employée !"};
+inline const std::vector<std::string> kFormeInexistante = {"", "cette forme n'existe pas", "", "",
+                                                           "ou n'est plus employée !"};
 
 inline constexpr std::array<std::string_view, kNombreTemps> kNomsCourts = {
-    "present",   "imparfait",   "passe_simple",  "futur",         "passe_compose", "pqp",
-    "passe_ant", "futur_ant",   "imperatif",     "imperatif_passe", "conditionnel", "cond_passe1",
-    "cond_passe2", "subjonctif", "subj_imparfait", "subj_passe",  "subj_pqp"};
+    "present",      "imparfait",   "passe_simple", "futur",      "passe_compose",
+    "pqp",          "passe_ant",   "futur_ant",    "imperatif",  "imperatif_passe",
+    "conditionnel", "cond_passe1", "cond_passe2",  "subjonctif", "subj_imparfait",
+    "subj_passe",   "subj_pqp"};
 
 // A GoogleTest name for a verb and a tense: accents flattened, other signs as "_".
 inline std::string NomDeCas(std::string_view verbe, int temps) {
   static constexpr std::array<std::pair<std::string_view, char>, 12> kAccents = {{
-      {"é", 'e'}, {"è", 'e'}, {"ê", 'e'}, {"ë", 'e'}, {"â", 'a'}, {"à", 'a'},
-      {"î", 'i'}, {"ï", 'i'}, {"ô", 'o'}, {"û", 'u'}, {"ù", 'u'}, {"ç", 'c'},
+      {"é", 'e'},
+      {"è", 'e'},
+      {"ê", 'e'},
+      {"ë", 'e'},
+      {"â", 'a'},
+      {"à", 'a'},
+      {"î", 'i'},
+      {"ï", 'i'},
+      {"ô", 'o'},
+      {"û", 'u'},
+      {"ù", 'u'},
+      {"ç", 'c'},
   }};
   std::string nom;
   for (std::size_t i = 0; i < verbe.size();) {

@@ -1,4 +1,4 @@
-// The second-group model and its remaining families: stems, slots, header fields, and braire's own lines.
+// The second-group model and its remaining families: slots, header fields, braire's lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +25,9 @@ struct CasFormes {
   const char* formes;  // stem + slot for each person, joined by blanks
 };
 
-void PrintTo(const CasFormes& cas, std::ostream* os) { *os << cas.verbe << ", tense " << cas.temps; }
+void PrintTo(const CasFormes& cas, std::ostream* os) {
+  *os << cas.verbe << ", tense " << cas.temps;
+}
 
 class FormesFinir : public testing::TestWithParam<CasFormes> {};
 
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasFormes{"finir", 8, "finis finissons finissez"},
         CasFormes{"finir", 13, "finisse finisses finisse finissions finissiez finissent"},
         CasFormes{"finir", 14, "finisse finisses finît finissions finissiez finissent"},
-        CasFormes{"fleurir", 1, "florissais florissais florissait florissions florissiez florissaient"},
+        CasFormes{"fleurir", 1,
+                  "florissais florissais florissait florissions florissiez florissaient"},
         CasFormes{"saillir", 3, "saillirai sailliras saillera saillirons saillirez sailleront"},
         CasFormes{"se blottir", 8, "blottis-toi blottissons-nous blottissez-vous"},
         // haïr, s'amuïr
@@ -73,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasFormes{"faire", 8, "fais faisons faites"},
         CasFormes{"faire", 13, "fasse fasses fasse fassions fassiez fassent"},
         CasFormes{"faire", 14, "fisse fisses fît fissions fissiez fissent"},
-        CasFormes{"satisfaire", 0, "satisfais satisfais satisfait satisfaisons satisfaites satisfont"},
+        CasFormes{"satisfaire", 0,
+                  "satisfais satisfais satisfait satisfaisons satisfaites satisfont"},
         // plaire, taire
         CasFormes{"plaire", 0, "plais plais plaît plaisons plaisez plaisent"},
         CasFormes{"plaire", 2, "plus plus plut plûmes plûtes plurent"},
@@ -154,19 +158,20 @@ TEST_P(EnteteFinir, RemplitParticipeAuxiliaireEtGroupe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modele, EnteteFinir,
-    testing::Values(CasEntete{"finir", "fini", "avoir", 2}, CasEntete{"répartir", "réparti", "avoir", 2},
-                    CasEntete{"saillir", "sailli", "avoir", 2}, CasEntete{"haïr", "haï", "avoir", 2},
-                    CasEntete{"s'amuïr", "amuï", "être", 2}, CasEntete{"se blottir", "blotti", "être", 2},
-                    CasEntete{"fuir", "fui", "avoir", 3}, CasEntete{"s'enfuir", "enfui", "être", 3},
-                    CasEntete{"faire", "fait", "avoir", 3}, CasEntete{"satisfaire", "satisfait", "avoir", 3},
-                    CasEntete{"stupéfaire", "stupéfait", "être", 3}, CasEntete{"plaire", "plu", "avoir", 3},
-                    CasEntete{"se complaire", "complu", "être", 3}, CasEntete{"taire", "tu", "avoir", 3},
-                    CasEntete{"extraire", "extrait", "avoir", 3}, CasEntete{"boire", "bu", "avoir", 3},
-                    CasEntete{"croire", "cru", "avoir", 3}, CasEntete{"clore", "clos", "avoir", 3},
-                    CasEntete{"éclore", "éclos", "être", 3}, CasEntete{"conclure", "conclu", "avoir", 3},
-                    CasEntete{"inclure", "inclus", "avoir", 3}, CasEntete{"occlure", "occlus", "avoir", 3},
-                    CasEntete{"maudire", "maudit", "avoir", 3}, CasEntete{"bruire", "", "avoir", 3},
-                    CasEntete{"braire", "", "avoir", 3}),
+    testing::Values(
+        CasEntete{"finir", "fini", "avoir", 2}, CasEntete{"répartir", "réparti", "avoir", 2},
+        CasEntete{"saillir", "sailli", "avoir", 2}, CasEntete{"haïr", "haï", "avoir", 2},
+        CasEntete{"s'amuïr", "amuï", "être", 2}, CasEntete{"se blottir", "blotti", "être", 2},
+        CasEntete{"fuir", "fui", "avoir", 3}, CasEntete{"s'enfuir", "enfui", "être", 3},
+        CasEntete{"faire", "fait", "avoir", 3}, CasEntete{"satisfaire", "satisfait", "avoir", 3},
+        CasEntete{"stupéfaire", "stupéfait", "être", 3}, CasEntete{"plaire", "plu", "avoir", 3},
+        CasEntete{"se complaire", "complu", "être", 3}, CasEntete{"taire", "tu", "avoir", 3},
+        CasEntete{"extraire", "extrait", "avoir", 3}, CasEntete{"boire", "bu", "avoir", 3},
+        CasEntete{"croire", "cru", "avoir", 3}, CasEntete{"clore", "clos", "avoir", 3},
+        CasEntete{"éclore", "éclos", "être", 3}, CasEntete{"conclure", "conclu", "avoir", 3},
+        CasEntete{"inclure", "inclus", "avoir", 3}, CasEntete{"occlure", "occlus", "avoir", 3},
+        CasEntete{"maudire", "maudit", "avoir", 3}, CasEntete{"bruire", "", "avoir", 3},
+        CasEntete{"braire", "", "avoir", 3}),
     [](const testing::TestParamInfo<CasEntete>& info) { return NomDeCas(info.param.verbe, -1); });
 
 // The written lines: elision, pronominal output, third-person verbs, the clore
@@ -177,7 +182,9 @@ struct CasLignes {
   Lignes lignes;  // blanks reduced to one (see LignesEcrites)
 };
 
-void PrintTo(const CasLignes& cas, std::ostream* os) { *os << cas.verbe << ", tense " << cas.temps; }
+void PrintTo(const CasLignes& cas, std::ostream* os) {
+  *os << cas.verbe << ", tense " << cas.temps;
+}
 
 class LignesFinir : public testing::TestWithParam<CasLignes> {};
 
@@ -188,62 +195,81 @@ TEST_P(LignesFinir, EcritLesLignesDuTemps) {
 INSTANTIATE_TEST_SUITE_P(
     Modele, LignesFinir,
     testing::Values(
-        CasLignes{"finir", 0,
-                  {"je finis", "tu finis", "il finit", "nous finissons", "vous finissez", "ils finissent"}},
-        CasLignes{"finir", 14,
+        CasLignes{"finir",
+                  0,
+                  {"je finis", "tu finis", "il finit", "nous finissons", "vous finissez",
+                   "ils finissent"}},
+        CasLignes{"finir",
+                  14,
                   {"que je finisse", "que tu finisses", "qu' il finît", "que nous finissions",
                    "que vous finissiez", "qu' ils finissent"}},
-        CasLignes{"s'enfuir", 0,
-                  {"je m' enfuis", "tu t' enfuis", "il s' enfuit", "nous nous enfuyons", "vous vous enfuyez",
-                   "ils s' enfuient"}},
-        CasLignes{"s'enfuir", 4,
-                  {"je me suis enfui", "tu t' es enfui", "il s' est enfui", "nous nous sommes enfuis",
-                   "vous vous êtes enfuis", "ils se sont enfuis"}},
-        CasLignes{"s'amuïr", 0,
-                  {"je m' amuïs", "tu t' amuïs", "il s' amuït", "nous nous amuïssons", "vous vous amuïssez",
-                   "ils s' amuïssent"}},
-        CasLignes{"fuir", 13,
-                  {"que je fuie", "que tu fuies", "qu' il fuie", "que nous fuyions", "que vous fuyiez",
-                   "qu' ils fuient"}},
-        CasLignes{"faire", 0, {"je fais", "tu fais", "il fait", "nous faisons", "vous faites", "ils font"}},
+        CasLignes{"s'enfuir",
+                  0,
+                  {"je m' enfuis", "tu t' enfuis", "il s' enfuit", "nous nous enfuyons",
+                   "vous vous enfuyez", "ils s' enfuient"}},
+        CasLignes{"s'enfuir",
+                  4,
+                  {"je me suis enfui", "tu t' es enfui", "il s' est enfui",
+                   "nous nous sommes enfuis", "vous vous êtes enfuis", "ils se sont enfuis"}},
+        CasLignes{"s'amuïr",
+                  0,
+                  {"je m' amuïs", "tu t' amuïs", "il s' amuït", "nous nous amuïssons",
+                   "vous vous amuïssez", "ils s' amuïssent"}},
+        CasLignes{"fuir",
+                  13,
+                  {"que je fuie", "que tu fuies", "qu' il fuie", "que nous fuyions",
+                   "que vous fuyiez", "qu' ils fuient"}},
+        CasLignes{"faire",
+                  0,
+                  {"je fais", "tu fais", "il fait", "nous faisons", "vous faites", "ils font"}},
         CasLignes{"stupéfaire", 0, kFormeInexistante},
         CasLignes{"stupéfaire", 8, kFormeInexistante},
-        CasLignes{"stupéfaire", 4,
-                  {"je suis stupéfait", "tu es stupéfait", "il est stupéfait", "nous sommes stupéfaits",
-                   "vous êtes stupéfaits", "ils sont stupéfaits"}},
-        CasLignes{"plaire", 0, {"je plais", "tu plais", "il plaît", "nous plaisons", "vous plaisez", "ils plaisent"}},
-        CasLignes{"se complaire", 4,
-                  {"je me suis complu", "tu t' es complu", "il s' est complu", "nous nous sommes complu",
-                   "vous vous êtes complu", "ils se sont complu"}},
-        CasLignes{"taire", 2, {"je tus", "tu tus", "il tut", "nous tûmes", "vous tûtes", "ils turent"}},
-        CasLignes{"traire", 2, kFormeInexistante},
-        CasLignes{"extraire", 14, kFormeInexistante},
-        CasLignes{"boire", 0, {"je bois", "tu bois", "il boit", "nous buvons", "vous buvez", "ils boivent"}},
-        CasLignes{"croire", 1,
-                  {"je croyais", "tu croyais", "il croyait", "nous croyions", "vous croyiez", "ils croyaient"}},
-        CasLignes{"clore", 8, {"", "clos"}},
-        CasLignes{"clore", 1, kFormeInexistante},
-        CasLignes{"clore", 2, kFormeInexistante},
-        CasLignes{"clore", 14, kFormeInexistante},
+        CasLignes{"stupéfaire",
+                  4,
+                  {"je suis stupéfait", "tu es stupéfait", "il est stupéfait",
+                   "nous sommes stupéfaits", "vous êtes stupéfaits", "ils sont stupéfaits"}},
+        CasLignes{
+            "plaire",
+            0,
+            {"je plais", "tu plais", "il plaît", "nous plaisons", "vous plaisez", "ils plaisent"}},
+        CasLignes{"se complaire",
+                  4,
+                  {"je me suis complu", "tu t' es complu", "il s' est complu",
+                   "nous nous sommes complu", "vous vous êtes complu", "ils se sont complu"}},
+        CasLignes{
+            "taire", 2, {"je tus", "tu tus", "il tut", "nous tûmes", "vous tûtes", "ils turent"}},
+        CasLignes{"traire", 2, kFormeInexistante}, CasLignes{"extraire", 14, kFormeInexistante},
+        CasLignes{"boire",
+                  0,
+                  {"je bois", "tu bois", "il boit", "nous buvons", "vous buvez", "ils boivent"}},
+        CasLignes{"croire",
+                  1,
+                  {"je croyais", "tu croyais", "il croyait", "nous croyions", "vous croyiez",
+                   "ils croyaient"}},
+        CasLignes{"clore", 8, {"", "clos"}}, CasLignes{"clore", 1, kFormeInexistante},
+        CasLignes{"clore", 2, kFormeInexistante}, CasLignes{"clore", 14, kFormeInexistante},
         CasLignes{"clore", 0, {"je clos", "tu clos", "il clôt", "", "", "ils closent"}},
         CasLignes{"éclore", 0, {"", "", "il éclot", "", "", "ils éclosent"}},
         CasLignes{"éclore", 4, {"", "", "il est éclos", "", "", "ils sont éclos"}},
         CasLignes{"éclore", 8, kFormeInexistante},
         CasLignes{"enclore", 8, {"", "enclos", "", "enclosons", "enclosez"}},
-        CasLignes{"conclure", 0,
-                  {"je conclus", "tu conclus", "il conclut", "nous concluons", "vous concluez", "ils concluent"}},
-        CasLignes{"inclure", 4,
-                  {"j' ai inclus", "tu as inclus", "il a inclus", "nous avons inclus", "vous avez inclus",
-                   "ils ont inclus"}},
-        CasLignes{"maudire", 0,
-                  {"je maudis", "tu maudis", "il maudit", "nous maudissons", "vous maudissez", "ils maudissent"}},
+        CasLignes{"conclure",
+                  0,
+                  {"je conclus", "tu conclus", "il conclut", "nous concluons", "vous concluez",
+                   "ils concluent"}},
+        CasLignes{"inclure",
+                  4,
+                  {"j' ai inclus", "tu as inclus", "il a inclus", "nous avons inclus",
+                   "vous avez inclus", "ils ont inclus"}},
+        CasLignes{"maudire",
+                  0,
+                  {"je maudis", "tu maudis", "il maudit", "nous maudissons", "vous maudissez",
+                   "ils maudissent"}},
         CasLignes{"bruire", 0, {"", "", "il bruit", "", "", "ils bruissent"}},
         CasLignes{"bruire", 13, {"", "", "qu' il bruisse", "", "", "qu' ils bruissent"}},
-        CasLignes{"bruire", 2, kFormeInexistante},
-        CasLignes{"bruire", 4, kFormeInexistante},
+        CasLignes{"bruire", 2, kFormeInexistante}, CasLignes{"bruire", 4, kFormeInexistante},
         CasLignes{"saillir", 3, {"", "", "il saillera", "", "", "ils sailleront"}},
-        CasLignes{"braire", 2, kFormeInexistante},
-        CasLignes{"braire", 4, kFormeInexistante},
+        CasLignes{"braire", 2, kFormeInexistante}, CasLignes{"braire", 4, kFormeInexistante},
         CasLignes{"braire", 13, kFormeInexistante}),
     [](const testing::TestParamInfo<CasLignes>& info) {
       return NomDeCas(info.param.verbe, info.param.temps);

@@ -93,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasPronominal{"s'entre-déchirer", 13,
                       "/|/|/|que nous nous entre-déchirions|que vous vous entre-déchiriez|"
                       "qu' ils s' entre-déchirent"},
+        // Not reciprocal despite its "s'entr": it means to intervene.
+        CasPronominal{"s'entremettre", 0,
+                      "je m' entremets|tu t' entremets|il s' entremet|nous nous entremettons|"
+                      "vous vous entremettez|ils s' entremettent"},
         CasPronominal{"s'entraider", 16,
                       "/|/|/|que nous nous fussions entraidés|que vous vous fussiez entraidés|"
                       "qu' ils se fussent entraidés"}),

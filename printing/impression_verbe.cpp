@@ -1,0 +1,255 @@
+// The verb sheet: its layout, and the print jobs that put it on paper or into a PDF file.
+#include "impression_verbe.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <string>
+
+#include "attente.h"
+#include "commun.h"
+#include "conjugaison.h"
+#include "imprimante.h"
+#include "message.h"
+#include "sons.h"
+
+namespace tempora {
+namespace {
+
+// Horizontal origins of the sheet, in twips from the left of the printable area.
+constexpr int kOrigineTitre = 4000;
+constexpr int kOrigineGauche = 500;
+constexpr int kOrigineDroite = 6000;
+constexpr int kHautTitre = 100;
+// The printer's name on the wait strip, in twips from its top.
+constexpr int kHautSecondeLigne = 500;
+
+// One row of tense blocks: its top, the indicative tense on the left (-1 for
+// none) and the tense on the right.
+struct Rangee {
+  int haut;
+  int gauche;
+  int droite;
+};
+
+// Rows are 1600 twips apart, except the 1500 between the passé composé and
+// the plus-que-parfait.
+constexpr Rangee kRangees[] = {
+    {300, 0, 8},     {1900, 1, 9},    {3500, 2, 10},  {5100, 3, 11},  {6700, 4, 12},
+    {8200, 5, 13},   {9800, 6, 14},   {11400, 7, 15}, {13000, -1, 16},
+};
+static_assert(std::size(kRangees) == 9);
+
+// A tense block through the window's header step. False when the engine gave
+// up on the verb (it then went back to its idle state).
+bool EcritBloc(Conjugaison& conjugaison, FenetreImpression& fenetre, int indice) {
+  fenetre.AfficheEntete(conjugaison, indice);
+  return !conjugaison.ConjugaisonAnnulee && conjugaison.VersImprimante;
+}
+
+QString EnCapitales(const std::string& texte) { return QString::fromStdString(texte).toUpper(); }
+
+}  // namespace
+
+// ---- Default window part ---------------------------------------------------
+
+bool FenetreImpression::ConfirmeImpression(const QString& titre) {
+  return AfficheMessage(kAnnuleVisible, kCentreEcran, titre, QString(), kAuCentre, 0, 0, 10,
+                        QColor(kNoir)) == 1;
+}
+
+void FenetreImpression::AffichePatience(const QString& verbe, const QString& secondeLigne) {
+  BandeAttente* attente = Attente();
+  if (attente == nullptr) return;
+  attente->Patienter(true, verbe);
+  attente->EcritLigne(secondeLigne, kHautSecondeLigne);
+}
+
+void FenetreImpression::CachePatience() {
+  if (BandeAttente* attente = Attente()) attente->hide();
+}
+
+void FenetreImpression::AfficheEntete(Conjugaison& conjugaison, int indice) {
+  conjugaison.ChoisitTemps(indice);
+  JoueSon(SlotSon::ChangementTemps);
+  EcritTitreTemps(conjugaison);
+  conjugaison.ConjugueVerbe();
+}
+
+void FenetreImpression::SignaleProblemeImprimante() {
+  JoueSon(SlotSon::MessageErreur);
+  MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
+                 QStringLiteral("Vérifiez la bonne connection et les paramètres de votre "
+                                "imprimante puis réessayez..."),
+                 false, Parent());
+}
+
+void FenetreImpression::Sablier(bool actif) { tempora::Sablier(actif ? 1 : 0); }
+
+QWidget* FenetreImpression::Parent() { return nullptr; }
+
+BandeAttente* FenetreImpression::Attente() { return nullptr; }
+
+// ---- The sheet ---------------------------------------------------------------
+
+void EcritTitreTemps(Conjugaison& conjugaison) {
+  if (!conjugaison.VersImprimante) return;
+  auto* imprimante = dynamic_cast<Imprimante*>(conjugaison.Cible());
+  if (imprimante == nullptr) return;
+  imprimante->TaillePolice(12);
+  imprimante->LigneVide();
+  imprimante->Souligne(true);
+  imprimante->Ecrit(conjugaison.TitreTemps);
+  imprimante->FinLigne();
+  imprimante->Souligne(false);
+  imprimante->TaillePolice(10);
+}
+
+QString TitreFeuille(const Conjugaison& conjugaison) {
+  QString titre = EnCapitales(conjugaison.VerbeCourant);
+  if (conjugaison.Groupe == 1) {
+    titre += QStringLiteral(" (%1er groupe)").arg(conjugaison.Groupe);
+  } else if (conjugaison.VerbeCourant == "avoir" || conjugaison.VerbeCourant == "être") {
+    titre += QStringLiteral(" (Auxiliaire)");
+  } else {
+    titre += QStringLiteral(" (%1ème groupe)").arg(conjugaison.Groupe);
+  }
+  return titre;
+}
+
+bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre) {
+  const std::string titre = TitreFeuille(conjugaison).toStdString();
+  imprimante.TaillePolice(18);
+  imprimante.Souligne(true);
+  imprimante.Gras(true);
+  int largeurTitre = imprimante.LargeurTexte(titre);
+  imprimante.Gras(false);
+  largeurTitre += imprimante.LargeurTexte("Verbe ");
+  // A long verb moves the title left rather than past the edge of the sheet.
+  imprimante.Origine(0);
+  const int largeurFeuille = imprimante.LargeurUtile();
+  imprimante.Origine(std::clamp(largeurFeuille - largeurTitre, 0, kOrigineTitre));
+  imprimante.PositionX(0);
+  imprimante.PositionY(kHautTitre);
+  imprimante.Ecrit("Verbe ");
+  imprimante.Gras(true);
+  imprimante.Ecrit(titre);
+  imprimante.FinLigne();
+  imprimante.Souligne(false);
+  imprimante.Gras(false);
+  imprimante.LigneVide();
+
+  imprimante.TaillePolice(10);
+  for (const Rangee& rangee : kRangees) {
+    // The left-column setting also runs before a right block that has no
+    // left neighbour, so that it starts at the column's left edge.
+    imprimante.PositionX(0);
+    imprimante.Origine(kOrigineGauche);
+    imprimante.PositionY(rangee.haut);
+    if (rangee.gauche >= 0 && !EcritBloc(conjugaison, fenetre, rangee.gauche)) return false;
+    imprimante.PositionY(rangee.haut);
+    imprimante.Origine(kOrigineDroite);
+    if (!EcritBloc(conjugaison, fenetre, rangee.droite)) return false;
+  }
+  return true;
+}
+
+QString NomImprimanteParDefaut() {
+  QString nom = QPrinterInfo::defaultPrinterName();
+  if (nom.isEmpty()) {
+    const QStringList noms = QPrinterInfo::availablePrinterNames();
+    if (!noms.isEmpty()) nom = noms.first();
+  }
+  return nom;
+}
+
+// ---- The jobs ----------------------------------------------------------------
+
+ImpressionVerbe::ImpressionVerbe(Conjugaison& conjugaison, FenetreImpression& fenetre)
+    : m_conjugaison(conjugaison), m_fenetre(fenetre) {}
+
+bool ImpressionVerbe::ImprimeVerbe() {
+  const QString question = QStringLiteral("Impression du verbe %1 ?")
+                               .arg(EnCapitales(m_conjugaison.VerbeCourant));
+  if (!m_fenetre.ConfirmeImpression(question)) return false;
+  m_fenetre.Sablier(true);
+  m_conjugaison.VersImprimante = true;
+  const QString nom = NomImprimanteParDefaut();
+  if (nom.isEmpty()) return Echec();
+  QPrinter printer(QPrinterInfo::printerInfo(nom), QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Verbe %1").arg(EnCapitales(m_conjugaison.VerbeCourant)));
+  return Imprime(printer, QStringLiteral("(sur imprimante %1)").arg(nom));
+}
+
+bool ImpressionVerbe::ExportePdf() {
+  const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString propose =
+      QDir(dossier).filePath(QString::fromStdString(m_conjugaison.VerbeCourant) + ".pdf");
+  QString chemin = QFileDialog::getSaveFileName(m_fenetre.Parent(),
+                                                QStringLiteral("Exporter en PDF"), propose,
+                                                QStringLiteral("Document PDF (*.pdf)"));
+  if (chemin.isEmpty()) return false;
+  if (QFileInfo(chemin).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
+    chemin += QStringLiteral(".pdf");
+  }
+  return ExportePdfVers(chemin);
+}
+
+bool ImpressionVerbe::ExportePdfVers(const QString& chemin) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(chemin);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+  printer.setCreator(QStringLiteral("Tempora"));
+  printer.setDocName(QStringLiteral("Verbe %1").arg(EnCapitales(m_conjugaison.VerbeCourant)));
+  return ImprimeSur(printer,
+                    QStringLiteral("(dans le fichier %1)").arg(QFileInfo(chemin).fileName()));
+}
+
+bool ImpressionVerbe::ImprimeSur(QPrinter& printer, const QString& ligneImprimante) {
+  m_fenetre.Sablier(true);
+  m_conjugaison.VersImprimante = true;
+  return Imprime(printer, ligneImprimante);
+}
+
+bool ImpressionVerbe::Imprime(QPrinter& printer, const QString& ligneImprimante) {
+  m_fenetre.AffichePatience(QString::fromStdString(m_conjugaison.VerbeCourant), ligneImprimante);
+  Imprimante imprimante(printer);
+  if (!imprimante.Commence()) return Echec();
+  m_conjugaison.BrancheImprimante(&imprimante);
+  const bool complete = EcritFeuille(m_conjugaison, imprimante, m_fenetre);
+  m_conjugaison.BrancheImprimante(nullptr);
+  if (!complete) {
+    // The engine gave up on the verb and has already sent the window back to
+    // its idle state: drop the sheet without blaming the printer.
+    imprimante.Abandonne();
+    m_fenetre.CachePatience();
+    m_conjugaison.VersImprimante = false;
+    m_fenetre.Sablier(false);
+    return false;
+  }
+  if (!imprimante.Termine()) return Echec();
+  Nettoie();
+  return true;
+}
+
+bool ImpressionVerbe::Echec() {
+  m_fenetre.SignaleProblemeImprimante();
+  Nettoie();
+  return false;
+}
+
+void ImpressionVerbe::Nettoie() {
+  m_fenetre.CachePatience();
+  m_conjugaison.VersImprimante = false;
+  m_fenetre.AfficheEntete(m_conjugaison, 0);
+  m_fenetre.Sablier(false);
+}
+
+}  // namespace tempora

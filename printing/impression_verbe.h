@@ -1,0 +1,90 @@
+// Printing the current verb's seventeen tenses on one sheet, on the printer or into a PDF file.
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace tempora {
+
+class BandeAttente;
+class Conjugaison;
+class Imprimante;
+
+// What a print job asks of the main window. The defaults use the shell's
+// boxes, sounds and pointer, so that a job also runs without a main window.
+class FenetreImpression {
+ public:
+  virtual ~FenetreImpression() = default;
+
+  // Asks the question `titre` ("Impression du verbe AIMER ?"); true for OK.
+  virtual bool ConfirmeImpression(const QString& titre);
+  // Shows the wait strip, "Impression du verbe " and `verbe` in capitals,
+  // with `secondeLigne` under it ("(sur imprimante NAME)").
+  virtual void AffichePatience(const QString& verbe, const QString& secondeLigne);
+  virtual void CachePatience();
+  // The header step of the main window for tense `indice`: marks the tense,
+  // and while VersImprimante is set writes the block's heading
+  // (EcritTitreTemps) before running the engine, which writes the six lines
+  // on the printer. Called for every block of the sheet, then with 0 after
+  // the job so that the screen shows the présent de l'indicatif again. The
+  // default does the engine's part alone, with the tense-change sound.
+  virtual void AfficheEntete(Conjugaison& conjugaison, int indice);
+  // Error sound, then the standard critical box "Problème d'imprimante !".
+  virtual void SignaleProblemeImprimante();
+  // Hourglass pointer on or off.
+  virtual void Sablier(bool actif);
+  // Parent of the dialogs, and the main window's wait strip (may be null).
+  virtual QWidget* Parent();
+  virtual BandeAttente* Attente();
+};
+
+// The heading of a tense block on the printer the engine writes to: an
+// empty line and TitreTemps underlined in 12 points, then 10 points for the
+// six lines. Does nothing unless VersImprimante is set and the engine's
+// printer is an Imprimante.
+void EcritTitreTemps(Conjugaison& conjugaison);
+
+// Title line of the sheet after "Verbe ": the verb in capitals and its group,
+// "AIMER (1er groupe)", "AVOIR (Auxiliaire)", "FAIRE (3ème groupe)".
+QString TitreFeuille(const Conjugaison& conjugaison);
+
+// Writes the whole sheet of the current verb on `imprimante`: the title line,
+// then the seventeen tense blocks in two columns, each through the window's
+// header step. REQUIRES: the verb has just been conjugated on screen,
+// VersImprimante is set, imprimante is open and branched to the engine. False
+// when the engine gave up on the verb (the sheet must then be abandoned).
+bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre);
+
+// Name of the default printer, or an empty text when there is no printer.
+QString NomImprimanteParDefaut();
+
+// The print jobs around the sheet: question, wait strip, the end of the
+// document, the failure path and the clean-up that brings the screen back to
+// the présent de l'indicatif.
+class ImpressionVerbe {
+ public:
+  ImpressionVerbe(Conjugaison& conjugaison, FenetreImpression& fenetre);
+
+  // "Imprimer le verbe": asks first, then prints on the default printer.
+  // True when the sheet went out.
+  bool ImprimeVerbe();
+  // "Exporter en PDF…": asks for a file name, then writes the sheet there.
+  bool ExportePdf();
+  // Writes the sheet into `chemin` without asking.
+  bool ExportePdfVers(const QString& chemin);
+  // The job on any printer, from the hourglass on (no question); the wait
+  // strip's second line is `ligneImprimante`.
+  bool ImprimeSur(QPrinter& printer, const QString& ligneImprimante);
+
+ private:
+  bool Imprime(QPrinter& printer, const QString& ligneImprimante);
+  bool Echec();
+  void Nettoie();
+
+  Conjugaison& m_conjugaison;
+  FenetreImpression& m_fenetre;
+};
+
+}  // namespace tempora

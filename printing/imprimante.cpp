@@ -1,0 +1,122 @@
+// The printer page surface: twips in, device units out.
+#include "imprimante.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+namespace tempora {
+namespace {
+
+// Sans serif by default; Liberation Sans has Arial's metrics where Arial is missing.
+QFont PoliceImprimante() {
+  QFont police;
+  police.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  police.setStyleHint(QFont::SansSerif);
+  police.setPointSizeF(10);
+  return police;
+}
+
+}  // namespace
+
+Imprimante::Imprimante(QPrinter& printer) : m_printer(printer), m_police(PoliceImprimante()) {}
+
+Imprimante::~Imprimante() = default;
+
+bool Imprimante::Commence() {
+  m_traces.clear();
+  m_x = 0;
+  m_y = 0;
+  m_ouvert = m_printer.isValid();
+  return m_ouvert;
+}
+
+bool Imprimante::Termine() {
+  if (!m_ouvert) return false;
+  m_ouvert = false;
+  QPainter painter;
+  if (!painter.begin(&m_printer)) {
+    m_traces.clear();
+    return false;
+  }
+  painter.setPen(Qt::black);
+  for (const Trace& trace : m_traces) {
+    painter.setFont(trace.police);
+    painter.drawText(trace.ligneDeBase, trace.texte);
+  }
+  m_traces.clear();
+  const bool fini = painter.end() && m_printer.printerState() != QPrinter::Error &&
+                    m_printer.printerState() != QPrinter::Aborted;
+  if (!fini && m_printer.outputFormat() == QPrinter::PdfFormat) {
+    QFile::remove(m_printer.outputFileName());
+  }
+  return fini;
+}
+
+void Imprimante::Abandonne() {
+  m_traces.clear();
+  m_ouvert = false;
+}
+
+int Imprimante::PositionY() const { return qRound(m_y); }
+
+void Imprimante::TaillePolice(double points) { m_police.setPointSizeF(points); }
+
+void Imprimante::Gras(bool gras) { m_police.setBold(gras); }
+
+void Imprimante::Souligne(bool souligne) { m_police.setUnderline(souligne); }
+
+void Imprimante::NomPolice(const QString& nom) { m_police.setFamilies({nom}); }
+
+double Imprimante::VersAppareil(double twips) const {
+  return twips * m_printer.resolution() / kTwipsParPouce;
+}
+
+double Imprimante::VersTwips(double appareil) const {
+  return appareil * kTwipsParPouce / m_printer.resolution();
+}
+
+double Imprimante::LargeurColonne() const {
+  return VersTwips(QFontMetricsF(m_police, &m_printer).averageCharWidth());
+}
+
+int Imprimante::LargeurTexte(std::string_view texte) const {
+  const QString qtexte = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+  return qRound(VersTwips(QFontMetricsF(m_police, &m_printer).horizontalAdvance(qtexte)));
+}
+
+void Imprimante::Ecrit(std::string_view texte) {
+  const QString qtexte = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+  const QFontMetricsF mesures(m_police, &m_printer);
+  if (m_ouvert && !qtexte.isEmpty()) {
+    // The position is the top of the text, as on the screen page.
+    m_traces.push_back({QPointF(VersAppareil(m_origine + m_x), VersAppareil(m_y) + mesures.ascent()),
+                        m_police, qtexte});
+  }
+  m_x += VersTwips(mesures.horizontalAdvance(qtexte));
+}
+
+void Imprimante::Tab(int colonne) {
+  const double cible = (colonne - 1) * LargeurColonne();
+  if (m_x > cible) FinLigne();
+  m_x = cible;
+}
+
+void Imprimante::FinLigne() {
+  // Lines are set solid; an underlined one takes a fifth more for its rule.
+  const double interligne = m_police.underline() ? 1.2 : 1.0;
+  m_x = 0;
+  m_y += m_police.pointSizeF() * interligne * kTwipsParPouce / 72.0;
+}
+
+void Imprimante::LigneVide() { FinLigne(); }
+
+int Imprimante::PositionHorizontale() const { return qRound(m_x); }
+
+int Imprimante::LargeurUtile() const {
+  const double largeur = m_printer.pageLayout().paintRect(QPageLayout::Inch).width();
+  return qRound(largeur * kTwipsParPouce) - m_origine;
+}
+
+}  // namespace tempora
