@@ -14,6 +14,7 @@
 #include "dialogue_reglages.h"
 #include "hote_exercices.h"
 #include "infobulle.h"
+#include "listverb.h"
 #include "message.h"
 #include "niveau1.h"
 #include "niveau2.h"
@@ -86,7 +87,10 @@ const QString kTexteAideNiveau2 = QStringLiteral(
 
 }  // namespace
 
-QString HoteExercices::ChoisitVerbe(QWidget*) { return QString::fromStdString(kAucunVerbe); }
+QString HoteExercices::ChoisitVerbe(QWidget* parent) {
+  const std::optional<QString> verbe = ChoisitDansListe(ModeListe::Exercice, FondTheme(), nullptr, parent);
+  return verbe.value_or(QString::fromStdString(kAucunVerbe));
+}
 
 EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
                                std::optional<std::uint64_t> graine)

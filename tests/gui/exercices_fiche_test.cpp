@@ -71,6 +71,11 @@ class FicheTest : public QObject {
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 1);
 
+    if (const QString captures = qEnvironmentVariable("TEMPORA_CAPTURES"); !captures.isEmpty()) {
+      QDir().mkpath(captures);
+      QFile::remove(QDir(captures).filePath(QStringLiteral("fiche.pdf")));
+      QFile::copy(chemin, QDir(captures).filePath(QStringLiteral("fiche.pdf")));
+    }
     const QString texte = TexteDuPdf(chemin);
     QVERIFY2(!texte.isEmpty(), "pdftotext read nothing");
     QVERIFY(texte.contains(QStringLiteral("Retrouver la conjugaison du verbe AIMER")));

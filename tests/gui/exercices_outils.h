@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "bouton.h"
 #include "conjugaison.h"
 #include "dialogue_reglages.h"
 #include "ecran_exercices.h"
@@ -88,9 +89,10 @@ class Classe {
     fenetre.show();
   }
 
-  // Opens the exercise screen and answers its set-up dialog with `reglage`.
+  // Opens the exercise screen and answers its set-up dialog with `reglage`
+  // (the set-ups already planned come after it).
   void Entre(const Reglage& reglage) {
-    reglages.push_back(reglage);
+    reglages.insert(reglages.begin(), reglage);
     ecran->EntreExercices();
   }
 
