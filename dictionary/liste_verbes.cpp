@@ -13,34 +13,47 @@ namespace {
 using donnees::kEntrees;
 
 static_assert(kEntrees.size() == kNombreEntrees);
+static_assert(
+    [] {
+      for (std::string_view entree : kEntrees) {
+        if (entree.empty() || entree.front() == ' ' || entree.back() == ' ') return false;
+      }
+      return true;
+    }(),
+    "no entry is empty or has blanks around it");
 static_assert(kBlocs[1].premier == 1 && kBlocs[kNombreBlocs].dernier == kNombreEntrees);
-static_assert([] {
-  for (int b = 2; b <= kNombreBlocs; ++b) {
-    if (kBlocs[b].premier != kBlocs[b - 1].dernier + 1) return false;
-  }
-  return true;
-}(), "the blocks follow each other without gap");
-static_assert([] {
-  for (int g = 1; g <= kNombreGroupes; ++g) {
-    const Groupe& groupe = kGroupes[g];
-    if (!groupe.fenetre.Couvre(groupe.recherche)) return false;
-    int couverts = 0;
-    for (int bloc : groupe.blocs) {
-      if (bloc == 0) continue;
-      if (!groupe.fenetre.Couvre(kBlocs[bloc])) return false;
-      couverts += kBlocs[bloc].Taille();
-    }
-    if (couverts != groupe.fenetre.Taille()) return false;
-  }
-  return true;
-}(), "each group's blocks fill its window exactly");
+static_assert(
+    [] {
+      for (int b = 2; b <= kNombreBlocs; ++b) {
+        if (kBlocs[b].premier != kBlocs[b - 1].dernier + 1) return false;
+      }
+      return true;
+    }(),
+    "the blocks follow each other without gap");
+static_assert(
+    [] {
+      for (int g = 1; g <= kNombreGroupes; ++g) {
+        const Groupe& groupe = kGroupes[g];
+        if (!groupe.fenetre.Couvre(groupe.recherche)) return false;
+        int couverts = 0;
+        for (int bloc : groupe.blocs) {
+          if (bloc == 0) continue;
+          if (!groupe.fenetre.Couvre(kBlocs[bloc])) return false;
+          couverts += kBlocs[bloc].Taille();
+        }
+        if (couverts != groupe.fenetre.Taille()) return false;
+      }
+      return true;
+    }(),
+    "each group's blocks fill its window exactly");
 
 struct LettreGroupe {
   std::string_view lettre;
   int groupe;
 };
 
-// Of the accented letters, only these select a group.
+// Of the accented letters, only these select a group. One row per group.
+// clang-format off
 constexpr LettreGroupe kLettres[] = {
     {"a", 1}, {"b", 1}, {"c", 1}, {"â", 1},
     {"d", 2}, {"e", 2}, {"é", 2}, {"ê", 2},
@@ -49,6 +62,7 @@ constexpr LettreGroupe kLettres[] = {
     {"r", 5}, {"s", 5},
     {"t", 6}, {"u", 6}, {"v", 6}, {"w", 6}, {"x", 6}, {"y", 6}, {"z", 6}, {"û", 6},
 };
+// clang-format on
 
 }  // namespace
 

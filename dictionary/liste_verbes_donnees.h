@@ -7,6 +7,7 @@
 namespace tempora::donnees {
 
 // kEntrees[n - 1] is entry number n. Blocks start at 1, 1000, 2000, ..., 6000.
+// clang-format off
 inline constexpr std::array<std::string_view, 6836> kEntrees = {
     // Block 1: 1-999
     "abaisser", "abandonner", "abasourdir", "abâtardir", "abattre", "abcéder", "abdiquer",
@@ -984,5 +985,6 @@ inline constexpr std::array<std::string_view, 6836> kEntrees = {
     "zester", "zézayer", "ziber", "zieuter", "zigouiller", "ziguer", "zigzaguer", "zinguer",
     "zinzinuler", "zoner", "zozoter", "zyeuter",
 };
+// clang-format on
 
 }  // namespace tempora::donnees

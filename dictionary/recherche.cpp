@@ -15,8 +15,10 @@ RechercheVerbe ChercheVerbe(std::string_view texte, ListeVerbes& liste) {
   const int groupe = GroupeDuVerbe(verbe);
   if (groupe == kSansGroupe) return resultat;
   const Plage plage = liste.ChargeGroupe(groupe);
+  // Slots are compared as they stand: they hold entries of the list, none of
+  // which has blanks around it (checked when the list is compiled).
   for (int numero = plage.premier; numero <= plage.dernier; ++numero) {
-    if (SansBlancsAutour(liste.Texte(numero)) == verbe) {
+    if (liste.Texte(numero) == verbe) {
       resultat.numero = numero;
       break;
     }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "conjugaison.h"
+#include "liste_verbes.h"
+#include "recherche.h"
 #include "surface_texte.h"
 #include "temps.h"
 #include "texte.h"
@@ -23,7 +25,9 @@ constexpr std::size_t kOctetsMax = 4 * kLongueurMax + 4;
 
 constexpr std::string_view kUsage =
     "Usage : tempora-conjugue [--temps N]... [VERBE]...\n"
-    "Conjugue chaque VERBE (un verbe par ligne de l'entrée standard quand aucun n'est donné)\n"
+    "        tempora-conjugue [--temps N]... --tous\n"
+    "Conjugue chaque VERBE (un verbe par ligne de l'entrée standard quand aucun n'est donné),\n"
+    "ou avec --tous chaque verbe du dictionnaire une fois, dans l'ordre du dictionnaire,\n"
     "aux dix-sept temps, ou aux temps donnés par --temps N (N de 0 à 16) :\n"
     "  0 à 7   indicatif : présent, imparfait, passé simple, futur simple, passé composé,\n"
     "          plus-que-parfait, passé antérieur, futur antérieur\n"
@@ -32,6 +36,8 @@ constexpr std::string_view kUsage =
     "  13 à 16 subjonctif : présent, imparfait, passé, plus-que-parfait\n";
 
 enum class Issue { Conjugue, Note, Refuse };
+
+constexpr std::string_view kSansModele = "Aucun modèle de conjugaison ne s'applique à ce verbe.";
 
 // Conjugates verbs one after the other with one engine state and one text page.
 class Conjugueur {
@@ -102,6 +108,7 @@ class Conjugueur {
 struct Options {
   std::vector<int> temps;
   std::vector<std::string> verbes;
+  bool tous = false;
 };
 
 void Erreur(std::string_view message) { std::cerr << kNomOutil << " : " << message << '\n'; }
@@ -134,6 +141,10 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
         statut = EXIT_SUCCESS;
         return std::nullopt;
       }
+      if (argument == "--tous") {
+        options.tous = true;
+        continue;
+      }
       std::optional<std::string_view> valeur;
       if (argument == "--temps") {
         if (i + 1 < argc) valeur = argv[++i];
@@ -154,6 +165,11 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
       continue;
     }
     options.verbes.emplace_back(argument);
+  }
+  if (options.tous && !options.verbes.empty()) {
+    Erreur("--tous conjugue tout le dictionnaire et ne prend pas de verbe.");
+    statut = 2;
+    return std::nullopt;
   }
   if (options.temps.empty()) {
     for (int temps = 0; temps < kNombreTemps; ++temps) options.temps.push_back(temps);
@@ -176,11 +192,21 @@ bool ContientControle(std::string_view texte) {
   return false;
 }
 
-// Checks one verb as typed and conjugates it. `origine` names where it came
-// from in messages ("argument 2", "ligne 5"). False when the verb is refused.
+// Conjugates an entry of the dictionary. An entry that no model takes gets its
+// line and the reason instead of the tenses; false then.
+bool ConjugueEntree(const std::string& verbe, Conjugueur& conjugueur) {
+  if (conjugueur.Conjugue(verbe, std::cout) != Issue::Refuse) return true;
+  std::cout << "Verbe \"" << verbe << "\"\n" << kSansModele << "\n\n";
+  return false;
+}
+
+// Checks one verb as typed and looks it up (blanks around it do not count);
+// "départir" shows its note and becomes "se départir". `origine` names where
+// the verb came from in messages ("argument 2", "ligne 5"). False when the
+// verb is refused, unknown or without a model.
 bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view origine,
                  Conjugueur& conjugueur) {
-  const std::string_view verbe = SansBlancs(saisie);
+  const std::string_view verbe = SansBlancsAutour(saisie);
   const auto refuse = [origine](std::string_view raison) {
     Erreur(std::string(origine) + " : " + std::string(raison));
     return false;
@@ -193,12 +219,27 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
   if (NombreCaracteres(verbe) > kLongueurMax) return refuse(tropLong);
   if (verbe.empty()) return refuse("verbe vide.");
   if (ContientControle(verbe)) return refuse("le verbe contient un caractère de contrôle.");
-  if (conjugueur.Conjugue(std::string(verbe), std::cout) == Issue::Refuse) {
+
+  const RechercheVerbe recherche = ChercheVerbe(verbe);
+  if (!recherche.Trouve()) {
     std::cout.flush();
     std::cerr << "VERBE INCONNU ! \"" << verbe << "\"\n";
     return false;
   }
-  return true;
+  if (recherche.renvoiDepartir) {
+    std::cout << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
+  }
+  return ConjugueEntree(recherche.verbe, conjugueur);
+}
+
+// Every distinct entry once, in dictionary order. The entries that no model
+// takes are listed with their reason and do not make the run fail.
+void ConjugueTout(Conjugueur& conjugueur) {
+  for (int numero = 1; numero <= kNombreEntrees; ++numero) {
+    const std::string_view entree = EntreeListe(numero);
+    if (numero > 1 && entree == EntreeListe(numero - 1)) continue;  // doubled entry
+    ConjugueEntree(std::string(entree), conjugueur);
+  }
 }
 
 // Reads one line of at most kOctetsMax bytes; the rest of a longer line is
@@ -227,7 +268,9 @@ int Principal(int argc, char** argv) {
 
   Conjugueur conjugueur(options->temps);
   bool toutVaBien = true;
-  if (!options->verbes.empty()) {
+  if (options->tous) {
+    ConjugueTout(conjugueur);
+  } else if (!options->verbes.empty()) {
     for (std::size_t i = 0; i < options->verbes.size(); ++i) {
       const std::string& verbe = options->verbes[i];
       const std::string origine = "argument " + std::to_string(i + 1);
@@ -240,6 +283,8 @@ int Principal(int argc, char** argv) {
     int lus = 0;
     while (LitLigne(std::cin, ligne, tropLongue)) {
       ++numero;
+      // A line ending in CR LF ends before the CR.
+      if (FinitPar(ligne, "\r")) ligne.pop_back();
       // Blank lines separate verbs in a list; they are not verbs.
       if (!tropLongue && SansBlancs(ligne).empty()) continue;
       ++lus;

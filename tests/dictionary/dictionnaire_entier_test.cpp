@@ -74,11 +74,18 @@ bool EstReciproque(std::string_view verbe) { return CommencePar(verbe, "s'entr")
 int PiecesAttendues(int temps, bool pronominal) {
   const int prefixe = pronominal ? 1 : 0;
   switch (temps) {
-    case 8: return 1;
-    case 9: return 2;  // pronominal verbs have no imperative past
-    case 13: case 14: return 3 + prefixe;
-    case 15: case 16: return 4 + prefixe;
-    default: return (kTemps[static_cast<std::size_t>(temps)].numeroAuxiliaire != 0 ? 3 : 2) + prefixe;
+    case 8:
+      return 1;
+    case 9:
+      return 2;  // pronominal verbs have no imperative past
+    case 13:
+    case 14:
+      return 3 + prefixe;
+    case 15:
+    case 16:
+      return 4 + prefixe;
+    default:
+      return (kTemps[static_cast<std::size_t>(temps)].numeroAuxiliaire != 0 ? 3 : 2) + prefixe;
   }
 }
 
@@ -97,8 +104,9 @@ bool EstFormeInexistante(const std::vector<SurfaceSegments::Ligne>& lignes, bool
     return l.size() == 1 && l[0].colonne == colonne && l[0].texte == texte;
   };
   if (imprimante) {
-    return lignes.size() == 4 && lignes[0].empty() && une(lignes[1], 1, "cette forme n'existe pas") &&
-           lignes[2].empty() && une(lignes[3], 6, "ou n'est plus employée !");
+    return lignes.size() == 4 && lignes[0].empty() &&
+           une(lignes[1], 1, "cette forme n'existe pas") && lignes[2].empty() &&
+           une(lignes[3], 6, "ou n'est plus employée !");
   }
   return lignes.size() == 5 && lignes[0].empty() && une(lignes[1], 1, "cette forme n'existe pas") &&
          lignes[2].empty() && lignes[3].empty() &&
@@ -165,23 +173,30 @@ Bilan ConjugueTout(bool imprimante) {
       c.ChoisitTemps(temps);
       const ResultatConjugaison resultat = c.ConjugueVerbe();
       const auto lignes = (imprimante ? papier : ecran).Lignes();
-      const std::string ou = std::to_string(numero) + " \"" + verbe + "\", tense " +
-                             std::to_string(temps) + ": ";
+      const std::string ou =
+          std::to_string(numero) + " \"" + verbe + "\", tense " + std::to_string(temps) + ": ";
       std::string defaut;
       switch (resultat) {
         case ResultatConjugaison::Ecrite:
         case ResultatConjugaison::TropLarge:
           ++bilan.parResultat["model"];
-          if ((etape >= 2 && etape <= 4) || etape == kNombreEtapes) defaut = "conjugated, but the chain gives no model";
-          else if (c.ConjugaisonAnnulee) defaut = "conjugated, but the page went back to idle";
-          else defaut = DefautDesLignes(verbe, temps, imprimante, lignes);
+          if ((etape >= 2 && etape <= 4) || etape == kNombreEtapes)
+            defaut = "conjugated, but the chain gives no model";
+          else if (c.ConjugaisonAnnulee)
+            defaut = "conjugated, but the page went back to idle";
+          else
+            defaut = DefautDesLignes(verbe, temps, imprimante, lignes);
           break;
         case ResultatConjugaison::Note:
           ++bilan.parResultat["note"];
-          if (etape < 2 || etape > 4) defaut = "usage note for a verb of no note list";
-          else if (c.DerniereNote() != TexteNote(verbe)) defaut = "wrong note text";
-          else if (!lignes.empty()) defaut = "lines written besides the note";
-          else if (!c.ConjugaisonAnnulee) defaut = "note without return to idle";
+          if (etape < 2 || etape > 4)
+            defaut = "usage note for a verb of no note list";
+          else if (c.DerniereNote() != TexteNote(verbe))
+            defaut = "wrong note text";
+          else if (!lignes.empty())
+            defaut = "lines written besides the note";
+          else if (!c.ConjugaisonAnnulee)
+            defaut = "note without return to idle";
           break;
         case ResultatConjugaison::SansModele:
           ++bilan.parResultat["no model"];
@@ -202,8 +217,9 @@ void Verifie(const Bilan& bilan) {
   std::ostringstream rapport;
   const std::size_t montres = std::min<std::size_t>(bilan.defauts.size(), 40);
   for (std::size_t i = 0; i < montres; ++i) rapport << "  " << bilan.defauts[i] << '\n';
-  EXPECT_TRUE(bilan.defauts.empty()) << bilan.defauts.size() << " faulty conjugations, the first "
-                                     << montres << ":\n" << rapport.str();
+  EXPECT_TRUE(bilan.defauts.empty())
+      << bilan.defauts.size() << " faulty conjugations, the first " << montres << ":\n"
+      << rapport.str();
   // Every tense of every entry went one of the three ways.
   int total = 0;
   for (const auto& [resultat, nombre] : bilan.parResultat) total += nombre;

@@ -23,9 +23,9 @@ struct Bord {
 
 TEST(ListeVerbes, BlocsCommencentEtFinissentOuIlFaut) {
   const std::vector<std::pair<Bord, Bord>> blocs = {
-      {{1, "abaisser"}, {999, "chambouler"}},         {{1000, "chambrer"}, {1999, "dépaver"}},
-      {{2000, "dépayser"}, {2999, "s'entradmirer"}},  {{3000, "s'entraider"}, {3999, "interférer"}},
-      {{4000, "interfolier"}, {4999, "pomper"}},      {{5000, "pomponner"}, {5999, "saboter"}},
+      {{1, "abaisser"}, {999, "chambouler"}},        {{1000, "chambrer"}, {1999, "dépaver"}},
+      {{2000, "dépayser"}, {2999, "s'entradmirer"}}, {{3000, "s'entraider"}, {3999, "interférer"}},
+      {{4000, "interfolier"}, {4999, "pomper"}},     {{5000, "pomponner"}, {5999, "saboter"}},
       {{6000, "sabouler"}, {6836, "zyeuter"}},
   };
   for (int b = 1; b <= kNombreBlocs; ++b) {
@@ -62,18 +62,30 @@ struct PlageLettre {
 
 TEST(ListeVerbes, ChaqueLettreOccupeUnePlageContinue) {
   const PlageLettre lettres[] = {
-      {"a", 1, 520, "abaisser", "azurer"},       {"b", 521, 835, "babiller", "buvoter"},
-      {"c", 836, 1507, "cabaler", "cylindrer"},  {"d", 1508, 2448, "dactylographier", "dynamiter"},
-      {"e", 2449, 3305, "ébahir", "exulter"},    {"f", 3306, 3561, "", ""},
-      {"g", 3562, 3760, "", ""},                 {"h", 3761, 3854, "", ""},
-      {"i", 3855, 4049, "", ""},                 {"j", 4050, 4095, "", ""},
-      {"k", 4096, 4098, "kidnapper", "klaxonner"}, {"l", 4099, 4219, "", ""},
-      {"m", 4220, 4513, "", ""},                 {"n", 4514, 4578, "", ""},
-      {"o", 4579, 4673, "", ""},                 {"p", 4674, 5164, "", ""},
-      {"q", 5165, 5184, "quadriller", "quotter"}, {"r", 5185, 5995, "rabâcher", "rythmer"},
-      {"s", 5996, 6383, "sabler", "systématiser"}, {"t", 6384, 6678, "tabasser", "tyranniser"},
-      {"u", 6679, 6691, "", ""},                 {"v", 6692, 6822, "", ""},
-      {"w", 6823, 6823, "warranter", "warranter"}, {"z", 6824, 6836, "zébrer", "zyeuter"},
+      {"a", 1, 520, "abaisser", "azurer"},
+      {"b", 521, 835, "babiller", "buvoter"},
+      {"c", 836, 1507, "cabaler", "cylindrer"},
+      {"d", 1508, 2448, "dactylographier", "dynamiter"},
+      {"e", 2449, 3305, "ébahir", "exulter"},
+      {"f", 3306, 3561, "", ""},
+      {"g", 3562, 3760, "", ""},
+      {"h", 3761, 3854, "", ""},
+      {"i", 3855, 4049, "", ""},
+      {"j", 4050, 4095, "", ""},
+      {"k", 4096, 4098, "kidnapper", "klaxonner"},
+      {"l", 4099, 4219, "", ""},
+      {"m", 4220, 4513, "", ""},
+      {"n", 4514, 4578, "", ""},
+      {"o", 4579, 4673, "", ""},
+      {"p", 4674, 5164, "", ""},
+      {"q", 5165, 5184, "quadriller", "quotter"},
+      {"r", 5185, 5995, "rabâcher", "rythmer"},
+      {"s", 5996, 6383, "sabler", "systématiser"},
+      {"t", 6384, 6678, "tabasser", "tyranniser"},
+      {"u", 6679, 6691, "", ""},
+      {"v", 6692, 6822, "", ""},
+      {"w", 6823, 6823, "warranter", "warranter"},
+      {"z", 6824, 6836, "zébrer", "zyeuter"},
   };
   int suivant = 1;
   for (const PlageLettre& l : lettres) {
@@ -92,9 +104,13 @@ TEST(ListeVerbes, ChaqueLettreOccupeUnePlageContinue) {
 }
 
 TEST(ListeVerbes, LesGroupesReunissentLesPlagesDeLeursLettres) {
-  const std::vector<std::vector<std::string>> lettres = {
-      {}, {"a", "b", "c"}, {"d", "e"}, {"f", "g", "h", "i", "j", "k"},
-      {"l", "m", "n", "o", "p", "q"}, {"r", "s"}, {"t", "u", "v", "w", "z"}};
+  const std::vector<std::vector<std::string>> lettres = {{},
+                                                         {"a", "b", "c"},
+                                                         {"d", "e"},
+                                                         {"f", "g", "h", "i", "j", "k"},
+                                                         {"l", "m", "n", "o", "p", "q"},
+                                                         {"r", "s"},
+                                                         {"t", "u", "v", "w", "z"}};
   for (int g = 1; g <= kNombreGroupes; ++g) {
     const Plage recherche = kGroupes[g].recherche;
     const auto& attendues = lettres[static_cast<std::size_t>(g)];
@@ -112,9 +128,9 @@ TEST(ListeVerbes, LesGroupesReunissentLesPlagesDeLeursLettres) {
 
 // Sort key of the list: the verb part, accents folded, hyphens and apostrophes dropped.
 std::string CleDeTri(std::string_view entree) {
-  static const std::map<std::string, char> sansAccent = {
-      {"â", 'a'}, {"ç", 'c'}, {"é", 'e'}, {"ê", 'e'}, {"î", 'i'},
-      {"ï", 'i'}, {"ô", 'o'}, {"û", 'u'}, {"ü", 'u'}};
+  static const std::map<std::string, char> sansAccent = {{"â", 'a'}, {"ç", 'c'}, {"é", 'e'},
+                                                         {"ê", 'e'}, {"î", 'i'}, {"ï", 'i'},
+                                                         {"ô", 'o'}, {"û", 'u'}, {"ü", 'u'}};
   std::string cle;
   std::string_view reste = PartieVerbe(entree);
   while (!reste.empty()) {
@@ -143,10 +159,10 @@ TEST(ListeVerbes, EstEnOrdreAlphabetiqueSaufLeNumero422) {
 
 TEST(ListeVerbes, SeizeInfinitifsOccupentDeuxNumeros) {
   const Bord doubles[] = {
-      {56, "accoler"},    {228, "alimenter"},   {345, "apponter"},   {559, "bambocher"},
-      {1148, "coaliser"}, {1394, "cotonner"},   {1711, "décreuser"}, {2081, "déroger"},
+      {56, "accoler"},      {228, "alimenter"}, {345, "apponter"},   {559, "bambocher"},
+      {1148, "coaliser"},   {1394, "cotonner"}, {1711, "décreuser"}, {2081, "déroger"},
       {2343, "diffracter"}, {3077, "épierrer"}, {4166, "liguer"},    {4694, "palabrer"},
-      {4871, "pétiller"}, {4901, "piger"},      {4917, "pioncer"},   {5247, "rajuster"},
+      {4871, "pétiller"},   {4901, "piger"},    {4917, "pioncer"},   {5247, "rajuster"},
   };
   std::map<std::string_view, std::vector<int>> numeros;
   for (int n = 1; n <= kNombreEntrees; ++n) numeros[EntreeListe(n)].push_back(n);
@@ -193,10 +209,9 @@ TEST(ListeVerbes, EntreesPronominales) {
   }
   EXPECT_EQ(avecApostrophe, 97);
   EXPECT_EQ(avecSe, 95);
-  EXPECT_EQ(aussiSimples,
-            (std::set<std::string>{"avérer", "débrailler", "démener", "désister", "ébattre",
-                                   "efforcer", "émacier", "empresser", "enfuir", "dégrouiller",
-                                   "insurger"}));
+  EXPECT_EQ(aussiSimples, (std::set<std::string>{"avérer", "débrailler", "démener", "désister",
+                                                 "ébattre", "efforcer", "émacier", "empresser",
+                                                 "enfuir", "dégrouiller", "insurger"}));
 }
 
 TEST(ListeVerbes, EntreesBienFormees) {
@@ -236,8 +251,8 @@ TEST(GroupeDeLettre, LettresDuTableau) {
       {"m", 4}, {"n", 4}, {"o", 4}, {"ô", 4}, {"p", 4}, {"q", 4}, {"r", 5}, {"s", 5},
       {"t", 6}, {"u", 6}, {"v", 6}, {"w", 6}, {"x", 6}, {"y", 6}, {"z", 6}, {"û", 6}};
   for (const auto& [lettre, groupe] : groupes) EXPECT_EQ(GroupeDeLettre(lettre), groupe) << lettre;
-  for (const char* autre : {"A", "É", "à", "ç", "è", "ï", "ü", "ù", "-", "'", " ", "", "1", "ab",
-                            "\xC3", "\xFF"}) {
+  for (const char* autre :
+       {"A", "É", "à", "ç", "è", "ï", "ü", "ù", "-", "'", " ", "", "1", "ab", "\xC3", "\xFF"}) {
     EXPECT_EQ(GroupeDeLettre(autre), kSansGroupe) << autre;
   }
 }
@@ -351,9 +366,8 @@ TEST(ListeVerbesFenetre, UnBlocSeulPourUnNumero) {
     const char* entree;
     Plage fenetre;
   } cas[] = {
-      {1, "abaisser", {1, 999}},      {999, "chambouler", {1, 999}},
-      {1000, "chambrer", {1000, 1999}}, {422, "avérer", {1, 999}},
-      {6836, "zyeuter", {6000, 6836}}, {5247, "rajuster", {5000, 5999}},
+      {1, "abaisser", {1, 999}}, {999, "chambouler", {1, 999}},   {1000, "chambrer", {1000, 1999}},
+      {422, "avérer", {1, 999}}, {6836, "zyeuter", {6000, 6836}}, {5247, "rajuster", {5000, 5999}},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(liste.ChargeBlocDe(c.numero), c.entree);

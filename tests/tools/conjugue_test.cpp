@@ -1,4 +1,5 @@
-// The command-line conjugator run as a program: its output, its options, its error paths.
+// The command-line conjugator run as a program: its output, its options, its error paths,
+// the dictionary check and --tous.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -6,9 +7,15 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "liste_verbes.h"
+#include "recherche.h"
+#include "selection.h"
 
 namespace {
 
@@ -239,6 +246,130 @@ TEST(Conjugue, Aide) {
   const Execution e = Lance({"--aide"});
   EXPECT_EQ(e.statut, 0);
   EXPECT_EQ(e.sortie.rfind("Usage : tempora-conjugue [--temps N]... [VERBE]...", 0), 0u);
+}
+
+// ---- The dictionary check ----------------------------------------------------
+
+// The verbs named by the "Verbe" header lines of an output, in order.
+std::vector<std::string> VerbesEntete(const std::string& sortie) {
+  std::vector<std::string> verbes;
+  std::istringstream lignes(sortie);
+  const std::string debut = "Verbe \"";
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    if (ligne.rfind(debut, 0) == 0 && ligne.size() > debut.size() && ligne.back() == '"') {
+      verbes.push_back(ligne.substr(debut.size(), ligne.size() - debut.size() - 1));
+    }
+  }
+  return verbes;
+}
+
+struct CasInconnu {
+  const char* nom;
+  std::string texte;
+};
+
+class TexteInconnu : public testing::TestWithParam<CasInconnu> {};
+
+// Well-formed text that the dictionary does not hold reaches no model: only
+// "VERBE INCONNU !" on the error output, nothing on standard output.
+TEST_P(TexteInconnu, EnArgumentEtSurLEntree) {
+  const CasInconnu& c = GetParam();
+  const std::string attendu =
+      "VERBE INCONNU ! \"" + std::string(tempora::SansBlancsAutour(c.texte)) + "\"\n";
+  const Execution argument = Lance({"--temps", "0", "--", c.texte});
+  EXPECT_EQ(argument.statut, 1);
+  EXPECT_EQ(argument.sortie, "");
+  EXPECT_EQ(argument.erreurs, attendu);
+
+  const Execution entree = Lance({"--temps", "0"}, c.texte + "\n");
+  EXPECT_EQ(entree.statut, 1);
+  EXPECT_EQ(entree.sortie, "");
+  EXPECT_EQ(entree.erreurs, attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dictionnaire, TexteInconnu,
+    testing::Values(CasInconnu{"majuscule", "Aimer"}, CasInconnu{"majuscules", "AIMER"},
+                    CasInconnu{"sans_accent", "ceder"}, CasInconnu{"sans_pronom", "écrier"},
+                    CasInconnu{"pronom_seul", "se "}, CasInconnu{"apostrophe_seule", "s'"},
+                    CasInconnu{"deux_blancs_apres_se", "se  blottir"},
+                    CasInconnu{"initiale_x", "xérographier"}, CasInconnu{"initiale_y", "yoyoter"},
+                    CasInconnu{"initiale_a_grave", "àimer"}, CasInconnu{"trait_d_union", "-aimer"},
+                    CasInconnu{"long_pronominal", "se " + std::string(47, 'z')},
+                    CasInconnu{"signes", "s'\"'- ~#{[|`\\^@]}"}),
+    [](const testing::TestParamInfo<CasInconnu>& info) { return std::string(info.param.nom); });
+
+TEST(Conjugue, AccepteLesEntreesAvecDesBlancsAutour) {
+  const Execution e = Lance({"--temps", "0", "  aimer ", "se blottir", "crapaüter"});
+  EXPECT_EQ(e.statut, 0) << e.erreurs;
+  EXPECT_EQ(VerbesEntete(e.sortie), (std::vector<std::string>{"aimer", "se blottir", "crapaüter"}));
+  EXPECT_EQ(e.erreurs, "");
+}
+
+TEST(Conjugue, DepartirDonneSaNotePuisSeDepartir) {
+  const Execution e = Lance({"--temps", "0", " départir"});
+  EXPECT_EQ(e.statut, 0) << e.erreurs;
+  EXPECT_EQ(VerbesEntete(e.sortie), (std::vector<std::string>{"départir", "se départir"}));
+  EXPECT_EQ(
+      e.sortie.rfind("Verbe \"départir\"\n" + std::string(tempora::kNoteDepartir) + "\n\n", 0), 0u)
+      << e.sortie;
+  EXPECT_NE(e.sortie.find("je    me    dépars\n"), std::string::npos) << e.sortie;
+}
+
+TEST(Conjugue, UnVerbeANoteDonneSaNoteAuLieuDesTemps) {
+  for (const char* verbe : {"avérer", "ouïr", "chaloir", "gésir"}) {
+    const Execution e = Lance({verbe});
+    EXPECT_EQ(e.statut, 0) << verbe;
+    EXPECT_EQ(e.sortie,
+              "Verbe \"" + std::string(verbe) + "\"\n" + tempora::TexteNote(verbe) + "\n\n");
+  }
+}
+
+TEST(Conjugue, UneEntreeSansModeleLeDit) {
+  const Execution e = Lance({"embatre", "aimer"});
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.erreurs, "");
+  EXPECT_EQ(VerbesEntete(e.sortie), (std::vector<std::string>{"embatre", "aimer"}));
+  EXPECT_EQ(e.sortie.rfind(
+                "Verbe \"embatre\"\nAucun modèle de conjugaison ne s'applique à ce verbe.\n\n", 0),
+            0u);
+}
+
+TEST(Conjugue, TousNePrendPasDeVerbe) {
+  const Execution e = Lance({"--tous", "aimer"});
+  EXPECT_EQ(e.statut, 2);
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_NE(e.erreurs.find("--tous"), std::string::npos);
+}
+
+// Every distinct entry once, in number order, each in all seventeen tenses.
+TEST(Conjugue, TousDonneChaqueEntreeUneFoisDansLOrdre) {
+  std::vector<std::string> attendus;
+  std::set<std::string_view> vus;
+  for (int numero = 1; numero <= tempora::kNombreEntrees; ++numero) {
+    const std::string_view entree = tempora::EntreeListe(numero);
+    if (vus.insert(entree).second) attendus.emplace_back(entree);
+  }
+  ASSERT_EQ(attendus.size(), 6820u);
+
+  const Execution e = Lance({"--tous"});
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.erreurs, "");
+  EXPECT_EQ(VerbesEntete(e.sortie), attendus);
+  // The entries that a model takes show the seventeen tenses; the others none.
+  std::size_t sansTemps = 0;
+  for (const std::string& verbe : attendus) {
+    const int etape = tempora::EtapeDuModele(verbe);
+    sansTemps += ((etape >= 2 && etape <= 4) || etape == tempora::kNombreEtapes) ? 1 : 0;
+  }
+  for (const char* titre : {"\nPrésent de l'indicatif\n", "\nPlus-que-parfait du subjonctif\n"}) {
+    std::size_t titres = 0;
+    for (std::size_t i = e.sortie.find(titre); i != std::string::npos;
+         i = e.sortie.find(titre, i + 1)) {
+      ++titres;
+    }
+    EXPECT_EQ(titres, attendus.size() - sansTemps) << titre;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+// The screen page: columns, lines and their painting.
+#include "page_ecran.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "geometrie.h"
+
+namespace tempora::affichage {
+namespace {
+
+// Weights per thousand of the blank and of the letters a to z.
+constexpr int kPoidsBlanc = 166;
+constexpr std::array<int, 26> kPoidsLettres = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                               56, 56, 17, 4,  49, 56, 71, 31, 10, 18, 3, 18, 2};
+static_assert(kPoidsBlanc + [] {
+  int somme = 0;
+  for (int poids : kPoidsLettres) somme += poids;
+  return somme;
+}() == 1000);
+
+}  // namespace
+
+int LargeurMoyenneCaractere(const QFont& police) {
+  const QFontMetricsF mesure(police);
+  double somme = kPoidsBlanc * mesure.horizontalAdvance(QLatin1Char(' '));
+  for (std::size_t k = 0; k < kPoidsLettres.size(); ++k) {
+    somme += kPoidsLettres[k] * mesure.horizontalAdvance(QLatin1Char(static_cast<char>('a' + k)));
+  }
+  return std::max(1, static_cast<int>(std::lround(somme / 1000.0)));
+}
+
+PageEcran::PageEcran(QWidget* parent)
+    : QWidget(parent), m_police(QStringLiteral("Arial"), 13), m_couleur(QColor(kRougeFonce)) {
+  // Transparent: the book under the page shows through, as if printed on it.
+  setAttribute(Qt::WA_TranslucentBackground);
+  Efface();
+}
+
+PageEcran::Ligne& PageEcran::LigneCourante() {
+  if (m_lignes.size() <= m_ligne) m_lignes.resize(m_ligne + 1);
+  return m_lignes[m_ligne];
+}
+
+void PageEcran::Ecrit(std::string_view texte) {
+  const QString morceau = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+  Ligne& ligne = LigneCourante();
+  // Text written right behind a piece (a stem and its ending) joins that piece.
+  if (!ligne.empty() && m_x == m_finMorceau) {
+    ligne.back().texte += morceau;
+  } else {
+    ligne.push_back({m_x, morceau});
+  }
+  m_x += QFontMetrics(m_police).horizontalAdvance(morceau);
+  m_finMorceau = m_x;
+  update();
+}
+
+void PageEcran::Tab(int colonne) {
+  m_finMorceau = -1;
+  const int cible = (colonne - 1) * LargeurColonne();
+  if (m_x > cible) {
+    LigneCourante();
+    ++m_ligne;
+  }
+  LigneCourante();
+  m_x = cible;
+}
+
+void PageEcran::FinLigne() {
+  m_finMorceau = -1;
+  LigneCourante();
+  ++m_ligne;
+  m_x = 0;
+}
+
+void PageEcran::LigneVide() { FinLigne(); }
+
+void PageEcran::Efface() {
+  m_lignes.clear();
+  m_textes.clear();
+  m_ligne = 0;
+  m_x = 0;
+  m_finMorceau = -1;
+  update();
+}
+
+void PageEcran::FixePolice(const QFont& police) {
+  m_police = police;
+  update();
+}
+
+void PageEcran::FixeCouleur(const QColor& couleur) {
+  m_couleur = couleur;
+  update();
+}
+
+void PageEcran::EcritTexte(const QString& texte, int x, int y, int taille, const QColor& couleur) {
+  m_textes.push_back({texte, x, y, taille, couleur, m_italique});
+  update();
+}
+
+int PageEcran::LargeurColonne() const { return LargeurMoyenneCaractere(m_police); }
+
+int PageEcran::HauteurLigne() const { return QFontMetrics(m_police).height(); }
+
+QString PageEcran::TexteLigne(std::size_t ligne) const {
+  QStringList morceaux;
+  if (ligne < m_lignes.size()) {
+    for (const Morceau& morceau : m_lignes[ligne]) morceaux << morceau.texte;
+  }
+  return morceaux.join(QLatin1Char('\t'));
+}
+
+void PageEcran::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  peintre.setRenderHint(QPainter::TextAntialiasing);
+
+  for (const TexteLibre& libre : m_textes) {
+    QFont police = m_police;
+    police.setPointSize(libre.taille);
+    police.setItalic(libre.italique);
+    const QFontMetrics mesure(police);
+    const int x =
+        libre.x == 1 ? (width() - mesure.horizontalAdvance(libre.texte)) / 2 : libre.x;
+    peintre.save();
+    peintre.setFont(police);
+    peintre.setPen(libre.couleur);
+    peintre.drawText(x, libre.y + mesure.ascent(), libre.texte);
+    peintre.restore();
+  }
+
+  peintre.setFont(m_police);
+  peintre.setPen(m_couleur);
+  const QFontMetrics mesure(m_police);
+  int haut = 0;
+  for (const Ligne& ligne : m_lignes) {
+    for (const Morceau& morceau : ligne) {
+      peintre.drawText(morceau.x, haut + mesure.ascent(), morceau.texte);
+    }
+    haut += mesure.height();
+  }
+}
+
+}  // namespace tempora::affichage

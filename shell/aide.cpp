@@ -1,0 +1,106 @@
+// The help index and the hardware note.
+#include "aide.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "commun.h"
+#include "message.h"
+
+namespace tempora {
+
+namespace {
+
+const QString kRacineAide = QStringLiteral("qrc:/aide/");
+
+QString FeuilleDeStyle() {
+  QFile fichier(QStringLiteral(":/aide/style.css"));
+  return fichier.open(QIODevice::ReadOnly) ? QString::fromUtf8(fichier.readAll()) : QString();
+}
+
+}  // namespace
+
+FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window), m_navigateur(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("FenetreAide"));
+  setWindowTitle(QStringLiteral("Index de l'aide - ") + kNomProgramme);
+  setAttribute(Qt::WA_DeleteOnClose);
+  m_navigateur->setObjectName(QStringLiteral("NavigateurAide"));
+  m_navigateur->document()->setDefaultStyleSheet(FeuilleDeStyle());
+  m_navigateur->setOpenExternalLinks(false);
+
+  auto* sommaire = new QPushButton(QStringLiteral("&Sommaire"), this);
+  auto* precedent = new QPushButton(QStringLiteral("&Précédent"), this);
+  auto* suivant = new QPushButton(QStringLiteral("S&uivant"), this);
+  auto* fermer = new QPushButton(QStringLiteral("&Fermer"), this);
+  precedent->setEnabled(false);
+  suivant->setEnabled(false);
+  connect(sommaire, &QPushButton::clicked, m_navigateur, &QTextBrowser::home);
+  connect(precedent, &QPushButton::clicked, m_navigateur, &QTextBrowser::backward);
+  connect(suivant, &QPushButton::clicked, m_navigateur, &QTextBrowser::forward);
+  connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+  connect(m_navigateur, &QTextBrowser::backwardAvailable, precedent, &QWidget::setEnabled);
+  connect(m_navigateur, &QTextBrowser::forwardAvailable, suivant, &QWidget::setEnabled);
+
+  auto* boutons = new QHBoxLayout;
+  boutons->addWidget(sommaire);
+  boutons->addWidget(precedent);
+  boutons->addWidget(suivant);
+  boutons->addStretch();
+  boutons->addWidget(fermer);
+  auto* colonne = new QVBoxLayout(this);
+  colonne->addLayout(boutons);
+  colonne->addWidget(m_navigateur);
+  resize(640, 560);
+  m_navigateur->setSource(QUrl(kRacineAide + QStringLiteral("index.html")));
+}
+
+void FenetreAide::AffichePage(const QString& page) { m_navigateur->setSource(QUrl(kRacineAide + page)); }
+
+namespace {
+QPointer<FenetreAide>& AideOuverte() {
+  static QPointer<FenetreAide> fenetre;
+  return fenetre;
+}
+}  // namespace
+
+void FermeAide() {
+  if (AideOuverte()) AideOuverte()->close();
+}
+
+FenetreAide* OuvreAide(QWidget* parent) {
+  QPointer<FenetreAide>& fenetre = AideOuverte();
+  if (!fenetre) fenetre = new FenetreAide(parent);
+  fenetre->show();
+  fenetre->raise();
+  fenetre->activateWindow();
+  return fenetre;
+}
+
+QString TexteConfigurationMaterielle() {
+  return QStringLiteral(
+      "Vous trouverez ci-dessous la configuration matérielle requise pour utiliser au mieux ce logiciel :\n"
+      "\n"
+      "- une carte graphique possédant au moins un affichage en 65000 couleurs (en dessous, les images sont "
+      "de qualité inférieure, néanmoins ce logiciel fonctionne)\n"
+      "\n"
+      "- un affichage avec une résolution de 800 x 600\n"
+      "\n"
+      "- un affichage avec des petites polices\n"
+      "\n"
+      "- Windows 95 ou ultéreur (Windows est une marque déposée de Microsoft)\n"
+      "\n"
+      "- une carte son (facultative)\n"
+      "\n"
+      "- un ordinateur 486 ou supérieur");
+}
+
+void AfficheConfigurationMaterielle() {
+  AfficheMessage(kAnnuleNonVisible, kCoinEcran, QStringLiteral("Configuration matérielle"),
+                 TexteConfigurationMaterielle(), kAGauche, 0, 0, 8, QColor(kNoir));
+}
+
+}  // namespace tempora
