@@ -206,6 +206,7 @@ void EcranExercices::ActiveBouton(BoutonImage* bouton, bool actif) {
 }
 
 void EcranExercices::EntreExercices() {
+  if (m_ouvert) return;
   if (ReglagesCourants().NombreCouleurs < 1000) {
     JoueSon(SlotSon::MessageErreur);
     MessageSysteme(IconeSysteme::Exclamation, QStringLiteral("Problème d'affichage !"),
@@ -220,7 +221,6 @@ void EcranExercices::EntreExercices() {
   Sablier(1);
   m_hote.Moteur().ModeExercice = true;
   m_ouvert = true;
-  if (parentWidget() != nullptr) setGeometry(parentWidget()->rect());
   show();
   raise();
   MontreEnfants(1);
