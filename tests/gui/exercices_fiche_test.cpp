@@ -2,11 +2,14 @@
 // pdftotext, "Non" printing nothing, a failing printer, and the set-up dialog
 // coming back each time.
 #include <QFile>
+#include <QFileDialog>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "exercices_outils.h"
+#include "impression_verbe.h"
 #include "regles.h"
 
 using namespace tempora;
@@ -107,6 +110,33 @@ class FicheTest : public QObject {
     QCOMPARE(JournalBoites().back().titre, QStringLiteral("Verbe CHANTER"));
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
     QVERIFY(!QFile::exists(chemin));
+  }
+
+  void sansImprimanteUnFichierPdf() {
+    if (!NomImprimanteParDefaut().isEmpty()) QSKIP("a printer is installed: the sheet would go to it");
+    QTemporaryDir dossier;
+    const QString sansSuffixe = dossier.filePath(QStringLiteral("exercice"));
+    Classe classe;
+    // The file dialog comes after the question: watch for it.
+    bool dialogue = false;
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+      auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (choix == nullptr) return;
+      guetteur.stop();
+      dialogue = true;
+      choix->selectFile(sansSuffixe);
+      QMetaObject::invokeMethod(choix, "accept");
+    });
+    guetteur.start(20);
+    RepondAuxBoites({Reponse::Oui});
+    classe.reglages.push_back({1, 0, QStringLiteral("aimer")});
+    classe.Entre({3, 0, QStringLiteral("aimer")});
+    QVERIFY(dialogue);
+    QVERIFY(QFile::exists(sansSuffixe + QStringLiteral(".pdf")));
+    QVERIFY(TexteDuPdf(sansSuffixe + QStringLiteral(".pdf"))
+                .contains(QStringLiteral("Retrouver la conjugaison du verbe AIMER")));
+    QTRY_COMPARE(classe.dialoguesOuverts, 2);
   }
 
   void imprimanteEnPanne() {

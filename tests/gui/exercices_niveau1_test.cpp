@@ -5,6 +5,7 @@
 
 #include "bouton_souris.h"
 #include "exercices_outils.h"
+#include "infobulle.h"
 #include "niveau1.h"
 #include "regles.h"
 
@@ -201,6 +202,23 @@ class Niveau1Test : public QObject {
     QCOMPARE(classe.ecran->Reponses()->Ligne(4), QStringLiteral("nous finissions"));
     QCOMPARE(classe.ecran->Proposition(1)->Texte(), QStringLiteral("Appuyer"));
     QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+  }
+
+  void infoBulleSurLeDebut() {
+    ReglagesCourants().InfoBulle = true;
+    Classe classe;
+    classe.Entre({1, 0, QStringLiteral("aimer")});
+    QLabel* debut = classe.ecran->Reponses()->Etiquette();
+    auto* bande = classe.ecran->findChild<BandeInfo*>();
+    QVERIFY(bande != nullptr);
+    QVERIFY(bande->isHidden());
+    QTest::mouseMove(debut, QPoint(3, 3));
+    QTRY_VERIFY(!bande->isHidden());
+    QCOMPARE(bande->Texte(), QStringLiteral(" Choisir une terminaison grâce aux 3 boutons ci-dessous "));
+    QCOMPARE(bande->pos(), debut->pos() + classe.ecran->Reponses()->pos() + QPoint(20, 20));
+    // Off the label, on the classroom: the tooltip goes.
+    QTest::mouseMove(classe.ecran.get(), QPoint(40, 500));
+    QTRY_VERIFY(bande->isHidden());
   }
 
   void propositionsDeLaTable_data() {
