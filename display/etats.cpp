@@ -1,4 +1,5 @@
 // The states of the book: start-up, title page, page preparation, and the flight back to the idle page.
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -162,6 +163,19 @@ void F_CONJUG::PreparePage() {
   I_CONJUG->setGeometry(kPageConjug);
   Texte1->setFont(PoliceInterface(ReglagesCourants().TailleBase + 4));
   Texte1->move((I_CONJUG->width() - Texte1->width()) / 2, kHautChamp);
+}
+
+QString F_CONJUG::FixePolicePage(const QString& nom) {
+  QFont police = I_CONJUG->Police();
+  police.setFamily(nom);
+  I_CONJUG->FixePolice(police);
+  return QFontInfo(police).family();
+}
+
+void F_CONJUG::FixeTaillePage(int taille) {
+  QFont police = I_CONJUG->Police();
+  police.setPointSize(taille);
+  I_CONJUG->FixePolice(police);
 }
 
 void F_CONJUG::PreparePagePour(const MargesPage& marges) {

@@ -148,6 +148,7 @@ void F_CONJUG::CreeControles() {
   I_CONJUG->setObjectName(QStringLiteral("I_CONJUG"));
   I_CONJUG->setGeometry(kPageConjug);
   I_CONJUG->setMouseTracking(true);
+  I_CONJUG->FixePolice(QFont(ReglagesCourants().PoliceChoisie, ReglagesCourants().TaillePolice));
   I_CONJUG->hide();
 
   Texte1 = new ChampVerbe(I_CONJUG);

@@ -9,8 +9,10 @@
 namespace tempora {
 namespace {
 
-constexpr std::array<std::string_view, 8> kLettresElidantes = {"h", "a", "e", "é",
-                                                               "i", "o", "u", "y"};
+// "ô" is there for ôter (j'ôte). "ê" stays out: être's forms open with a
+// consonant (je suis, je serai), and its one vowel tense is handled apart.
+constexpr std::array<std::string_view, 9> kLettresElidantes = {"h", "a", "e", "é", "i",
+                                                               "o", "ô", "u", "y"};
 
 // The verbs of the dictionary whose h is aspiré. Every other verb in h keeps
 // the elision: j'habite, j'hésite, j'honore, j'héberge, j'humilie, j'hameçonne.

@@ -5,9 +5,9 @@
 
 namespace tempora {
 
-// True for the eight letters in front of which "je" may become "j'":
-// h, a, e, é, i, o, u, y. Accented letters other than é do not elide ("je suis"
-// for être). `lettre` is one character as UTF-8 text.
+// True for the letters in front of which "je" may become "j'":
+// h, a, e, é, i, o, ô, u, y. "ê" does not elide ("je suis" for être).
+// `lettre` is one character as UTF-8 text.
 bool EstLettreElidante(std::string_view lettre);
 
 // True when the verb (its infinitive, with or without "s'"/"se ") begins with

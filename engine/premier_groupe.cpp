@@ -84,8 +84,9 @@ constexpr std::array<int, kNombreTemps> kOrdreDesTemps = {0, 1,  2,  3,  4,  5, 
 // Tenses in which "c" takes a cedilla and "g" an "e" in front of a, o, u.
 constexpr std::array<int, 5> kTempsCedille = {0, 1, 2, 8, 14};
 
-constexpr std::array<std::string_view, 8> kVerbesEtre = {
-    "arriver", "douer", "entrer", "passer", "rentrer", "rester", "retourner", "tomber"};
+// retomber goes with tomber (je suis retombé), as rentrer goes with entrer.
+constexpr std::array<std::string_view, 9> kVerbesEtre = {
+    "arriver", "douer", "entrer", "passer", "rentrer", "rester", "retomber", "retourner", "tomber"};
 
 constexpr std::array<std::string_view, 3> kSuffixesImperatifPronominal = {"-toi", "-nous", "-vous"};
 

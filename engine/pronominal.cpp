@@ -9,9 +9,10 @@ namespace tempora {
 namespace {
 
 // Reciprocal verbs have no singular: s'entraider, s'entr'aimer, s'entre-déchirer.
-// s'entremettre only looks like one: it means to intervene (je m'entremets).
+// s'entremettre (to intervene) and s'entretailler (of a horse's legs) only look
+// like ones: je m'entremets, il s'entretaille.
 bool EstReciproque(std::string_view verbe) {
-  return Premiers(verbe, 6) == "s'entr" && verbe != "s'entremettre";
+  return Premiers(verbe, 6) == "s'entr" && verbe != "s'entremettre" && verbe != "s'entretailler";
 }
 
 constexpr std::string_view kBarre = "/";

@@ -162,7 +162,8 @@ int EtapeDuModele(std::string_view v) {
                        "étrer", "évrer", "éyer"})) {
     return 25;
   }
-  if (FinitParUnDe(v, {"eser", "ecer", "emer", "eper", "ever", "evrer", "ener"})) return 26;
+  // "erer" (liserer, fosserer: je lisère) belongs with the e-stem verbs too.
+  if (FinitParUnDe(v, {"eser", "ecer", "emer", "eper", "ever", "evrer", "ener", "erer"})) return 26;
   if (FinitPar(v, "er")) return 27;
   if (FinitParUnDe(v, {"tenir", "venir"})) return 28;
   if (FinitPar(v, "quérir")) return 29;

@@ -152,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "que nous eussions demeuré|que vous eussiez demeuré|qu' ils eussent demeuré"},
         CasForme{"tomber", 7,
                  "je serai tombé|tu seras tombé|il sera tombé|nous serons tombés|"
-                 "vous serez tombés|ils seront tombés"}),
+                 "vous serez tombés|ils seront tombés"},
+        CasForme{"retomber", 4,
+                 "je suis retombé|tu es retombé|il est retombé|nous sommes retombés|"
+                 "vous êtes retombés|ils sont retombés"}),
     [](const testing::TestParamInfo<CasForme>& info) {
       return NomDeCas(info.param.verbe, info.param.temps, info.index);
     });
@@ -202,11 +205,11 @@ TEST(ModeleAimer, AuxiliaireSelonLesListes) {
     const char* auxiliaire;
   };
   for (const Cas& cas :
-       {Cas{"aimer", "avoir"}, Cas{"tomber", "être"}, Cas{"rester", "être"},
-        Cas{"monter", "\"être\" (ou \"avoir\")"}, Cas{"demeurer", "\"avoir\" (ou \"être\")"},
-        Cas{"se lamenter", "être"}, Cas{"s'absenter", "être"}, Cas{"se démener", "être"},
-        Cas{"décéder", "être"}, Cas{"céder", "avoir"}, Cas{"s'avérer", "être"},
-        Cas{"se grumeler", "être"}}) {
+       {Cas{"aimer", "avoir"}, Cas{"tomber", "être"}, Cas{"retomber", "être"},
+        Cas{"rester", "être"}, Cas{"monter", "\"être\" (ou \"avoir\")"},
+        Cas{"demeurer", "\"avoir\" (ou \"être\")"}, Cas{"se lamenter", "être"},
+        Cas{"s'absenter", "être"}, Cas{"se démener", "être"}, Cas{"décéder", "être"},
+        Cas{"céder", "avoir"}, Cas{"s'avérer", "être"}, Cas{"se grumeler", "être"}}) {
     banc.Conjugue(cas.verbe, 0);
     EXPECT_EQ(banc.c.Auxiliaire, cas.auxiliaire) << cas.verbe;
   }

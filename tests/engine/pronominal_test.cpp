@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasPronominal{"s'entremettre", 0,
                       "je m' entremets|tu t' entremets|il s' entremet|nous nous entremettons|"
                       "vous vous entremettez|ils s' entremettent"},
+        CasPronominal{"s'entretailler", 3,
+                      "je m' entretaillerai|tu t' entretailleras|il s' entretaillera|"
+                      "nous nous entretaillerons|vous vous entretaillerez|ils s' entretailleront"},
         CasPronominal{"s'entraider", 16,
                       "/|/|/|que nous nous fussions entraidés|que vous vous fussiez entraidés|"
                       "qu' ils se fussent entraidés"}),

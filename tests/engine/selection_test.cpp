@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEtape{"revouloir", 13}, CasEtape{"réassortir", 37},
                     CasEtape{"rassortir", 37}, CasEtape{"désassortir", 37},
                     CasEtape{"ressortir", 30}, CasEtape{"jaillir", 37}, CasEtape{"rejaillir", 37},
-                    CasEtape{"tressaillir", 32}, CasEtape{"défaillir", 32}, CasEtape{"XYZ", 38}, CasEtape{"", 38}),
+                    CasEtape{"tressaillir", 32}, CasEtape{"liserer", 26}, CasEtape{"fosserer", 26}, CasEtape{"défaillir", 32}, CasEtape{"XYZ", 38}, CasEtape{"", 38}),
     [](const testing::TestParamInfo<CasEtape>& info) {
       std::string nom;
       for (const char* c = info.param.verbe; *c != '\0'; ++c) {

@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasElision{"envoyer", 3, "j' enverrai"}, CasElision{"être", 0, "je suis"},
         CasElision{"être", 1, "j' étais"}, CasElision{"être", 13, "que je sois"},
         CasElision{"placer", 0, "je place"},
+        // ôter is the one verb in ô: it elides like any vowel (j'ôte, not "je ôte").
+        CasElision{"ôter", 0, "j' ôte"}, CasElision{"ôter", 14, "que j' ôtasse"},
         // h aspiré keeps je; h muet elides it.
         CasElision{"hurler", 0, "je hurle"}, CasElision{"hurler", 13, "que je hurle"},
         CasElision{"hisser", 14, "que je hissasse"}, CasElision{"haleter", 0, "je halète"},
@@ -131,10 +133,10 @@ TEST(ElideJe, HAspireGardeJeHMuetElide) {
 }
 
 TEST(ElideJe, LettresElidantes) {
-  for (const char* lettre : {"h", "a", "e", "é", "i", "o", "u", "y"}) {
+  for (const char* lettre : {"h", "a", "e", "é", "i", "o", "ô", "u", "y"}) {
     EXPECT_TRUE(EstLettreElidante(lettre)) << lettre;
   }
-  for (const char* lettre : {"ê", "è", "â", "î", "ô", "b", "s", ""}) {
+  for (const char* lettre : {"ê", "è", "â", "î", "b", "s", ""}) {
     EXPECT_FALSE(EstLettreElidante(lettre)) << lettre;
   }
   EXPECT_TRUE(CommenceParHAspire("se hérisser"));

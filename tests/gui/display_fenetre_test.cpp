@@ -453,6 +453,18 @@ class FenetreTest : public QObject {
     QVERIFY(F().I_Options->isVisible());
   }
 
+  // A font given to the page is used by the next conjugation and reported back.
+  void policeDeLaPage() {
+    Valide(QStringLiteral("aimer"));
+    const QString avant = F().I_CONJUG->Police().family();
+    const QString rendue = F().FixePolicePage(QStringLiteral("Courier New"));
+    QCOMPARE(rendue, QFontInfo(QFont(QStringLiteral("Courier New"))).family());
+    F().AfficheEntete(0);
+    const QFont courier(QStringLiteral("Courier New"), ReglagesCourants().TaillePolice);
+    QCOMPARE(F().I_CONJUG->Lignes()[0][1].x, 6 * LargeurMoyenneCaractere(courier));
+    F().FixePolicePage(avant);
+  }
+
   // The title page and its "Cliquez ici !": back to the idle page at once, without flight.
   void pageTitreEtCliquezIci() {
     Valide(QStringLiteral("aimer"));
