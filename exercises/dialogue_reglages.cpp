@@ -163,13 +163,23 @@ void F_Exercice::Place() {
     Zone& z = ZonesOptions[static_cast<std::size_t>(i)];
     z.Gauche = 400;
     switch (i) {
-      case 1: z.Haut = 1000; break;
-      case 4: z.Haut = bas + 650; break;
-      case 5: break;  // under the list, below
-      case 6: z.Haut = bas + 650; break;
-      default: z.Haut = bas + 150; break;
+      case 1:
+        z.Haut = 1000;
+        break;
+      case 4:
+        z.Haut = bas + 650;
+        break;
+      case 5:
+        break;  // under the list, below
+      case 6:
+        z.Haut = bas + 650;
+        break;
+      default:
+        z.Haut = bas + 150;
+        break;
     }
-    z.Droite = z.Gauche + 200 + Twips(mesure.horizontalAdvance(kTextes[static_cast<std::size_t>(i)]));
+    z.Droite =
+        z.Gauche + 200 + Twips(mesure.horizontalAdvance(kTextes[static_cast<std::size_t>(i)]));
     z.Bas = z.Haut + Twips(mesure.height());
     bas = z.Bas;
     if (i == 4) {

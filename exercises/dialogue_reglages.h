@@ -37,14 +37,16 @@ class F_Exercice : public QDialog {
   // On OK the dialog leaves its answers in `etat` (level, tense mode, verb), in
   // the tense flags of `moteur` and, for a tense of the pupil's, in the label
   // `tempsExercice`. `etat.NiveauExercice` is set to 0 at once.
-  F_Exercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsExercice,
-             ChoixVerbe choixVerbe, const QPixmap& fondTheme, QWidget* parent = nullptr);
+  F_Exercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsExercice, ChoixVerbe choixVerbe,
+             const QPixmap& fondTheme, QWidget* parent = nullptr);
 
   // Zones of the options, in twips of the dialog (index 1..7).
   struct Zone {
     int Gauche, Droite, Haut, Bas;
   };
-  const Zone& ZoneOption(int option) const { return ZonesOptions[static_cast<std::size_t>(option)]; }
+  const Zone& ZoneOption(int option) const {
+    return ZonesOptions[static_cast<std::size_t>(option)];
+  }
   // Centre of an option's text in pixels, where a pupil would click.
   QPoint CentreOption(int option) const;
   bool PuceMarquee(int option) const { return m_marquees[static_cast<std::size_t>(option)]; }

@@ -88,7 +88,8 @@ const QString kTexteAideNiveau2 = QStringLiteral(
 }  // namespace
 
 QString HoteExercices::ChoisitVerbe(QWidget* parent) {
-  const std::optional<QString> verbe = ChoisitDansListe(ModeListe::Exercice, FondTheme(), nullptr, parent);
+  const std::optional<QString> verbe =
+      ChoisitDansListe(ModeListe::Exercice, FondTheme(), nullptr, parent);
   return verbe.value_or(QString::fromStdString(kAucunVerbe));
 }
 
@@ -386,9 +387,15 @@ void EcranExercices::AideRapide() {
   if (m_ouvert) {
     titre = kTitreAideExercice;
     switch (m_etat.NiveauExercice) {
-      case 1: texte = kTexteAideNiveau1; break;
-      case 2: texte = kTexteAideNiveau2; break;
-      default: texte = kTexteAideNiveau0; break;
+      case 1:
+        texte = kTexteAideNiveau1;
+        break;
+      case 2:
+        texte = kTexteAideNiveau2;
+        break;
+      default:
+        texte = kTexteAideNiveau0;
+        break;
     }
   }
   AfficheMessage(kAnnuleNonVisible, kCoinEcran, titre, texte, kAGauche, 0, 0, 8, QColor(kNoir));

@@ -121,7 +121,7 @@ class EcranExercices : public QWidget {
   std::function<void(F_Exercice&)> m_observateurReglages;
 
   QPixmap I_Classe;
-  std::array<QPixmap, 3> m_enfants;     // pictures 1 and 2
+  std::array<QPixmap, 3> m_enfants;  // pictures 1 and 2
   std::array<QPixmap, 3> m_grenouilles;
   int m_imageEnfants = 1;
   int m_imageGrenouille = 1;

@@ -129,8 +129,7 @@ void EcranExercices::EcritFiche(Imprimante& imprimante) {
     imprimante.Origine(500);
     imprimante.PositionX(100);
     for (int vide = 0; vide < 3; ++vide) imprimante.LigneVide();
-    ligne(MasqueForme(
-        QString::fromStdString(moteur.ReponsesExercice[k] + moteur.Terminaisons[k])));
+    ligne(MasqueForme(QString::fromStdString(moteur.ReponsesExercice[k] + moteur.Terminaisons[k])));
   }
 }
 

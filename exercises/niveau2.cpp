@@ -89,8 +89,8 @@ FeuilleNiveau2::FeuilleNiveau2(QWidget* parent) : QWidget(parent) {
   Bt_OKExercice->setObjectName(QStringLiteral("Bt_OKExercice"));
   Bt_AideExercice->move(Px(960), Px(5640));
   Bt_OKExercice->move(Px(3360), Px(5640));
-  for (BoutonImage* bouton : {static_cast<BoutonImage*>(Bt_AideExercice),
-                              static_cast<BoutonImage*>(Bt_OKExercice)}) {
+  for (BoutonImage* bouton :
+       {static_cast<BoutonImage*>(Bt_AideExercice), static_cast<BoutonImage*>(Bt_OKExercice)}) {
     bouton->setFixedSize(Px(1815), Px(600));
     bouton->SetLegendeGrasse(true);
     bouton->SetTailleLegende(10);

@@ -7,9 +7,12 @@ std::array<QString, 3> Propositions(const QString& t, int b) {
   const QString un = t.left(1);
   const QString deux = t.left(2);
   switch (b) {
-    case 0: return {deux + "t", un + "is", t};
-    case 1: return {t, deux + "t", un + "es"};
-    default: return {un + "s", t, deux + "e"};
+    case 0:
+      return {deux + "t", un + "is", t};
+    case 1:
+      return {t, deux + "t", un + "es"};
+    default:
+      return {un + "s", t, deux + "e"};
   }
 }
 

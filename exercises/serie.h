@@ -14,10 +14,10 @@ inline const std::string kAucunVerbe = "Aucun";
 
 // The exercise variables that live for the whole run.
 struct EtatExercices {
-  int NiveauExercice = 0;              // 0 none chosen, 1 and 2 the levels, 3 worksheets
-  int TempsAleatoire = 0;              // 1: the series draws a tense for each exercise
+  int NiveauExercice = 0;                 // 0 none chosen, 1 and 2 the levels, 3 worksheets
+  int TempsAleatoire = 0;                 // 1: the series draws a tense for each exercise
   std::string VerbeChoisi = kAucunVerbe;  // the pupil's verb, or "Aucun" when drawn
-  int PersonneCourante = 0;            // level 1: the person asked, 0 before the first
+  int PersonneCourante = 0;               // level 1: the person asked, 0 before the first
 };
 
 // Tenses that no verb can be exercised in (some persons are always missing).

@@ -3,8 +3,8 @@
 // coming back each time.
 #include <QFile>
 #include <QFileDialog>
-#include <QRegularExpression>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,7 +19,8 @@ namespace {
 
 QString TexteDuPdf(const QString& chemin) {
   QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
   if (!pdftotext.waitForFinished(30000)) return {};
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
@@ -43,11 +44,16 @@ class FicheTest : public QObject {
   void masque_data() {
     QTest::addColumn<QString>("forme");
     QTest::addColumn<QString>("masquee");
-    QTest::newRow("j'aime") << "j'aime" << "j ' a i  _e ";
-    QTest::newRow("tu aimes") << "tu aimes" << "t u    a  _m  _ _";
-    QTest::newRow("nous aimons") << "nous aimons" << "n o u s    a  _ _o  _ _";
-    QTest::newRow("qu' ils") << "qu' ils chantent" << "q u '     _l  _   c  _ _n  _ _n  _";
-    QTest::newRow("lettres accentuées") << "j'étais" << "j ' é t  _i  _";
+    QTest::newRow("j'aime") << "j'aime"
+                            << "j ' a i  _e ";
+    QTest::newRow("tu aimes") << "tu aimes"
+                              << "t u    a  _m  _ _";
+    QTest::newRow("nous aimons") << "nous aimons"
+                                 << "n o u s    a  _ _o  _ _";
+    QTest::newRow("qu' ils") << "qu' ils chantent"
+                             << "q u '     _l  _   c  _ _n  _ _n  _";
+    QTest::newRow("lettres accentuées") << "j'étais"
+                                        << "j ' é t  _i  _";
   }
   void masque() {
     QFETCH(QString, forme);
@@ -83,8 +89,8 @@ class FicheTest : public QObject {
     QVERIFY2(!texte.isEmpty(), "pdftotext read nothing");
     QVERIFY(texte.contains(QStringLiteral("Retrouver la conjugaison du verbe AIMER")));
     QVERIFY(texte.contains(QStringLiteral("au Présent de l'indicatif")));
-    const QStringList formes = {"j'aime", "tu aimes", "il aime", "nous aimons", "vous aimez",
-                                "ils aiment"};
+    const QStringList formes = {"j'aime",      "tu aimes",   "il aime",
+                                "nous aimons", "vous aimez", "ils aiment"};
     QStringList lignes;
     for (const QString& ligne : texte.split('\n')) {
       if (ligne.contains('_')) lignes << SansBlancs(ligne);
@@ -93,7 +99,7 @@ class FicheTest : public QObject {
     for (int k = 0; k < 6; ++k) {
       QCOMPARE(lignes[k], SansBlancs(MasqueForme(formes[k])));
     }
-    QCOMPARE(lignes[0], QStringLiteral("j'ai_e"));      // position 5 hidden, 6 shown
+    QCOMPARE(lignes[0], QStringLiteral("j'ai_e"));  // position 5 hidden, 6 shown
     QCOMPARE(lignes[1], QStringLiteral("tua_m__"));
     // No whole form is given away.
     for (const QString& forme : formes) QVERIFY(!SansBlancs(texte).contains(SansBlancs(forme)));
@@ -113,7 +119,8 @@ class FicheTest : public QObject {
   }
 
   void sansImprimanteUnFichierPdf() {
-    if (!NomImprimanteParDefaut().isEmpty()) QSKIP("a printer is installed: the sheet would go to it");
+    if (!NomImprimanteParDefaut().isEmpty())
+      QSKIP("a printer is installed: the sheet would go to it");
     QTemporaryDir dossier;
     const QString sansSuffixe = dossier.filePath(QStringLiteral("exercice"));
     Classe classe;

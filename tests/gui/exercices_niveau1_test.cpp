@@ -25,8 +25,8 @@ struct Boites {
 
 Boites Cherche(Classe& classe) {
   const int personne = classe.ecran->Etat().PersonneCourante;
-  const QString terminaison = QString::fromStdString(
-      classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
+  const QString terminaison =
+      QString::fromStdString(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
   Boites boites;
   for (int i = 1; i <= 3; ++i) {
     CaseProposition* boite = classe.ecran->Proposition(i);
@@ -202,6 +202,13 @@ class Niveau1Test : public QObject {
     QCOMPARE(classe.ecran->Reponses()->Ligne(4), QStringLiteral("nous finissions"));
     QCOMPARE(classe.ecran->Proposition(1)->Texte(), QStringLiteral("Appuyer"));
     QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+
+    // "Nouveau" with the right button: the set-up dialog before the drawing.
+    classe.reglages.push_back({1, 2, QStringLiteral("finir")});
+    QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::RightButton);
+    QCOMPARE(classe.dialoguesOuverts, 2);
+    QCOMPARE(classe.ecran->TempsExercice()->text(), QStringLiteral("Passé simple de l'indicatif"));
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
   }
 
   void infoBulleSurLeDebut() {
@@ -214,7 +221,8 @@ class Niveau1Test : public QObject {
     QVERIFY(bande->isHidden());
     QTest::mouseMove(debut, QPoint(3, 3));
     QTRY_VERIFY(!bande->isHidden());
-    QCOMPARE(bande->Texte(), QStringLiteral(" Choisir une terminaison grâce aux 3 boutons ci-dessous "));
+    QCOMPARE(bande->Texte(),
+             QStringLiteral(" Choisir une terminaison grâce aux 3 boutons ci-dessous "));
     QCOMPARE(bande->pos(), debut->pos() + classe.ecran->Reponses()->pos() + QPoint(20, 20));
     // Off the label, on the classroom: the tooltip goes.
     QTest::mouseMove(classe.ecran.get(), QPoint(40, 500));

@@ -61,11 +61,11 @@ class Niveau2Test : public QObject {
     const QStringList prerempli = {"j'", "tu ", "il ", "nous ", "vous ", "ils "};
     for (int k = 1; k <= 6; ++k) QCOMPARE(Case(classe, k)->text(), prerempli[k - 1]);
 
-    Tape(classe, 1, QStringLiteral("  aime"));      // j' and two blanks: joined
-    Tape(classe, 2, QStringLiteral("AIMES  "));     // capitals and an outer blank: ignored
+    Tape(classe, 1, QStringLiteral("  aime"));   // j' and two blanks: joined
+    Tape(classe, 2, QStringLiteral("AIMES  "));  // capitals and an outer blank: ignored
     Tape(classe, 3, QStringLiteral("aime"));
-    Tape(classe, 4, QStringLiteral("aim  ons"));    // a blank where none is expected: wrong
-    Tape(classe, 5, QStringLiteral("aimes"));       // right beginning, wrong ending
+    Tape(classe, 4, QStringLiteral("aim  ons"));  // a blank where none is expected: wrong
+    Tape(classe, 5, QStringLiteral("aimes"));     // right beginning, wrong ending
     Tape(classe, 6, QStringLiteral("aiment"));
     Capture(classe.fenetre, QStringLiteral("niveau2-saisie"));
 
@@ -194,11 +194,16 @@ class Niveau2Test : public QObject {
   void reglesDeRangement_data() {
     QTest::addColumn<QString>("saisie");
     QTest::addColumn<QString>("rangee");
-    QTest::newRow("majuscules") << "Tu AIMES" << "tu aimes";
-    QTest::newRow("blancs aux bouts") << "  nous aimons   " << "nous aimons";
-    QTest::newRow("double blanc") << "que  je chante" << "que je chante";
-    QTest::newRow("triple blanc") << "que   je chante" << "que je chante";
-    QTest::newRow("blanc dans la forme") << "nous aim ons" << "nous aim ons";
+    QTest::newRow("majuscules") << "Tu AIMES"
+                                << "tu aimes";
+    QTest::newRow("blancs aux bouts") << "  nous aimons   "
+                                      << "nous aimons";
+    QTest::newRow("double blanc") << "que  je chante"
+                                  << "que je chante";
+    QTest::newRow("triple blanc") << "que   je chante"
+                                  << "que je chante";
+    QTest::newRow("blanc dans la forme") << "nous aim ons"
+                                         << "nous aim ons";
   }
   void reglesDeRangement() {
     QFETCH(QString, saisie);

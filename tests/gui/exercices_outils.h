@@ -42,8 +42,8 @@ class HoteTest : public HoteExercices {
 // What to answer in the set-up dialog.
 struct Reglage {
   int niveau = 1;
-  int temps = 0;             // the tense chosen in the list, or -1 for "Temps choisi par l'ordinateur"
-  QString verbe;             // chosen in the verb list; empty: "Verbe choisi par l'ordinateur"
+  int temps = 0;  // the tense chosen in the list, or -1 for "Temps choisi par l'ordinateur"
+  QString verbe;  // chosen in the verb list; empty: "Verbe choisi par l'ordinateur"
 };
 
 inline void Clique(F_Exercice& dialogue, int option) {

@@ -21,17 +21,20 @@ namespace {
 class Banc {
  public:
   Banc()
-      : dialogue(etat, moteur, &tempsExercice,
-                 [this](QWidget*) {
-                   ++listesOuvertes;
-                   return verbeDeLaListe;
-                 },
-                 QPixmap()) {
+      : dialogue(
+            etat, moteur, &tempsExercice,
+            [this](QWidget*) {
+              ++listesOuvertes;
+              return verbeDeLaListe;
+            },
+            QPixmap()) {
     tempsExercice.setText(QStringLiteral("avant"));
     dialogue.show();
   }
 
-  void Clique(int option) { QTest::mouseClick(&dialogue, Qt::LeftButton, {}, dialogue.CentreOption(option)); }
+  void Clique(int option) {
+    QTest::mouseClick(&dialogue, Qt::LeftButton, {}, dialogue.CentreOption(option));
+  }
 
   bool Marquees(std::initializer_list<int> options) const {
     for (int i = 1; i <= 7; ++i) {
@@ -78,7 +81,8 @@ class ReglagesTest : public QObject {
     QVERIFY(!banc.dialogue.Temps()->isEnabled());
     QCOMPARE(banc.dialogue.Temps()->count(), 17);
     QCOMPARE(banc.dialogue.Temps()->itemText(0), QStringLiteral("Présent de l'indicatif"));
-    QCOMPARE(banc.dialogue.Temps()->itemText(12), QStringLiteral("Passé 2ème forme du conditionnel"));
+    QCOMPARE(banc.dialogue.Temps()->itemText(12),
+             QStringLiteral("Passé 2ème forme du conditionnel"));
     QCOMPARE(banc.dialogue.Temps()->itemText(9), QStringLiteral("Passé de l'impératif"));
     QCOMPARE(banc.dialogue.VerbeAffiche()->text(), QStringLiteral("Aucun"));
     // The options stand one under another, left at 400 twips.
