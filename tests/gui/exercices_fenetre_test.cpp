@@ -31,6 +31,7 @@ void RepondAuxReglages(EcranExercices& ecran, int niveau, int temps) {
     QTimer::singleShot(0, &dialogue, [&dialogue, niveau, temps] {
       essais::Clique(dialogue, niveau);
       dialogue.Temps()->setCurrentIndex(temps);
+      essais::Capture(dialogue, QStringLiteral("fenetre-reglages"));
       QTest::mouseClick(dialogue.BoutonOK(), Qt::LeftButton);
     });
   });
