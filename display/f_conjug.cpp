@@ -16,6 +16,7 @@
 #include "champ_verbe.h"
 #include "commun.h"
 #include "dessin.h"
+#include "porte_exercices.h"
 #include "f_ressou.h"
 #include "geometrie.h"
 #include "infobulle.h"
@@ -96,6 +97,7 @@ F_CONJUG::F_CONJUG(QWidget* parent)
   CreeMenus();
   CreeBoutons();
   BrancheBoutons();
+  BrancheExercices();
 
   m_conj.BranchePage(I_CONJUG);
   m_conj.BrancheHote(m_hote.get());

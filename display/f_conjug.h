@@ -18,6 +18,7 @@ namespace tempora {
 class BandeAttente;
 class BandeInfo;
 class BoutonImage;
+class EcranExercices;
 }  // namespace tempora
 
 namespace tempora::affichage {
@@ -67,6 +68,8 @@ class F_CONJUG : public QMainWindow {
   // of the settings (the quit sequence and the exercises use it too).
   void DessineLivre(EtatLivre etat);
   EtatLivre Livre() const { return m_livre; }
+  // The exercise screen, which takes the book's place after "Exercice".
+  EcranExercices* Exercices() const { return m_exercices; }
 
   // ---- For the display options ----------------------------------------------
   // Gives the page font `nom` and returns the family the page really uses.
@@ -162,7 +165,9 @@ class F_CONJUG : public QMainWindow {
 
  private:
   class Hote;
+  class PorteExercices;  // what the exercise screen asks of the window
 
+  void BrancheExercices();
   void CreeControles();
   void CreeMenus();
   void CreeBoutons();
@@ -194,6 +199,8 @@ class F_CONJUG : public QMainWindow {
 
   Conjugaison m_conj;
   std::unique_ptr<Hote> m_hote;
+  std::unique_ptr<PorteExercices> m_porteExercices;
+  EcranExercices* m_exercices = nullptr;
   EtatLivre m_livre = EtatLivre::Couverture;
   int m_ticsDemarrage = 0;
   std::int16_t m_ticsVol = 0;

@@ -1,0 +1,23 @@
+// A picture button that tells which mouse button pressed it ("Nouveau" and the
+// level-2 "OK" do something else on a right click).
+#pragma once
+
+#include "bouton.h"
+
+namespace tempora {
+
+class BoutonSouris : public BoutonImage {
+  Q_OBJECT
+
+ public:
+  using BoutonImage::BoutonImage;
+
+ signals:
+  // Any mouse button, on the button or its caption, while the button is enabled.
+  void EnfonceAvec(Qt::MouseButton bouton);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+}  // namespace tempora

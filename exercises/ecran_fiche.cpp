@@ -1,0 +1,156 @@
+// Option 3: the worksheet of an exercise, printed (or written as PDF) after its
+// question, then the set-up dialog again.
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "attente.h"
+#include "commun.h"
+#include "ecran_exercices.h"
+#include "hote_exercices.h"
+#include "impression_verbe.h"
+#include "imprimante.h"
+#include "message.h"
+#include "niveau1.h"
+#include "regles.h"
+#include "sons.h"
+
+namespace tempora {
+namespace {
+
+QString EnCapitales(const std::string& texte) { return QString::fromStdString(texte).toUpper(); }
+
+void PreparePdf(QPrinter& printer, const QString& chemin, const QString& verbe) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(chemin);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+  printer.setCreator(QStringLiteral("Tempora"));
+  printer.setDocName(QStringLiteral("Exercice %1").arg(verbe));
+}
+
+// With no printer at all, the sheet can still go into a PDF file.
+QString DemandeFichierPdf(QWidget* parent, const QString& verbe) {
+  const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString chemin = QFileDialog::getSaveFileName(
+      parent, QStringLiteral("Aucune imprimante : enregistrer l'exercice en PDF"),
+      QDir(dossier).filePath(QStringLiteral("exercice %1.pdf").arg(verbe.toLower())),
+      QStringLiteral("Document PDF (*.pdf)"));
+  if (!chemin.isEmpty() &&
+      QFileInfo(chemin).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
+    chemin += QStringLiteral(".pdf");
+  }
+  return chemin;
+}
+
+}  // namespace
+
+void EcranExercices::ImprimeExercice() {
+  Conjugaison& moteur = m_hote.Moteur();
+  const QString verbe = EnCapitales(moteur.VerbeCourant);
+  AfficheMessage(kAnnuleVisible, kCentreEcran, QStringLiteral("Verbe ") + verbe,
+                 QStringLiteral("Impression de l'exercice ?"), kAuCentre, 4000, 0, 12,
+                 QColor(kNoir));
+  if (ReponseOui != 1) {
+    FinImpression();
+    return;
+  }
+  Sablier(1);
+  moteur.VersImprimante = true;
+
+  QPrinter printer(QPrinter::HighResolution);
+  QString ligne;
+  QString fichier = m_fichierFiches;
+  if (fichier.isEmpty()) {
+    const QString nom = NomImprimanteParDefaut();
+    if (!nom.isEmpty()) {
+      printer.setPrinterName(nom);
+      printer.setDocName(QStringLiteral("Exercice %1").arg(verbe));
+      ligne = QStringLiteral("(sur imprimante %1)").arg(nom);
+    } else {
+      Sablier(0);
+      fichier = DemandeFichierPdf(window(), verbe);
+      if (fichier.isEmpty()) {
+        FinImpression();
+        return;
+      }
+      Sablier(1);
+    }
+  }
+  if (!fichier.isEmpty()) {
+    PreparePdf(printer, fichier, verbe);
+    ligne = QStringLiteral("(dans le fichier %1)").arg(QFileInfo(fichier).fileName());
+  }
+
+  MsgPatiente->Patienter(true, QString::fromStdString(moteur.VerbeCourant));
+  MsgPatiente->EcritLigne(ligne, 500);
+  Imprimante imprimante(printer);
+  if (!imprimante.Commence()) {
+    EchecImpression();
+    return;
+  }
+  EcritFiche(imprimante);
+  if (!imprimante.Termine()) {
+    EchecImpression();
+    return;
+  }
+  FinImpression();
+}
+
+void EcranExercices::EcritFiche(Imprimante& imprimante) {
+  const Conjugaison& moteur = m_hote.Moteur();
+  const QString famille = I_CONJUG->font().family();
+  if (famille == QStringLiteral("Arial") || famille == QStringLiteral("Times New Roman")) {
+    imprimante.NomPolice(famille);
+  }
+  const auto ligne = [&imprimante](const QString& texte) {
+    imprimante.Ecrit(texte.toStdString());
+    imprimante.FinLigne();
+  };
+  imprimante.Origine(500);
+  imprimante.PositionY(200);
+  imprimante.LigneVide();
+  imprimante.TaillePolice(16);
+  imprimante.Gras(true);
+  imprimante.Souligne(true);
+  imprimante.LigneVide();
+  ligne(QStringLiteral("Retrouver la conjugaison du verbe ") + EnCapitales(moteur.VerbeCourant));
+  imprimante.LigneVide();
+  ligne(QStringLiteral("au ") + QString::fromStdString(moteur.TitreTemps));
+
+  imprimante.TaillePolice(20);
+  imprimante.Souligne(false);
+  for (std::size_t k = 1; k <= 6; ++k) {
+    imprimante.Origine(500);
+    imprimante.PositionX(100);
+    for (int vide = 0; vide < 3; ++vide) imprimante.LigneVide();
+    ligne(MasqueForme(QString::fromStdString(moteur.ReponsesExercice[k] + moteur.Terminaisons[k])));
+  }
+}
+
+void EcranExercices::EchecImpression() {
+  JoueSon(SlotSon::MessageErreur);
+  MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
+                 QStringLiteral("Vérifiez la bonne connection et les paramètres de votre "
+                                "imprimante puis réessayez..."),
+                 false, window());
+  FinImpression();
+}
+
+void EcranExercices::FinImpression() {
+  MsgPatiente->hide();
+  m_hote.Moteur().VersImprimante = false;
+  Sablier(0);
+  // "Nouveau" with the right button, once this job has unwound: the set-up
+  // dialog comes back and the next exercise is drawn.
+  QTimer::singleShot(0, this, [this] {
+    if (m_ouvert) Nouveau(Qt::RightButton);
+  });
+}
+
+}  // namespace tempora

@@ -1,0 +1,146 @@
+// Level 1: the six persons asked one after another, three endings offered for
+// each, and the green animation of the whole answer at the end.
+#include <QLabel>
+
+#include "attente.h"
+#include "bouton.h"
+#include "commun.h"
+#include "dessin.h"
+#include "ecran_exercices.h"
+#include "hote_exercices.h"
+#include "niveau1.h"
+#include "regles.h"
+#include "sons.h"
+
+namespace tempora {
+namespace {
+
+const QColor kVertAnimation(0, 128, 0);
+const std::array<QString, 4> kInvitation = {QString(), QStringLiteral("Appuyer"),
+                                            QStringLiteral("sur"), QStringLiteral("Nouveau")};
+
+QString Debut(const Conjugaison& moteur, int personne) {
+  return QString::fromStdString(moteur.ReponsesExercice[static_cast<std::size_t>(personne)]);
+}
+
+QString Terminaison(const Conjugaison& moteur, int personne) {
+  return QString::fromStdString(moteur.Terminaisons[static_cast<std::size_t>(personne)]);
+}
+
+QString FormeEntiere(const Conjugaison& moteur, int personne) {
+  return Debut(moteur, personne) + Terminaison(moteur, personne);
+}
+
+}  // namespace
+
+void EcranExercices::PersonneSuivante() {
+  if (TimerExercice.isActive()) return;
+  Sablier(1);
+  ActiveBouton(Bt_Reponse, true);
+  const Conjugaison& moteur = m_hote.Moteur();
+  int& personne = m_etat.PersonneCourante;
+  if (personne > 0) I_CONJUG->EcritLigne(personne, FormeEntiere(moteur, personne));
+  MontreEnfants(1);
+  if (personne > 5) {
+    TimerExercice.start();
+    return;
+  }
+
+  ++personne;
+  QLabel* etiquette = I_CONJUG->Etiquette();
+  etiquette->setText(Debut(moteur, personne));
+  etiquette->adjustSize();
+  etiquette->move(0, I_CONJUG->HautLigne(personne));
+  etiquette->show();
+
+  m_hasard.Amorce();
+  const auto propositions = Propositions(Terminaison(moteur, personne), m_hasard.Entier(3));
+  for (int i = 1; i <= 3; ++i) {
+    CaseProposition* boite = Bt_Propo[static_cast<std::size_t>(i)];
+    m_propositions[static_cast<std::size_t>(i)] = propositions[static_cast<std::size_t>(i - 1)];
+    boite->setEnabled(true);
+    boite->SetFond(I_Classe.copy(300, 200, boite->width(), boite->height()));
+    boite->Propose(m_propositions[static_cast<std::size_t>(i)]);
+    boite->show();
+  }
+  Sablier(0);
+}
+
+void EcranExercices::ChoisitProposition(int i) {
+  if (m_occupe) return;
+  CaseProposition* boite = Bt_Propo[static_cast<std::size_t>(i)];
+  const QPoint place = boite->pos();
+  boite->move(place + QPoint(1, 1));
+  boite->repaint();
+
+  if (m_propositions[1] != kInvitation[1]) {
+    m_occupe = true;
+    Sablier(1);
+    const Conjugaison& moteur = m_hote.Moteur();
+    const int personne = m_etat.PersonneCourante;
+    QLabel* etiquette = I_CONJUG->Etiquette();
+    const QString essai = etiquette->text() + m_propositions[static_cast<std::size_t>(i)];
+    etiquette->setText(essai);
+    etiquette->adjustSize();
+    if (essai != FormeEntiere(moteur, personne)) {
+      MontreGrenouille(2);
+      JoueSon(SlotSon::ReponseFausse, ModeSon::Synchrone);
+      etiquette->setText(Debut(moteur, personne));
+      etiquette->adjustSize();
+      boite->Barre();
+      boite->repaint();
+      boite->setEnabled(false);
+      MontreGrenouille(1);
+    } else {
+      boite->Entoure();
+      boite->repaint();
+      MontreEnfants(2);
+      JoueSon(SlotSon::ReponseJuste, ModeSon::Synchrone);
+      PersonneSuivante();
+    }
+    m_occupe = false;
+  }
+
+  boite->move(place);
+  Sablier(0);
+}
+
+void EcranExercices::LesReponses() {
+  if (m_occupe) return;
+  Bt_Reponse->SetStyle(kEnfonce);
+  Bt_Reponse->repaint();
+  TimerExercice.start();
+  Bt_Reponse->SetStyle(kSouleve);
+}
+
+void EcranExercices::EtapeAnimation() {
+  TimerExercice.setInterval(500);
+  if (I_CONJUG->CouleurTexte() != kVertAnimation) {
+    Sablier(1);
+    ActiveBouton(Bt_Reponse, false);
+    I_CONJUG->Etiquette()->hide();
+    I_CONJUG->SetCouleurTexte(kVertAnimation);
+    window()->setEnabled(false);
+  }
+  const int ligne = ++m_ligneAnimation;
+  I_CONJUG->EcritLigne(ligne, FormeEntiere(m_hote.Moteur(), ligne));
+  I_CONJUG->repaint();
+  JoueSon(SlotSon::ChangementTemps);
+  if (ligne > 5) {
+    m_ligneAnimation = 0;
+    TimerExercice.stop();
+    window()->setEnabled(true);
+    m_etat.PersonneCourante = 0;
+    Sablier(0);
+  } else if (ligne == 1) {
+    for (int i = 1; i <= 3; ++i) {
+      CaseProposition* boite = Bt_Propo[static_cast<std::size_t>(i)];
+      m_propositions[static_cast<std::size_t>(i)] = kInvitation[static_cast<std::size_t>(i)];
+      boite->setEnabled(true);
+      boite->Invite(kInvitation[static_cast<std::size_t>(i)]);
+      boite->show();
+    }
+  }
+}
+
+}  // namespace tempora

@@ -1,0 +1,136 @@
+// Level 2: the sheet of six boxes, its correction letter by letter and "Suite...".
+#include <QLabel>
+#include <QLineEdit>
+
+#include "attente.h"
+#include "bouton_souris.h"
+#include "commun.h"
+#include "dessin.h"
+#include "ecran_exercices.h"
+#include "hote_exercices.h"
+#include "message.h"
+#include "niveau2.h"
+#include "regles.h"
+#include "sons.h"
+
+namespace tempora {
+namespace {
+
+const QString kOK = QStringLiteral("OK");
+const QString kSuite = QStringLiteral("Suite...");
+
+QString FormeAttendue(const Conjugaison& moteur, int personne) {
+  const auto k = static_cast<std::size_t>(personne);
+  return QString::fromStdString(moteur.ReponsesExercice[k] + moteur.Terminaisons[k]);
+}
+
+}  // namespace
+
+void EcranExercices::PrepareFeuille() {
+  Sablier(1);
+  const Conjugaison& moteur = m_hote.Moteur();
+  I_Niveau2->BoutonOK()->SetLegende(kOK);
+  I_Niveau2->Titre()->setText(QStringLiteral("Trouver :\n      au :"));
+  I_Niveau2->Titre()->adjustSize();
+  I_Niveau2->Texte()->setText(QString::fromStdString(moteur.VerbeCourant) + '\n' +
+                              QString::fromStdString(moteur.TitreTemps).toLower());
+  I_Niveau2->Texte()->adjustSize();
+  ActiveBouton(Bt_Reponse, false);
+  for (int k = 1; k <= 6; ++k) {
+    QLineEdit* boite = I_Niveau2->Case(k);
+    boite->setText(Preremplissage(FormeAttendue(moteur, k), k));
+    boite->show();
+  }
+  I_Niveau2->Ecriture()->Efface();
+  I_Niveau2->BoutonOK()->SetStyle(kSouleve);
+  I_Niveau2->BoutonAide()->SetStyle(kSouleve);
+  I_Niveau2->move((width() - I_Niveau2->width()) / 2, (height() - I_Niveau2->height()) / 2);
+  I_Niveau2->show();
+  I_Niveau2->raise();
+  QLineEdit* premiere = I_Niveau2->Case(1);
+  premiere->setFocus();
+  premiere->end(false);
+  Sablier(0);
+}
+
+void EcranExercices::OKFeuille(Qt::MouseButton bouton) {
+  BoutonSouris* ok = I_Niveau2->BoutonOK();
+  ok->SetStyle(kEnfonce);
+  ok->repaint();
+  QLineEdit* premiere = I_Niveau2->Case(1);
+  premiere->setText(RangeJe(premiere->text()));
+  const bool suite = ok->Legende() == kSuite;
+
+  if (bouton == Qt::RightButton) {
+    if (!suite) {
+      JoueSon(SlotSon::MessageErreur);
+      MessageSysteme(IconeSysteme::Stop, kTitreProgramme,
+                     QStringLiteral("Finir d'abord l'exercice en appuyant sur <OK> avec le bouton "
+                                    "gauche de la souris !"),
+                     false, window());
+    } else {
+      I_Niveau2->hide();
+      m_etat.NiveauExercice = 0;
+      Et_TempsExercice->clear();
+      Et_VerbeExercice->clear();
+      ActiveBouton(Bt_Suivant, true);
+    }
+    ok->SetStyle(kSouleve);
+    return;
+  }
+
+  Sablier(1);
+  if (suite) {
+    NouvelExercice();
+    ok->SetLegende(kOK);
+    window()->setEnabled(true);
+    Sablier(0);
+    ok->SetStyle(kSouleve);
+    return;
+  }
+  CorrigeFeuille();
+  Sablier(0);
+  window()->setEnabled(true);
+  ok->SetStyle(kSouleve);
+}
+
+void EcranExercices::CorrigeFeuille() {
+  I_Niveau2->BoutonOK()->SetLegende(kSuite);
+  I_Niveau2->Titre()->setText(QStringLiteral("Corrigé :\n      au :"));
+  I_Niveau2->Titre()->adjustSize();
+  window()->setEnabled(false);
+  for (int k = 1; k <= 6; ++k) {
+    QLineEdit* boite = I_Niveau2->Case(k);
+    boite->setText(RangeReponse(boite->text()));
+  }
+
+  const Conjugaison& moteur = m_hote.Moteur();
+  ZoneEcriture* ecriture = I_Niveau2->Ecriture();
+  for (int k = 1; k <= 6; ++k) {
+    QLineEdit* boite = I_Niveau2->Case(k);
+    boite->hide();
+    const QString attendu = FormeAttendue(moteur, k);
+    const QString saisie = boite->text();
+    std::vector<ZoneEcriture::Lettre> lettres;
+    const bool juste = saisie == attendu;
+    const std::vector<bool> justes = LettresJustes(saisie, attendu);
+    for (qsizetype j = 0; j < attendu.size(); ++j) {
+      const bool bleue = juste || justes[static_cast<std::size_t>(j)];
+      lettres.push_back({attendu[j], QColor(bleue ? kBleu : kRougeFonce)});
+    }
+    ecriture->Ecrit(boite->pos(), std::move(lettres));
+    if (!juste) {
+      MontreGrenouille(2);
+      ecriture->repaint();
+      JoueSon(SlotSon::ReponseFausse, ModeSon::Synchrone);
+      MontreGrenouille(1);
+    } else {
+      MontreEnfants(2);
+      ecriture->repaint();
+      JoueSon(SlotSon::ReponseJuste, ModeSon::Synchrone);
+      MontreEnfants(1);
+    }
+  }
+}
+
+}  // namespace tempora

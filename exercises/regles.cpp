@@ -1,0 +1,83 @@
+// Text rules of the exercises.
+#include "regles.h"
+
+namespace tempora {
+
+std::array<QString, 3> Propositions(const QString& t, int b) {
+  const QString un = t.left(1);
+  const QString deux = t.left(2);
+  switch (b) {
+    case 0:
+      return {deux + "t", un + "is", t};
+    case 1:
+      return {t, deux + "t", un + "es"};
+    default:
+      return {un + "s", t, deux + "e"};
+  }
+}
+
+QString Preremplissage(const QString& attendu, int personne) {
+  int n;
+  if (attendu.startsWith(QStringLiteral("qu'"))) {
+    n = 3;
+  } else if (attendu.startsWith(QStringLiteral("que "))) {
+    n = 4;
+  } else if (personne <= 3) {
+    n = 2;
+  } else if (personne <= 5) {
+    n = 4;
+  } else {
+    n = 3;
+  }
+  QString debut = attendu.left(n);
+  if (!attendu.startsWith(QStringLiteral("j'"))) debut += ' ';
+  return debut;
+}
+
+QString RangeJe(QString texte) {
+  if (texte.startsWith(QStringLiteral("j'  "))) texte.remove(2, 2);
+  if (texte.startsWith(QStringLiteral("j' "))) texte.remove(2, 1);
+  return texte;
+}
+
+QString RangeReponse(const QString& texte) {
+  const QString bas = texte.toLower();
+  qsizetype debut = 0;
+  qsizetype fin = bas.size();
+  while (debut < fin && bas[debut] == ' ') ++debut;
+  while (fin > debut && bas[fin - 1] == ' ') --fin;
+  QString range;
+  range.reserve(fin - debut);
+  for (qsizetype i = debut; i < fin; ++i) {
+    if (bas[i] == ' ' && !range.isEmpty() && range.back() == ' ') continue;
+    range += bas[i];
+  }
+  return range;
+}
+
+std::vector<bool> LettresJustes(const QString& saisie, const QString& attendu) {
+  std::vector<bool> justes(static_cast<std::size_t>(attendu.size()));
+  for (qsizetype j = 0; j < attendu.size(); ++j) {
+    justes[static_cast<std::size_t>(j)] = j < saisie.size() && saisie[j] == attendu[j];
+  }
+  return justes;
+}
+
+QString MasqueForme(const QString& forme) {
+  QString masque;
+  for (qsizetype i = 0; i < forme.size(); ++i) {
+    const QChar c = forme[i];
+    const qsizetype position = i + 1;
+    if (c == ' ') {
+      masque += QStringLiteral("   ");
+    } else if (position <= 4 || position % 3 == 0 || c == '\'') {
+      masque += c;
+      masque += ' ';
+    } else {
+      masque += QStringLiteral(" _");
+    }
+  }
+  return masque;
+}
+
+}  // namespace tempora

@@ -1,0 +1,37 @@
+// The text rules of the exercises: level-1 proposals, level-2 prefilling, tidying
+// and letter-by-letter correction, and the masking of printed worksheets.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace tempora {
+
+// The three endings offered for the right ending `t`, arrangement `b` (0..2,
+// drawn as Int(r x 3)). The right one stands on box 1, 2 or 3 by b; a wrong
+// proposal may happen to equal `t`.
+std::array<QString, 3> Propositions(const QString& t, int b);
+
+// What box `personne` (1..6) of the level-2 sheet shows before the pupil types:
+// the pronoun, "que" or "qu'" taken from the expected form, and a blank unless
+// the form begins with "j'".
+QString Preremplissage(const QString& attendu, int personne);
+
+// Box 1 only: "j'" followed by blanks is joined to the verb.
+QString RangeJe(QString texte);
+
+// Every box before correction: lower case, no blank at either end, and every run
+// of blanks inside brought down to one.
+QString RangeReponse(const QString& texte);
+
+// For each letter of `attendu`: true when `saisie` has a letter at the same
+// place and it is the same.
+std::vector<bool> LettresJustes(const QString& saisie, const QString& attendu);
+
+// A form as the worksheet prints it: the first four letters, every third letter
+// and the apostrophes shown and followed by a blank, the other letters hidden
+// as " _", each blank widened to three.
+QString MasqueForme(const QString& forme);
+
+}  // namespace tempora

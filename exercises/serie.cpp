@@ -1,0 +1,59 @@
+// Drawing one exercise of a series.
+#include "serie.h"
+
+#include "liste_verbes.h"
+#include "source_aleatoire.h"
+#include "temps.h"
+#include "texte.h"
+
+namespace tempora {
+namespace {
+
+// Sets the one flag of tense `indice` and its title.
+void FixeTemps(Conjugaison& moteur, int indice) {
+  moteur.TempsChoisi.fill(0);
+  moteur.TempsChoisi[static_cast<std::size_t>(indice)] = 1;
+  moteur.IndiceTemps = indice;
+  moteur.TitreTemps = TitreDuTemps(indice);
+}
+
+int PremierTempsChoisi(const Conjugaison& moteur) {
+  for (int i = 0; i < kNombreTemps; ++i) {
+    if (moteur.Temps(i)) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard) {
+  const bool verbeDuPupille = etat.VerbeChoisi != kAucunVerbe;
+  for (int tirage = 0; tirage < kTiragesMax; ++tirage) {
+    hasard.Amorce();
+    if (etat.TempsAleatoire == 1) {
+      FixeTemps(moteur, hasard.Entier(16));
+    } else {
+      // A tense chosen in the set-up dialog; none at all is a set-up that never
+      // went through it, taken as the present.
+      const int indice = PremierTempsChoisi(moteur);
+      FixeTemps(moteur, indice < 0 ? 0 : indice);
+    }
+    const int numero = hasard.Entier(kNombreEntrees - 1) + 1;
+
+    etat.PersonneCourante = 0;
+    moteur.ReponsesCompletes = false;
+    if (verbeDuPupille) {
+      moteur.VerbeCourant = etat.VerbeChoisi;
+    } else {
+      moteur.VerbeCourant = std::string(ListeVerbesCommune().ChargeBlocDe(numero));
+    }
+    if (EstPronominal(moteur.VerbeCourant)) continue;
+
+    moteur.ConjugueVerbe();
+    if (moteur.ReponsesCompletes) return IssueTirage::Pret;
+    if (verbeDuPupille && etat.TempsAleatoire != 1) return IssueTirage::VerbeRefuse;
+  }
+  return verbeDuPupille ? IssueTirage::VerbeRefuse : IssueTirage::AucunVerbe;
+}
+
+}  // namespace tempora

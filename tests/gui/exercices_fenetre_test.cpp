@@ -1,0 +1,161 @@
+// The exercise screen in the real main window: "Exercice" (menu, Ctrl+E, button)
+// turns the book into the classroom, "Quitter l'exercice" brings it back.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+#include "bouton.h"
+#include "bouton_souris.h"
+#include "champ_verbe.h"
+#include "commun.h"
+#include "dessin.h"
+#include "dialogue_reglages.h"
+#include "ecran_exercices.h"
+#include "exercices_outils.h"
+#include "f_conjug.h"
+#include "message.h"
+#include "niveau1.h"
+#include "niveau2.h"
+#include "panneau_temps.h"
+#include "reglages.h"
+
+using namespace tempora;
+using namespace tempora::affichage;
+
+namespace {
+
+// Answers every set-up dialog with level `niveau`, tense `temps` and a drawn verb.
+void RepondAuxReglages(EcranExercices& ecran, int niveau, int temps) {
+  ecran.SetObservateurReglages([niveau, temps](F_Exercice& dialogue) {
+    QTimer::singleShot(0, &dialogue, [&dialogue, niveau, temps] {
+      essais::Clique(dialogue, niveau);
+      dialogue.Temps()->setCurrentIndex(temps);
+      essais::Capture(dialogue, QStringLiteral("fenetre-reglages"));
+      QTest::mouseClick(dialogue.BoutonOK(), Qt::LeftButton);
+    });
+  });
+}
+
+void AttendLeLivreOuvert(F_CONJUG& fenetre) {
+  QTRY_VERIFY_WITH_TIMEOUT(!fenetre.Texte1->isHidden() && !fenetre.EnVol(), 10000);
+}
+
+}  // namespace
+
+class FenetreTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    ReglagesCourants().SonActive = 0;
+    ReglagesCourants().NombreCouleurs = 65000;
+  }
+  void init() {
+    OublieReponses();
+    EffaceJournalBoites();
+  }
+
+  void exerciceEtRetour() {
+    F_CONJUG fenetre;
+    fenetre.show();
+    AttendLeLivreOuvert(fenetre);
+    EcranExercices& ecran = *fenetre.Exercices();
+    RepondAuxReglages(ecran, 1, 0);
+
+    fenetre.M_Exercice->trigger();
+    QVERIFY(ecran.EstOuvert());
+    QVERIFY(fenetre.ModeExercice());
+    QVERIFY(ecran.isVisible());
+    QVERIFY(!fenetre.M_Fichier->menuAction()->isVisible());
+    QVERIFY(!fenetre.M_Options->menuAction()->isVisible());
+    QVERIFY(!fenetre.M_Propos->isVisible());
+    QVERIFY(fenetre.M_Retour->isVisible());
+    for (BoutonImage* bouton : {fenetre.Bt_Quitte, fenetre.Bt_Exercice, fenetre.Bt_Liste,
+                                fenetre.Bt_OK, fenetre.Bt_Efface}) {
+      QVERIFY(bouton->isHidden());
+    }
+    QVERIFY(fenetre.Texte1->isHidden());
+    QVERIFY(fenetre.I_Options->isHidden());
+    QCOMPARE(ecran.Etat().PersonneCourante, 1);
+    QVERIFY(!ecran.Reponses()->Etiquette()->text().isEmpty());
+    essais::Capture(fenetre, QStringLiteral("fenetre-exercice"));
+
+    // "Quitter l'exercice": the book again, with its buttons and the verb field.
+    fenetre.M_Retour->trigger();
+    QVERIFY(!ecran.EstOuvert());
+    QVERIFY(ecran.isHidden());
+    QVERIFY(!fenetre.ModeExercice());
+    QVERIFY(fenetre.M_Fichier->menuAction()->isVisible());
+    QVERIFY(fenetre.M_Options->menuAction()->isVisible());
+    QVERIFY(!fenetre.M_Retour->isVisible());
+    QVERIFY(!fenetre.Bt_Exercice->isHidden());
+    AttendLeLivreOuvert(fenetre);
+    QVERIFY(fenetre.Bt_Suivant->isHidden());
+
+    // The book works as before.
+    QTest::keyClicks(fenetre.Texte1, QStringLiteral("aimer"));
+    QTest::keyClick(fenetre.Texte1, Qt::Key_Return);
+    QTRY_VERIFY(fenetre.VerbeAffiche());
+    QCOMPARE(fenetre.Etat().VerbeCourant, std::string("aimer"));
+  }
+
+  void boutonEtRaccourci() {
+    F_CONJUG fenetre;
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    AttendLeLivreOuvert(fenetre);
+    EcranExercices& ecran = *fenetre.Exercices();
+    RepondAuxReglages(ecran, 2, 0);
+
+    QTest::mouseClick(fenetre.Bt_Exercice, Qt::LeftButton);
+    QVERIFY(ecran.EstOuvert());
+    QVERIFY(!ecran.Feuille()->isHidden());
+    QCOMPARE(fenetre.Bt_Exercice->Style(), int(kSouleve));
+
+    // The arrow keys move between the boxes and leave the tense alone.
+    const std::string titre = fenetre.Etat().TitreTemps;
+    QLineEdit* boite = ecran.Feuille()->Case(2);
+    boite->setFocus();
+    QTest::keyClick(boite, Qt::Key_Down);
+    QTest::keyClick(ecran.Feuille()->Case(3), Qt::Key_Up);
+    QCOMPARE(fenetre.Etat().TitreTemps, titre);
+    QVERIFY(fenetre.Etat().ReponsesCompletes);
+    essais::Capture(fenetre, QStringLiteral("fenetre-niveau2"));
+
+    // "Quitter l'exercice" waits for the sheet to be closed.
+    fenetre.M_Retour->trigger();
+    QVERIFY(ecran.EstOuvert());
+    QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::LeftButton);
+    QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::RightButton);
+    fenetre.M_Retour->trigger();
+    QVERIFY(!ecran.EstOuvert());
+    AttendLeLivreOuvert(fenetre);
+
+    // Ctrl+E opens the screen again.
+    RepondAuxReglages(ecran, 1, 13);
+    QApplication::setActiveWindow(&fenetre);
+    QTRY_VERIFY(fenetre.isActiveWindow());
+    QTest::keyClick(&fenetre, Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(ecran.EstOuvert());
+    QCOMPARE(ecran.TempsExercice()->text(), QStringLiteral("Présent du subjonctif"));
+  }
+
+  void aideRapideF1() {
+    F_CONJUG fenetre;
+    fenetre.show();
+    AttendLeLivreOuvert(fenetre);
+    RepondAuxBoites({Reponse::Oui});
+    fenetre.M_AideRapide->trigger();
+    QCOMPARE(JournalBoites().back().titre, QStringLiteral("Comment utiliser ce logiciel..."));
+
+    RepondAuxReglages(*fenetre.Exercices(), 1, 0);
+    fenetre.M_Exercice->trigger();
+    RepondAuxBoites({Reponse::Oui});
+    fenetre.M_AideRapide->trigger();
+    QCOMPARE(JournalBoites().back().titre, QStringLiteral("Comment réaliser cet exercice..."));
+  }
+};
+
+QTEST_MAIN(FenetreTest)
+#include "exercices_fenetre_test.moc"

@@ -1,0 +1,248 @@
+// Level 1: finding the six endings among three proposals, wrong choices, "Les
+// réponses", the green animation and "Nouveau" refused in the middle.
+#include <QLabel>
+#include <QtTest>
+
+#include "bouton_souris.h"
+#include "exercices_outils.h"
+#include "infobulle.h"
+#include "niveau1.h"
+#include "regles.h"
+
+using namespace tempora;
+using namespace tempora::essais;
+
+namespace {
+
+const QColor kVert(0, 128, 0);
+
+// The box showing the right ending of the person being asked, and one showing a
+// wrong one (nullptr when all three happen to be right).
+struct Boites {
+  CaseProposition* juste = nullptr;
+  CaseProposition* fausse = nullptr;
+};
+
+Boites Cherche(Classe& classe) {
+  const int personne = classe.ecran->Etat().PersonneCourante;
+  const QString terminaison =
+      QString::fromStdString(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
+  Boites boites;
+  for (int i = 1; i <= 3; ++i) {
+    CaseProposition* boite = classe.ecran->Proposition(i);
+    if (boite->Texte() == terminaison) {
+      boites.juste = boite;
+    } else if (boites.fausse == nullptr) {
+      boites.fausse = boite;
+    }
+  }
+  return boites;
+}
+
+void AttendLaFinDeLAnimation(Classe& classe) {
+  QTRY_VERIFY_WITH_TIMEOUT(!classe.ecran->MinuterieExercice().isActive(), 10000);
+}
+
+}  // namespace
+
+class Niveau1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    OublieReponses();
+    EffaceJournalBoites();
+  }
+
+  void aimerAuPresentPasAPas() {
+    Classe classe;
+    classe.Entre({1, 0, QStringLiteral("aimer")});
+    QVERIFY(classe.ecran->EstOuvert());
+    QCOMPARE(classe.hote.livreCache, 1);
+    QVERIFY(classe.Moteur().ModeExercice);
+    QCOMPARE(classe.ecran->TempsExercice()->text(), QStringLiteral("Présent de l'indicatif"));
+    QCOMPARE(classe.ecran->VerbeExercice()->text(), QStringLiteral("verbe : aimer"));
+
+    QLabel* debut = classe.ecran->Reponses()->Etiquette();
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(debut->text(), QStringLiteral("j'a"));
+    QVERIFY(!debut->isHidden());
+    QCOMPARE(debut->y(), 0);
+    Capture(classe.fenetre, QStringLiteral("niveau1-question"));
+
+    // The first interval comes from the program's start: 300 ms.
+    QCOMPARE(classe.ecran->MinuterieExercice().interval(), 300);
+
+    for (int personne = 1; personne <= 6; ++personne) {
+      QCOMPARE(classe.ecran->Etat().PersonneCourante, personne);
+      QCOMPARE(debut->y(), 32 * (personne - 1));
+      const Boites boites = Cherche(classe);
+      QVERIFY2(boites.juste != nullptr, "the right ending is always offered");
+      if (personne == 1) {
+        QCOMPARE(boites.juste->Texte(), QStringLiteral("ime"));
+      }
+      QTest::mouseClick(boites.juste, Qt::LeftButton);
+      QCOMPARE(classe.ecran->Reponses()->Ligne(personne), classe.Forme(personne));
+      QCOMPARE(classe.ecran->Reponses()->CouleurLigne(personne), QColor(0x80, 0x80, 0x80));
+    }
+    QCOMPARE(classe.ecran->Reponses()->Ligne(3), QStringLiteral("il aime"));
+    QCOMPARE(classe.ecran->Reponses()->Ligne(6), QStringLiteral("ils aiment"));
+
+    // After the sixth: the animation rewrites the six forms in green.
+    QVERIFY(classe.ecran->MinuterieExercice().isActive());
+    QTRY_VERIFY(!classe.fenetre.isEnabled());
+    QCOMPARE(classe.ecran->MinuterieExercice().interval(), 500);
+    AttendLaFinDeLAnimation(classe);
+    QVERIFY(classe.fenetre.isEnabled());
+    QVERIFY(debut->isHidden());
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    for (int personne = 1; personne <= 6; ++personne) {
+      QCOMPARE(classe.ecran->Reponses()->Ligne(personne), classe.Forme(personne));
+      QCOMPARE(classe.ecran->Reponses()->CouleurLigne(personne), kVert);
+    }
+    QCOMPARE(classe.ecran->Proposition(1)->Texte(), QStringLiteral("Appuyer"));
+    QCOMPARE(classe.ecran->Proposition(2)->Texte(), QStringLiteral("sur"));
+    QCOMPARE(classe.ecran->Proposition(3)->Texte(), QStringLiteral("Nouveau"));
+    QVERIFY(!classe.ecran->BoutonReponses()->isEnabled());
+    Capture(classe.fenetre, QStringLiteral("niveau1-fin"));
+
+    // The boxes now only move one pixel and back.
+    CaseProposition* boite = classe.ecran->Proposition(2);
+    const QPoint place = boite->pos();
+    QTest::mouseClick(boite, Qt::LeftButton);
+    QCOMPARE(boite->pos(), place);
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QVERIFY(classe.ecran->Reponses()->Etiquette()->isHidden());
+
+    // "Nouveau" now draws the next exercise at once.
+    QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::LeftButton);
+    QCOMPARE(classe.dialoguesOuverts, 1);
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(classe.ecran->Reponses()->Ligne(1), QString());
+    QCOMPARE(debut->text(), QStringLiteral("j'a"));
+  }
+
+  void unMauvaisChoixBarreLaBoite() {
+    // Seeds are tried until the first person offers a wrong ending.
+    for (std::uint64_t graine = 1; graine < 20; ++graine) {
+      Classe classe(graine);
+      classe.Entre({1, 0, QStringLiteral("aimer")});
+      const Boites boites = Cherche(classe);
+      if (boites.fausse == nullptr) continue;
+
+      QTest::mouseClick(boites.fausse, Qt::LeftButton);
+      QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+      QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("j'a"));
+      QVERIFY(boites.fausse->EstBarree());
+      QVERIFY(!boites.fausse->isEnabled());
+      QCOMPARE(classe.ecran->ImageGrenouille(), 1);
+      QCOMPARE(classe.ecran->Reponses()->Ligne(1), QString());
+      Capture(classe.fenetre, QStringLiteral("niveau1-faux"));
+
+      // The crossed box cannot be chosen again; the others stay available.
+      QTest::mouseClick(boites.fausse, Qt::LeftButton);
+      QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("j'a"));
+      QVERIFY(boites.juste->isEnabled());
+      QTest::mouseClick(boites.juste, Qt::LeftButton);
+      QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+      QCOMPARE(classe.ecran->Reponses()->Ligne(1), QStringLiteral("j'aime"));
+      for (int i = 1; i <= 3; ++i) {
+        QVERIFY(classe.ecran->Proposition(i)->isEnabled());
+        QVERIFY(!classe.ecran->Proposition(i)->EstBarree());
+      }
+      return;
+    }
+    QFAIL("no seed gave a wrong proposal");
+  }
+
+  void nouveauRefuseAuMilieu() {
+    Classe classe;
+    classe.Entre({1, 0, QStringLiteral("chanter")});
+    QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    const QString debut = classe.ecran->Reponses()->Etiquette()->text();
+
+    RepondAuxBoites({Reponse::Oui});
+    QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::LeftButton);
+    QCOMPARE(ReponsesEnAttente(), std::size_t{0});
+    QVERIFY(!JournalBoites().empty());
+    QCOMPARE(JournalBoites().back().titre, QStringLiteral("Tempora (Version 2.1)"));
+    QCOMPARE(JournalBoites().back().texte,
+             QStringLiteral("Finir d'abord l'exercice (éventuellemnt avec la touche \"Les "
+                            "réponses\")"));
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), debut);
+    QCOMPARE(classe.ecran->Reponses()->Ligne(1), QStringLiteral("je chante"));
+    QCOMPARE(classe.dialoguesOuverts, 1);
+
+    // With the right button the level is forgotten, but the exercise still stands.
+    RepondAuxBoites({Reponse::Oui});
+    QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::RightButton);
+    QCOMPARE(classe.ecran->Etat().NiveauExercice, 0);
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.dialoguesOuverts, 1);
+  }
+
+  void lesReponsesApresDeuxPersonnes() {
+    Classe classe;
+    classe.Entre({1, 1, QStringLiteral("finir")});
+    QCOMPARE(classe.ecran->TempsExercice()->text(), QStringLiteral("Imparfait de l'indicatif"));
+    for (int personne = 1; personne <= 2; ++personne) {
+      QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
+    }
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 3);
+    QVERIFY(classe.ecran->BoutonReponses()->isEnabled());
+
+    QTest::mouseClick(classe.ecran->BoutonReponses(), Qt::LeftButton);
+    AttendLaFinDeLAnimation(classe);
+    for (int personne = 1; personne <= 6; ++personne) {
+      QCOMPARE(classe.ecran->Reponses()->Ligne(personne), classe.Forme(personne));
+      QCOMPARE(classe.ecran->Reponses()->CouleurLigne(personne), kVert);
+    }
+    QCOMPARE(classe.ecran->Reponses()->Ligne(4), QStringLiteral("nous finissions"));
+    QCOMPARE(classe.ecran->Proposition(1)->Texte(), QStringLiteral("Appuyer"));
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+
+    // "Nouveau" with the right button: the set-up dialog before the drawing.
+    classe.reglages.push_back({1, 2, QStringLiteral("finir")});
+    QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::RightButton);
+    QCOMPARE(classe.dialoguesOuverts, 2);
+    QCOMPARE(classe.ecran->TempsExercice()->text(), QStringLiteral("Passé simple de l'indicatif"));
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+  }
+
+  void infoBulleSurLeDebut() {
+    ReglagesCourants().InfoBulle = true;
+    Classe classe;
+    classe.Entre({1, 0, QStringLiteral("aimer")});
+    QLabel* debut = classe.ecran->Reponses()->Etiquette();
+    auto* bande = classe.ecran->findChild<BandeInfo*>();
+    QVERIFY(bande != nullptr);
+    QVERIFY(bande->isHidden());
+    QTest::mouseMove(debut, QPoint(3, 3));
+    QTRY_VERIFY(!bande->isHidden());
+    QCOMPARE(bande->Texte(),
+             QStringLiteral(" Choisir une terminaison grâce aux 3 boutons ci-dessous "));
+    QCOMPARE(bande->pos(), debut->pos() + classe.ecran->Reponses()->pos() + QPoint(20, 20));
+    // Off the label, on the classroom: the tooltip goes.
+    QTest::mouseMove(classe.ecran.get(), QPoint(40, 500));
+    QTRY_VERIFY(bande->isHidden());
+  }
+
+  void propositionsDeLaTable_data() {
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QStringList>("attendues");
+    QTest::newRow("b=0") << 0 << QStringList{"imt", "iis", "ime"};
+    QTest::newRow("b=1") << 1 << QStringList{"ime", "imt", "ies"};
+    QTest::newRow("b=2") << 2 << QStringList{"is", "ime", "ime"};
+  }
+  void propositionsDeLaTable() {
+    QFETCH(int, b);
+    QFETCH(QStringList, attendues);
+    const auto propositions = Propositions(QStringLiteral("ime"), b);
+    QCOMPARE(QStringList(propositions.begin(), propositions.end()), attendues);
+  }
+};
+
+QTEST_MAIN(Niveau1Test)
+#include "exercices_niveau1_test.moc"

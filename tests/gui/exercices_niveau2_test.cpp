@@ -1,0 +1,235 @@
+// Level 2: the prefilled boxes, moving between them, the tidying of the answers,
+// the letter-by-letter correction and the two uses of "Suite...".
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "bouton_souris.h"
+#include "commun.h"
+#include "exercices_outils.h"
+#include "niveau1.h"
+#include "niveau2.h"
+#include "regles.h"
+
+using namespace tempora;
+using namespace tempora::essais;
+
+namespace {
+
+const QColor kBleuCorrige(0, 0, 255);
+const QColor kRougeCorrige(192, 0, 0);
+
+QLineEdit* Case(Classe& classe, int personne) { return classe.ecran->Feuille()->Case(personne); }
+
+// Types `texte` at the end of box `personne`, as a pupil would.
+void Tape(Classe& classe, int personne, const QString& texte) {
+  QLineEdit* boite = Case(classe, personne);
+  boite->setFocus();
+  boite->end(false);
+  QTest::keyClicks(boite, texte);
+}
+
+QString Couleurs(const std::vector<ZoneEcriture::Lettre>& lettres) {
+  QString code;
+  for (const ZoneEcriture::Lettre& lettre : lettres) {
+    code += lettre.couleur == kBleuCorrige ? 'b' : lettre.couleur == kRougeCorrige ? 'r' : '?';
+  }
+  return code;
+}
+
+}  // namespace
+
+class Niveau2Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    OublieReponses();
+    EffaceJournalBoites();
+  }
+
+  void aimerAuPresentCorrigeLettreParLettre() {
+    Classe classe;
+    classe.Entre({2, 0, QStringLiteral("aimer")});
+    FeuilleNiveau2* feuille = classe.ecran->Feuille();
+    QVERIFY(!feuille->isHidden());
+    QCOMPARE(feuille->Texte()->text(), QStringLiteral("aimer\nprésent de l'indicatif"));
+    QCOMPARE(feuille->Titre()->text(), QStringLiteral("Trouver :\n      au :"));
+    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("OK"));
+    QVERIFY(!classe.ecran->BoutonNouveau()->isEnabled());
+    QVERIFY(!classe.ecran->BoutonReponses()->isEnabled());
+    const QStringList prerempli = {"j'", "tu ", "il ", "nous ", "vous ", "ils "};
+    for (int k = 1; k <= 6; ++k) QCOMPARE(Case(classe, k)->text(), prerempli[k - 1]);
+
+    Tape(classe, 1, QStringLiteral("  aime"));   // j' and two blanks: joined
+    Tape(classe, 2, QStringLiteral("AIMES  "));  // capitals and an outer blank: ignored
+    Tape(classe, 3, QStringLiteral("aime"));
+    Tape(classe, 4, QStringLiteral("aim  ons"));  // a blank where none is expected: wrong
+    Tape(classe, 5, QStringLiteral("aimes"));     // right beginning, wrong ending
+    Tape(classe, 6, QStringLiteral("aiment"));
+    Capture(classe.fenetre, QStringLiteral("niveau2-saisie"));
+
+    QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QCOMPARE(feuille->Titre()->text(), QStringLiteral("Corrigé :\n      au :"));
+    QVERIFY(classe.fenetre.isEnabled());
+    QCOMPARE(Case(classe, 1)->text(), QStringLiteral("j'aime"));
+    QCOMPARE(Case(classe, 2)->text(), QStringLiteral("tu aimes"));
+    QCOMPARE(Case(classe, 4)->text(), QStringLiteral("nous aim ons"));
+    for (int k = 1; k <= 6; ++k) QVERIFY(Case(classe, k)->isHidden());
+
+    ZoneEcriture* ecriture = feuille->Ecriture();
+    const auto lettres = [&](int k) { return ecriture->LettresEn(Case(classe, k)->pos()); };
+    QCOMPARE(Couleurs(lettres(1)), QStringLiteral("bbbbbb"));
+    QCOMPARE(Couleurs(lettres(2)), QStringLiteral("bbbbbbbb"));
+    QCOMPARE(Couleurs(lettres(3)), QStringLiteral("bbbbbbb"));
+    // "nous aim ons" against "nous aimons": right up to the extra blank.
+    QCOMPARE(Couleurs(lettres(4)), QStringLiteral("bbbbbbbbrrr"));
+    // "vous aimes" against "vous aimez": only the last letter is wrong.
+    QCOMPARE(Couleurs(lettres(5)), QStringLiteral("bbbbbbbbbr"));
+    QCOMPARE(Couleurs(lettres(6)), QStringLiteral("bbbbbbbbbb"));
+    QString ecrit;
+    for (const auto& lettre : lettres(5)) ecrit += lettre.c;
+    QCOMPARE(ecrit, QStringLiteral("vous aimez"));  // the expected form is what is shown
+    QCOMPARE(classe.ecran->ImageGrenouille(), 1);
+    QCOMPARE(classe.ecran->ImageEnfants(), 1);
+    Capture(classe.fenetre, QStringLiteral("niveau2-corrige"));
+
+    // Left button on "Suite...": the next exercise, same verb and tense.
+    QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("OK"));
+    QVERIFY(!feuille->isHidden());
+    for (int k = 1; k <= 6; ++k) {
+      QVERIFY(!Case(classe, k)->isHidden());
+      QCOMPARE(Case(classe, k)->text(), prerempli[k - 1]);
+    }
+    QVERIFY(lettres(1).empty());
+    QCOMPARE(classe.dialoguesOuverts, 1);
+  }
+
+  void subjonctifEtDoublesBlancs() {
+    Classe classe;
+    classe.Entre({2, 13, QStringLiteral("chanter")});
+    QCOMPARE(Case(classe, 1)->text(), QStringLiteral("que  "));
+    QCOMPARE(Case(classe, 3)->text(), QStringLiteral("qu' "));
+    Tape(classe, 1, QStringLiteral("je chante"));
+    Tape(classe, 2, QStringLiteral("tu chantes"));
+    Tape(classe, 3, QStringLiteral("il chante"));
+    Tape(classe, 4, QStringLiteral(" nous   chantions"));
+    Tape(classe, 5, QStringLiteral("vous chantiez "));
+    Tape(classe, 6, QStringLiteral("ils chantent"));
+    QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(Case(classe, 1)->text(), QStringLiteral("que je chante"));
+    QCOMPARE(Case(classe, 4)->text(), QStringLiteral("que nous chantions"));
+    for (int k = 1; k <= 6; ++k) {
+      const auto lettres = classe.ecran->Feuille()->Ecriture()->LettresEn(Case(classe, k)->pos());
+      QVERIFY(!lettres.empty());
+      QVERIFY2(!Couleurs(lettres).contains('r'), qPrintable(QString::number(k)));
+    }
+  }
+
+  void boutonDroit() {
+    Classe classe;
+    classe.Entre({2, 0, QStringLiteral("finir")});
+    FeuilleNiveau2* feuille = classe.ecran->Feuille();
+
+    // Before the correction: only the message.
+    RepondAuxBoites({Reponse::Oui});
+    QTest::mouseClick(feuille->BoutonOK(), Qt::RightButton);
+    QCOMPARE(ReponsesEnAttente(), std::size_t{0});
+    QCOMPARE(JournalBoites().back().texte,
+             QStringLiteral("Finir d'abord l'exercice en appuyant sur <OK> avec le bouton gauche "
+                            "de la souris !"));
+    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("OK"));
+    QVERIFY(!Case(classe, 1)->isHidden());
+
+    // While the sheet is up, leaving does nothing.
+    classe.ecran->QuitteExercices();
+    QVERIFY(classe.ecran->EstOuvert());
+    QCOMPARE(classe.hote.livreMontre, 0);
+
+    // Right button on "Suite...": the sheet closes and "Nouveau" opens the set-up.
+    QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QTest::mouseClick(feuille->BoutonOK(), Qt::RightButton);
+    QVERIFY(feuille->isHidden());
+    QCOMPARE(classe.ecran->Etat().NiveauExercice, 0);
+    QCOMPARE(classe.ecran->TempsExercice()->text(), QString());
+    QCOMPARE(classe.ecran->VerbeExercice()->text(), QString());
+    QVERIFY(classe.ecran->BoutonNouveau()->isEnabled());
+
+    classe.reglages.push_back({1, 0, QStringLiteral("finir")});
+    QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::LeftButton);
+    QCOMPARE(classe.dialoguesOuverts, 2);
+    QCOMPARE(classe.ecran->Etat().NiveauExercice, 1);
+    QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("je fi"));
+
+    // Without the sheet, leaving works.
+    QTest::mouseClick(classe.ecran->BoutonRetour(), Qt::LeftButton);
+    QVERIFY(!classe.ecran->EstOuvert());
+    QCOMPARE(classe.hote.livreMontre, 1);
+    QVERIFY(!classe.Moteur().ModeExercice);
+  }
+
+  void toucheEntreeEtFleches() {
+    Classe classe;
+    classe.Entre({2, 0, QStringLiteral("aimer")});
+    QApplication::setActiveWindow(&classe.fenetre);
+    Case(classe, 1)->setFocus();
+    QTest::keyClick(Case(classe, 1), Qt::Key_Return);
+    QTRY_VERIFY(Case(classe, 2)->hasFocus());
+    QTest::keyClick(Case(classe, 2), Qt::Key_Down);
+    QTRY_VERIFY(Case(classe, 3)->hasFocus());
+    QTest::keyClick(Case(classe, 3), Qt::Key_Up);
+    QTRY_VERIFY(Case(classe, 2)->hasFocus());
+    Case(classe, 6)->setFocus();
+    QTest::keyClick(Case(classe, 6), Qt::Key_Return);
+    QVERIFY(Case(classe, 6)->hasFocus());
+    Case(classe, 1)->setFocus();
+    QTest::keyClick(Case(classe, 1), Qt::Key_Up);
+    QVERIFY(Case(classe, 1)->hasFocus());
+    QCOMPARE(Case(classe, 1)->text(), QStringLiteral("j'"));  // the keys typed nothing
+  }
+
+  void reglesDeRangement_data() {
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("rangee");
+    QTest::newRow("majuscules") << "Tu AIMES"
+                                << "tu aimes";
+    QTest::newRow("blancs aux bouts") << "  nous aimons   "
+                                      << "nous aimons";
+    QTest::newRow("double blanc") << "que  je chante"
+                                  << "que je chante";
+    QTest::newRow("triple blanc") << "que   je chante"
+                                  << "que je chante";
+    QTest::newRow("blanc dans la forme") << "nous aim ons"
+                                         << "nous aim ons";
+  }
+  void reglesDeRangement() {
+    QFETCH(QString, saisie);
+    QFETCH(QString, rangee);
+    QCOMPARE(RangeReponse(saisie), rangee);
+  }
+
+  void preremplissage_data() {
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<int>("personne");
+    QTest::addColumn<QString>("debut");
+    QTest::newRow("je") << "je chante" << 1 << "je ";
+    QTest::newRow("j'") << "j'aime" << 1 << "j'";
+    QTest::newRow("nous") << "nous aimons" << 4 << "nous ";
+    QTest::newRow("ils") << "ils aiment" << 6 << "ils ";
+    QTest::newRow("que") << "que nous chantions" << 4 << "que  ";
+    QTest::newRow("qu'") << "qu' ils chantent" << 6 << "qu' ";
+    QTest::newRow("que j'") << "que j'aime" << 1 << "que  ";
+  }
+  void preremplissage() {
+    QFETCH(QString, forme);
+    QFETCH(int, personne);
+    QFETCH(QString, debut);
+    QCOMPARE(Preremplissage(forme, personne), debut);
+  }
+};
+
+QTEST_MAIN(Niveau2Test)
+#include "exercices_niveau2_test.moc"
