@@ -3,12 +3,14 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QTreeView>
@@ -181,13 +183,16 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   m_repertoire1->scrollTo(m_repertoire1->currentIndex());
   MontreLecteur(RacineDe(m_repertoire));
 
-  // The folders load in the background: keep the current one in sight while its parents arrive.
+  // The folders load and sort in the background, each step moving the rows: the current folder
+  // is brought back in sight after each, until the user takes the list in hand.
   connect(m_dossiers, &QFileSystemModel::directoryLoaded, this, [this](const QString& charge) {
-    if (!m_repertoire.startsWith(charge)) return;
-    QTimer::singleShot(0, this, [this] {
-      m_repertoire1->scrollTo(m_repertoire1->currentIndex(), QAbstractItemView::PositionAtCenter);
-    });
+    if (m_repertoire.startsWith(charge)) QTimer::singleShot(0, this, &F_SON::GardeRepertoireEnVue);
   });
+  connect(m_dossiers, &QAbstractItemModel::layoutChanged, this, &F_SON::GardeRepertoireEnVue);
+  for (QObject* prise :
+       {static_cast<QObject*>(m_repertoire1), static_cast<QObject*>(m_repertoire1->viewport()),
+        static_cast<QObject*>(m_repertoire1->verticalScrollBar())})
+    prise->installEventFilter(this);
   connect(m_sons, &QComboBox::activated, this, &F_SON::ChoisitEvenement);
   connect(m_fichier1, &QListView::clicked, this,
           [this](const QModelIndex& index) { ChoisitFichier(m_fichiers->fileName(index)); });
@@ -208,6 +213,24 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
           [this] { Presse(m_annule, [this] { reject(); }); });
 
   CentreFenetre(*this);
+}
+
+void F_SON::GardeRepertoireEnVue() {
+  if (m_repertoireSuivi)
+    m_repertoire1->scrollTo(m_repertoire1->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+bool F_SON::eventFilter(QObject* objet, QEvent* evenement) {
+  switch (evenement->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+      m_repertoireSuivi = false;
+      break;
+    default:
+      break;
+  }
+  return QDialog::eventFilter(objet, evenement);
 }
 
 void F_SON::paintEvent(QPaintEvent*) {

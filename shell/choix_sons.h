@@ -43,6 +43,7 @@ class F_SON : public QDialog {
   bool ChoisitLecteur(const QString& racine);  // as a change of drive; false when it was refused
 
  protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -54,6 +55,8 @@ class F_SON : public QDialog {
   void Aide();
   void RemplitLecteurs();
   void MontreLecteur(const QString& racine);
+  // Scrolls the directory list to the current folder, unless the user has taken it in hand.
+  void GardeRepertoireEnVue();
 
   QComboBox* m_sons;
   QLabel* m_cheminSon;
@@ -71,6 +74,7 @@ class F_SON : public QDialog {
   std::array<QString, kNombreSlots> m_provisoires;
   QString m_repertoire;
   int m_position = -1;  // list position of the current event; its slot is position + 1
+  bool m_repertoireSuivi = true;
 };
 
 // True when the chooser's OK takes this path over: it ends in "WAV" (any case) and holds a

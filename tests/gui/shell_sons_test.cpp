@@ -216,6 +216,38 @@ class SonsTest : public QObject {
     QVERIFY(choix.Fichier1()->isEnabled() && choix.BoutonOK()->isEnabled());
   }
 
+  // The directory list opens on the program's folder and keeps it in sight while the folders load
+  // and sort in the background, which moves the rows (here a sort forced from the test); once the
+  // user has scrolled, the list stays where he put it.
+  void repertoireEnVue() {
+    const QString voisins = m_dossier.filePath(QStringLiteral("installation"));
+    for (int i = 0; i < 60; ++i)
+      QDir(voisins).mkpath(QStringLiteral("d%1").arg(i, 2, 10, QLatin1Char('0')));
+    const QString programme = voisins + QStringLiteral("/tempora");
+    QDir().mkpath(programme);
+    DefinitDossierExecutable(programme);
+    F_SON choix;
+    DefinitDossierExecutable(m_dossier.path());
+    choix.show();
+    QTreeView* arbre = choix.Repertoire1();
+    auto* modele = qobject_cast<QFileSystemModel*>(arbre->model());
+    QCOMPARE(modele->filePath(arbre->currentIndex()), programme);
+    const auto enVue = [arbre] {
+      return arbre->viewport()->rect().contains(arbre->visualRect(arbre->currentIndex()));
+    };
+    QTRY_COMPARE(modele->rowCount(arbre->currentIndex().parent()), 61);
+    QTRY_VERIFY(enVue());
+    modele->sort(0, Qt::DescendingOrder);
+    QVERIFY(enVue());
+
+    QWheelEvent molette(QPointF(10, 10), arbre->viewport()->mapToGlobal(QPointF(10, 10)), {},
+                        {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(arbre->viewport(), &molette);
+    arbre->scrollToTop();
+    modele->sort(0, Qt::AscendingOrder);
+    QVERIFY(!enVue());
+  }
+
   // Clicking a real file of the list sets the path; OK keeps it; a directory change empties it.
   void choisirPuisOK() {
     F_SON choix;
