@@ -60,6 +60,12 @@ bool ChampVerbe::event(QEvent* evenement) {
 }
 
 void ChampVerbe::keyPressEvent(QKeyEvent* touche) {
+  // Hidden while a verb is shown, the field may keep the focus: its text is the verb every tense
+  // change conjugates, so nothing typed then may reach it.
+  if (isHidden()) {
+    touche->ignore();
+    return;
+  }
   const int code = CodeFrappe(*touche);
   if (code == kEntree) emit EntreeFrappee();
   if (code < 0) {

@@ -276,6 +276,23 @@ class FenetreTest : public QObject {
     QVERIFY(F().I_Options->isVisible());
   }
 
+  // Once the verb is shown its field is hidden: keys typed then must not change the verb the next
+  // tense is conjugated for, nor ask for lower case.
+  void frappeVerbeAffiche() {
+    Valide(QStringLiteral("finir"));
+    Tape(F().Texte1, QStringLiteral("xy"));
+    QTest::keyClick(F().Texte1, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(F().Texte1, Qt::Key_Backspace);
+    QCOMPARE(F().Texte1->text(), QStringLiteral("finir"));
+    QVERIFY(!F().Bt_OK->isEnabled());
+    QVERIFY(JournalBoites().empty());
+    QTest::keyClick(F().Texte1, Qt::Key_Down);
+    QCOMPARE(F().Etat().IndiceTemps, 1);
+    QCOMPARE(F().Etat().VerbeCourant, std::string("finir"));
+    QCOMPARE(Lignes().first(), QStringLiteral("je\tfinissais"));
+    QVERIFY(F().I_Options->isVisible());
+  }
+
   void verbeInconnu() {
     RepondAuxBoites({Reponse::Oui});
     Valide(QStringLiteral("écrier"));
