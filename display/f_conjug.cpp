@@ -347,7 +347,8 @@ void F_CONJUG::showEvent(QShowEvent* evenement) {
 void F_CONJUG::closeEvent(QCloseEvent* evenement) {
   // The window is only ever closed by the end of the program; until the quit
   // sequence is connected, the close box simply closes it.
-  if (!isSignalConnected(QMetaMethod::fromSignal(&F_CONJUG::QuitterDemande))) {
+  if (m_fermeturePermise ||
+      !isSignalConnected(QMetaMethod::fromSignal(&F_CONJUG::QuitterDemande))) {
     evenement->accept();
     return;
   }

@@ -81,6 +81,9 @@ class F_CONJUG : public QMainWindow {
   // True while the exercise screen is open (the engine's ModeExercice; the
   // exercise screen sets it together with M_Retour and Bt_Ferme).
   bool ModeExercice() const { return m_conj.ModeExercice; }
+  // Called once the user has confirmed the end of the program: the window then accepts the close
+  // that ending the application asks of every window.
+  void PermetFermeture() { m_fermeturePermise = true; }
   // True while the pages are flying.
   bool EnVol() const { return Timer_Vole.isActive(); }
   // Number of ticks the last flight moved the pages (8 for a full flight).
@@ -206,6 +209,7 @@ class F_CONJUG : public QMainWindow {
   std::int16_t m_ticsVol = 0;
   int m_ticsDernierVol = 0;
   bool m_charge = false;
+  bool m_fermeturePermise = false;
 };
 
 }  // namespace tempora::affichage

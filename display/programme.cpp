@@ -105,6 +105,7 @@ void Programme::Quitte() {
     Sablier(1);
     EnregistreReglagesProgramme();
     Sablier(0);
+    fenetre.PermetFermeture();
     emit Termine();
     return;
   }

@@ -214,6 +214,12 @@ class ProgrammeTest : public QObject {
     QCOMPARE(QString::fromUtf8(octets).split(QStringLiteral("\r\n")).mid(0, 21),
              LignesReglages(ReglagesCourants()));
     QCOMPARE(octets.split('\n').value(7), QByteArray("0\r"));
+    // Ending the application closes every window first: the main window must let it, without a
+    // second question (answered Non here, should it come).
+    RepondAuxBoites({Reponse::Non});
+    QVERIFY(F().close());
+    QCOMPARE(JournalBoites().size(), 1u);
+    QCOMPARE(ReponsesEnAttente(), 1u);
   }
 
   // Quit answered Non: nothing written, the book reopens on an empty verb field.
