@@ -309,7 +309,8 @@ int AfficheMessage(const QString& mode, int placement, const QString& titre, con
 bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte, bool ouiNon,
                     QWidget* parent) {
   static constexpr QMessageBox::Icon kIcones[] = {QMessageBox::Critical, QMessageBox::Warning,
-                                                  QMessageBox::Question, QMessageBox::Information};
+                                                  QMessageBox::Question, QMessageBox::Information,
+                                                  QMessageBox::NoIcon};
   QMessageBox boite(kIcones[static_cast<int>(icone)], titre, texte,
                     ouiNon ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     parent ? parent : QApplication::activeWindow());

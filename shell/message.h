@@ -39,7 +39,8 @@ int AfficheMessage(const QString& mode, int placement, const QString& titre, con
 // only.
 void PrepareQuestionOuiNon();
 
-enum class IconeSysteme { Stop, Exclamation, Question, Information };
+// Aucune: a text-only box, without any icon.
+enum class IconeSysteme { Stop, Exclamation, Question, Information, Aucune };
 
 // The system's standard message box: Yes/No buttons when `ouiNon`, OK alone otherwise.
 // Returns true for Yes (or OK). Error messages are preceded by the error sound: the caller plays

@@ -194,7 +194,7 @@ void LISTVERB::Confirme() {
   const QList<QListWidgetItem*> choix = m_afficheVerbe->selectedItems();
   const QString verbe = choix.isEmpty() ? QString() : choix.front()->text();
   if (m_mode == ModeListe::Exercice && EstPronominal(verbe.toStdString())) {
-    MessageSysteme(IconeSysteme::Information, kNomProgramme,
+    MessageSysteme(IconeSysteme::Aucune, kNomProgramme,
                    QStringLiteral("Ne pas choisir un verbe à la forme pronominale (se ..., s'...) !"),
                    false, this);
     Bt_OK->SetStyle(kSouleve);

@@ -1,5 +1,6 @@
 // The verb-list window driven through its real lists, buttons and keys.
 #include <QListWidget>
+#include <QMessageBox>
 #include <QtTest>
 #include <memory>
 
@@ -208,7 +209,14 @@ class FenetreListeTest : public QObject {
     CliqueLettre(*fenetre, 'a');
     CliqueVerbe(*fenetre, QStringLiteral("s'absenter"));
     RepondAuxBoites({Reponse::Oui});
+    // The refusal is a text-only box.
+    std::optional<QMessageBox::Icon> icone;
+    QTimer::singleShot(0, [&icone] {
+      if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        icone = boite->icon();
+    });
     QTest::mousePress(fenetre->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(icone, std::optional<QMessageBox::Icon>(QMessageBox::NoIcon));
     QVERIFY(fenetre->isVisible());
     QVERIFY(!fenetre->Resultat());
     QCOMPARE(JournalBoites().size(), std::size_t{1});
