@@ -324,7 +324,12 @@ bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& tex
   Note(titre, texte, true, ouiNon);
   Reponse reponse;
   if (ReponseSuivante(reponse)) new RepondeurSysteme(boite, reponse);
+  // A box that waits for the user is no long step: the pointer is normal over it, and the
+  // caller's hourglass comes back afterwards.
+  const bool sablier = QGuiApplication::overrideCursor() != nullptr;
+  if (sablier) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   const int resultat = boite.exec();
+  if (sablier) QGuiApplication::restoreOverrideCursor();
   return resultat == QMessageBox::Yes || resultat == QMessageBox::Ok;
 }
 

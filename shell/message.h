@@ -44,7 +44,7 @@ enum class IconeSysteme { Stop, Exclamation, Question, Information, Aucune };
 
 // The system's standard message box: Yes/No buttons when `ouiNon`, OK alone otherwise.
 // Returns true for Yes (or OK). Error messages are preceded by the error sound: the caller plays
-// it.
+// it. The hourglass, if on, gives way to the normal pointer while the box waits for its answer.
 bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte,
                     bool ouiNon = false, QWidget* parent = nullptr);
 

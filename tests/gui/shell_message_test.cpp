@@ -1,9 +1,11 @@
 // The message box F_MSG, the system box wrapper, their test answers and the error report.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
+#include "attente.h"
 #include "bouton.h"
 #include "commun.h"
 #include "dessin.h"
@@ -225,6 +227,26 @@ class MessageTest : public QObject {
     QCOMPARE(JournalBoites()[2].texte, QStringLiteral("Voulez-vous quitter le programme ?"));
     QVERIFY(JournalBoites()[2].systeme);
     QVERIFY(!JournalBoites()[0].systeme);
+  }
+
+  // Over a system box the pointer is the normal one, even when the caller was in a long step;
+  // the hourglass comes back when the box closes.
+  void pointeurSurLaBoiteSysteme() {
+    Sablier(1);
+    std::optional<Qt::CursorShape> pendant;
+    QTimer::singleShot(0, [&pendant] {
+      if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) &&
+          QGuiApplication::overrideCursor())
+        pendant = QGuiApplication::overrideCursor()->shape();
+    });
+    RepondAuxBoites({Reponse::Oui});
+    MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
+                   QStringLiteral("Vérifiez la bonne connection..."));
+    QCOMPARE(pendant, std::optional<Qt::CursorShape>(Qt::ArrowCursor));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Sablier(0);
+    QVERIFY(!QGuiApplication::overrideCursor());
   }
 
   void genreDeLErreur() {
