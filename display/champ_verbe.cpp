@@ -62,7 +62,7 @@ bool ChampVerbe::event(QEvent* evenement) {
 void ChampVerbe::keyPressEvent(QKeyEvent* touche) {
   // Hidden while a verb is shown, the field may keep the focus: its text is the verb every tense
   // change conjugates, so nothing typed then may reach it.
-  if (isHidden()) {
+  if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
     touche->ignore();
     return;
   }
