@@ -114,11 +114,6 @@ void F_CONJUG::AfficheEntete(int indice) {
   Sablier(0);
 }
 
-void F_CONJUG::ChoisitMenuTemps(int indice) {
-  AfficheEntete(indice);
-  Et_TempsExercice->setText(Texte(m_conj.TitreTemps));
-}
-
 void F_CONJUG::CocheTemps() {
   for (int i = 0; i < kNombreTemps; ++i) {
     M_Temps[static_cast<std::size_t>(i)]->setChecked(i == m_conj.IndiceTemps);

@@ -91,10 +91,6 @@ void F_CONJUG::VidePage() {
 
   Ouvrir->hide();
 
-  for (QLabel* etiquette : {Et_VerbeExercice, Et_AfficheExercice, Et_TempsExercice}) {
-    etiquette->hide();
-    etiquette->clear();
-  }
   for (QLabel* etiquette : {Et_Auxiliaire, Et_Participe, Et_Groupe, Et_Verbe, Et_Souligne}) {
     etiquette->hide();
   }
@@ -262,14 +258,6 @@ void F_CONJUG::PlaceBoutons() {
     bouton->SetCouleurLegende(QColor(kRougeFonce));
     bouton->setEnabled(true);
   }
-  Bt_Suivant->move(Bt_Suivant->x(), kHautBoutonsExercice);
-  Bt_Ferme->move(Bt_Ferme->x(), kHautBoutonsExercice);
-  Bt_Ferme->SetFond(fond);
-  for (BoutonImage* bouton : {Bt_Reponse, Bt_Ferme}) {
-    bouton->SetStyle(kSouleve);
-    bouton->SetLargeurRelief(2);
-    bouton->SetContour(false);
-  }
   for (BoutonImage* bouton : {Bt_OK, Bt_Imprime}) {
     bouton->setEnabled(false);
     bouton->SetCouleurLegende(QColor(kGris));
@@ -282,8 +270,8 @@ void F_CONJUG::PlaceBoutons() {
 }
 
 void F_CONJUG::CacheBoutons() {
-  for (BoutonImage* bouton : {Bt_Quitte, Bt_Aide, Bt_Imprime, Bt_Exercice, Bt_Liste, Bt_OK,
-                              Bt_Efface, Bt_Ferme, Bt_Reponse, Bt_Suivant}) {
+  for (BoutonImage* bouton :
+       {Bt_Quitte, Bt_Aide, Bt_Imprime, Bt_Exercice, Bt_Liste, Bt_OK, Bt_Efface}) {
     bouton->hide();
   }
 }

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "attente.h"
@@ -174,15 +173,6 @@ void F_CONJUG::CreeControles() {
   Et_Auxiliaire = NouvelleEtiquette(Picture1, "Et_Auxiliaire", PoliceInterface(8.25),
                                     texteFenetre, Qt::AlignLeft);
 
-  QFont italique = PoliceInterface(12);
-  italique.setItalic(true);
-  Et_TempsExercice = NouvelleEtiquette(Picture1, "Et_TempsExercice", italique, QColor(kGris),
-                                       Qt::AlignHCenter);
-  Et_VerbeExercice = NouvelleEtiquette(Picture1, "Et_VerbeExercice", italique, QColor(kGris),
-                                       Qt::AlignHCenter);
-  Et_AfficheExercice = NouvelleEtiquette(Picture1, "Et_AfficheExercice", PoliceInterface(15),
-                                         QColor(kGris), Qt::AlignHCenter);
-
   Ouvrir = new QPushButton(QStringLiteral("Cliquez ici !"), Picture1);
   Ouvrir->setObjectName(QStringLiteral("Ouvrir"));
   Ouvrir->setGeometry(kOuvrir);
@@ -236,7 +226,7 @@ void F_CONJUG::CreeMenus() {
     QAction* action = menu->addAction(
         QString::fromUtf8(temps.nom.data(), static_cast<qsizetype>(temps.nom.size())));
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, i] { ChoisitMenuTemps(i); });
+    connect(action, &QAction::triggered, this, [this, i] { AfficheEntete(i); });
     M_Temps[static_cast<std::size_t>(i)] = action;
   }
   ActiveMenusTemps(false);
@@ -295,9 +285,6 @@ void F_CONJUG::CreeBoutons() {
   Bt_Liste = NouveauBouton(QStringLiteral("Liste"), "Bt_Liste");
   Bt_OK = NouveauBouton(QStringLiteral("Valider"), "Bt_OK");
   Bt_Efface = NouveauBouton(QStringLiteral("Effacer"), "Bt_Efface");
-  Bt_Ferme = NouveauBouton(QStringLiteral("Retour"), "Bt_Ferme");
-  Bt_Suivant = NouveauBouton(QStringLiteral("Nouveau"), "Bt_Suivant");
-  Bt_Reponse = NouveauBouton(QStringLiteral("Les réponses"), "Bt_Reponse");
 }
 
 void F_CONJUG::Presse(BoutonImage* bouton, const std::function<void()>& action, bool horsExercice) {
@@ -320,9 +307,6 @@ void F_CONJUG::BrancheBoutons() {
   relie(Bt_Liste, [this] { emit ListeDemandee(); });
   relie(Bt_OK, [this] { VerifieVerbe(); }, true);
   relie(Bt_Efface, [this] { RetourDepart(); }, true);
-  relie(Bt_Ferme, [this] { emit RetourExerciceDemande(); });
-  relie(Bt_Suivant, [this] { emit NouvelExerciceDemande(Qt::LeftButton); });
-  relie(Bt_Reponse, [this] { emit ReponsesDemandees(); });
 }
 
 void F_CONJUG::showEvent(QShowEvent* evenement) {
@@ -382,14 +366,6 @@ bool F_CONJUG::eventFilter(QObject* objet, QEvent* evenement) {
         // The move belongs to the button alone: the book under it must not
         // take the tooltip away again.
         MontreInfoBulle(bouton);
-        return true;
-      }
-      break;
-    case QEvent::MouseButtonPress:
-      if (widget == Bt_Suivant &&
-          static_cast<QMouseEvent*>(evenement)->button() == Qt::RightButton &&
-          Bt_Suivant->isEnabled()) {
-        Presse(Bt_Suivant, [this] { emit NouvelExerciceDemande(Qt::RightButton); });
         return true;
       }
       break;

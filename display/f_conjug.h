@@ -79,7 +79,7 @@ class F_CONJUG : public QMainWindow {
   // True while a verb is shown (the verb field is hidden).
   bool VerbeAffiche() const;
   // True while the exercise screen is open (the engine's ModeExercice; the
-  // exercise screen sets it together with M_Retour and Bt_Ferme).
+  // exercise screen sets it together with M_Retour).
   bool ModeExercice() const { return m_conj.ModeExercice; }
   // Called once the user has confirmed the end of the program: the window then accepts the close
   // that ending the application asks of every window.
@@ -101,9 +101,6 @@ class F_CONJUG : public QMainWindow {
   QLabel* Et_Souligne = nullptr;
   QLabel* Et_Participe = nullptr;
   QLabel* Et_Auxiliaire = nullptr;
-  QLabel* Et_VerbeExercice = nullptr;
-  QLabel* Et_AfficheExercice = nullptr;
-  QLabel* Et_TempsExercice = nullptr;
   QPushButton* Ouvrir = nullptr;
   BandeAttente* MsgPatiente = nullptr;
   BandeInfo* I_INFO = nullptr;
@@ -115,9 +112,6 @@ class F_CONJUG : public QMainWindow {
   BoutonImage* Bt_Liste = nullptr;
   BoutonImage* Bt_OK = nullptr;
   BoutonImage* Bt_Efface = nullptr;
-  BoutonImage* Bt_Ferme = nullptr;
-  BoutonImage* Bt_Suivant = nullptr;
-  BoutonImage* Bt_Reponse = nullptr;
 
   QMenu* M_Fichier = nullptr;
   QMenu* M_Options = nullptr;  // filled by the display options
@@ -150,9 +144,7 @@ class F_CONJUG : public QMainWindow {
   // the printer before the engine writes the tense.
   void TitreTempsImprime(const QString& titreTemps);
   void ExerciceDemande();         // M_Exercice, Bt_Exercice: EntreExercices
-  void RetourExerciceDemande();   // M_Retour, Bt_Ferme: QuitteExercices
-  void NouvelExerciceDemande(Qt::MouseButton bouton);  // Bt_Suivant ("Nouveau")
-  void ReponsesDemandees();       // Bt_Reponse ("Les réponses")
+  void RetourExerciceDemande();   // M_Retour: QuitteExercices
   void AideRapideDemandee();      // M_AideRapide (F1)
   void AideDemandee();            // M_Aide, Bt_Aide, "Index de l'aide"
   void ConfigurationDemandee();   // M_Instruction ("Configuration matérielle")
@@ -193,7 +185,6 @@ class F_CONJUG : public QMainWindow {
   void CaractereRefuse();
   void ToucheFleche(int touche);
   void CocheTemps();     // check mark of the current tense in the mood menus
-  void ChoisitMenuTemps(int indice);
   void OuvreMenuComplet(const QPoint& global);
   void SourisSurLivre();
   void MontreInfoBulle(QObject* controle);

@@ -32,9 +32,8 @@ inline constexpr int kHautChamp = 96;
 inline constexpr int kLargeurChamp = 217;
 inline constexpr int kHauteurChamp = 37;
 
-// The button row and the exercise buttons.
+// The button row.
 inline constexpr int kHautBoutons = 490;
-inline constexpr int kHautBoutonsExercice = 440;
 inline constexpr int kLargeurBouton = 100;
 inline constexpr int kHauteurBouton = 33;
 

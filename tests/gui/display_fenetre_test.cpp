@@ -408,7 +408,7 @@ class FenetreTest : public QObject {
     }
     F().M_Temps[3]->trigger();
     QCOMPARE(F().Etat().IndiceTemps, 3);
-    QCOMPARE(F().Et_TempsExercice->text(), QStringLiteral("Futur simple de l'indicatif"));
+    QCOMPARE(F().Etat().TitreTemps, std::string("Futur simple de l'indicatif"));
     QCOMPARE(F().M_Temps[15]->text(), QStringLiteral("Passé"));
   }
 

@@ -91,7 +91,7 @@ class FenetreTest : public QObject {
     QVERIFY(!fenetre.M_Retour->isVisible());
     QVERIFY(!fenetre.Bt_Exercice->isHidden());
     AttendLeLivreOuvert(fenetre);
-    QVERIFY(fenetre.Bt_Suivant->isHidden());
+    QVERIFY(ecran.BoutonNouveau()->isHidden());
 
     // The book works as before.
     QTest::keyClicks(fenetre.Texte1, QStringLiteral("aimer"));
