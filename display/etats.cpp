@@ -14,6 +14,7 @@
 #include "geometrie.h"
 #include "infobulle.h"
 #include "message.h"
+#include "options.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
 #include "reglages.h"
@@ -165,7 +166,7 @@ QString F_CONJUG::FixePolicePage(const QString& nom) {
   QFont police = I_CONJUG->Police();
   police.setFamily(nom);
   I_CONJUG->FixePolice(police);
-  return QFontInfo(police).family();
+  return NomDeFamille(QFontInfo(police).family());
 }
 
 void F_CONJUG::FixeTaillePage(int taille) {

@@ -72,7 +72,8 @@ class F_CONJUG : public QMainWindow {
   EcranExercices* Exercices() const { return m_exercices; }
 
   // ---- For the display options ----------------------------------------------
-  // Gives the page font `nom` and returns the family the page really uses.
+  // Gives the page font `nom` and returns the family the page really uses (without the
+  // foundry the font list may add to it).
   QString FixePolicePage(const QString& nom);
   // Gives the page the size of the settings (TaillePolice).
   void FixeTaillePage(int taille);

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
+#include <algorithm>
 
 #include "attente.h"
 #include "bouton.h"
@@ -19,24 +20,17 @@ namespace {
 constexpr std::array<const char*, 3> kCouleurs = {"Neutre", "Couleur 1", "Couleur 2"};
 }
 
-QString FixePoliceDeLaPage(F_CONJUG& fenetre, const QString& nom) {
-  QFont police = fenetre.I_CONJUG->Police();
-  police.setFamily(nom);
-  fenetre.I_CONJUG->FixePolice(police);
-  return QFontInfo(police).family();
-}
-
-void FixeTailleDeLaPage(F_CONJUG& fenetre, int taille) {
-  QFont police = fenetre.I_CONJUG->Police();
-  police.setPointSize(taille);
-  fenetre.I_CONJUG->FixePolice(police);
-}
+QString NomDeFamille(const QString& famille) { return famille.section(QStringLiteral(" ["), 0, 0); }
 
 std::vector<QString> PolicesProposees() {
   std::vector<QString> polices;
   for (const QString& famille : QFontDatabase::families()) {
     if (QFontDatabase::isPrivateFamily(famille)) continue;
-    polices.push_back(famille);
+    // A family that several foundries supply comes once per foundry ("C059 [urw]", "C059
+    // [UKWN]"): it is offered once.
+    const QString nom = NomDeFamille(famille);
+    if (std::find(polices.begin(), polices.end(), nom) != polices.end()) continue;
+    polices.push_back(nom);
     if (polices.size() == static_cast<std::size_t>(kMaxPolices)) break;
   }
   return polices;
@@ -104,7 +98,13 @@ void MenuOptions::Remplit() {
 
 void MenuOptions::RafraichitCoches() {
   const Reglages& reglages = ReglagesCourants();
-  for (QAction* police : M_Police) police->setChecked(police->text() == reglages.PoliceChoisie);
+  // A font name that the system replaces ("Arial" where only its metric twin is installed) has
+  // no entry of its own: the entry of the font the page really uses is checked then.
+  QString cochee = reglages.PoliceChoisie;
+  if (std::none_of(M_Police.begin(), M_Police.end(),
+                   [&cochee](const QAction* police) { return police->text() == cochee; }))
+    cochee = NomDeFamille(QFontInfo(m_fenetre.I_CONJUG->Police()).family());
+  for (QAction* police : M_Police) police->setChecked(police->text() == cochee);
   const bool verbe = m_fenetre.VerbeAffiche();
   M_ChoixTaillePolice->menuAction()->setEnabled(verbe);
   for (QAction* taille : M_TaillePolice)
@@ -119,7 +119,7 @@ void MenuOptions::ChoisitPolice(int entree) {
   if (entree < 0 || entree >= static_cast<int>(M_Police.size())) return;
   Reglages& reglages = ReglagesCourants();
   reglages.PoliceChoisie =
-      FixePoliceDeLaPage(m_fenetre, M_Police[static_cast<std::size_t>(entree)]->text());
+      m_fenetre.FixePolicePage(M_Police[static_cast<std::size_t>(entree)]->text());
   if (m_fenetre.VerbeAffiche())
     m_fenetre.Etat().ConjugueVerbe();
   else
@@ -130,7 +130,7 @@ void MenuOptions::ChoisitPolice(int entree) {
 void MenuOptions::ChoisitTaille(int entree) {
   Reglages& reglages = ReglagesCourants();
   reglages.TaillePolice = kTailleMin + entree;
-  FixeTailleDeLaPage(m_fenetre, reglages.TaillePolice);
+  m_fenetre.FixeTaillePage(reglages.TaillePolice);
   if (m_fenetre.VerbeAffiche()) m_fenetre.Etat().ConjugueVerbe();
   RafraichitCoches();
 }

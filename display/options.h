@@ -50,12 +50,12 @@ class MenuOptions : public QObject {
   F_CONJUG& m_fenetre;
 };
 
-// The screen's font names offered by the font menu, in the font list's order (at most 25).
+// The screen's font families offered by the font menu, in the font list's order, each once (at
+// most 25).
 std::vector<QString> PolicesProposees();
 
-// The page font takes family `nom`; returns the family the window system really gives it.
-QString FixePoliceDeLaPage(F_CONJUG& fenetre, const QString& nom);
-// The page font takes size `taille` (points).
-void FixeTailleDeLaPage(F_CONJUG& fenetre, int taille);
+// A font family as the menu and the settings name it: without the foundry that the font list
+// adds when several supply the family ("C059 [urw]" is "C059").
+QString NomDeFamille(const QString& famille);
 
 }  // namespace tempora::affichage

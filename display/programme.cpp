@@ -67,8 +67,8 @@ void Programme::ChargeFenetre() {
 
   m_fenetre = std::make_unique<F_CONJUG>();
   F_CONJUG& fenetre = *m_fenetre;
-  FixePoliceDeLaPage(fenetre, reglages.PoliceChoisie);
-  FixeTailleDeLaPage(fenetre, reglages.TaillePolice);
+  fenetre.FixePolicePage(reglages.PoliceChoisie);
+  fenetre.FixeTaillePage(reglages.TaillePolice);
   JoueSonDemarrage();
 
   m_options = new MenuOptions(fenetre);

@@ -268,6 +268,22 @@ class ProgrammeTest : public QObject {
     QVERIFY(!O().M_SonActive->isChecked());
   }
 
+  // The font menu offers each family once, and checks the font the page really uses when the
+  // settings name one the system replaces (the default "Arial" here).
+  void menuDesPolices() {
+    Demarre(Reponse::Oui);
+    QCOMPARE(ReglagesCourants().PoliceChoisie, QStringLiteral("Arial"));
+    OuvreOptions();
+    QStringList noms;
+    for (QAction* police : O().M_Police) noms << police->text();
+    QCOMPARE(noms.removeDuplicates(), 0);
+    for (const QString& nom : noms) QVERIFY2(!nom.contains(QLatin1Char('[')), qPrintable(nom));
+    const QString utilisee = QFontInfo(F().I_CONJUG->Police()).family();
+    if (noms.contains(QStringLiteral("Arial")) || !noms.contains(utilisee))
+      QSKIP("Arial is installed, or the font replacing it is not among the first fonts");
+    for (QAction* police : O().M_Police) QCOMPARE(police->isChecked(), police->text() == utilisee);
+  }
+
   // A new font rewrites the current tense at once; with no verb, the idle page comes back in it.
   void policeChangee() {
     Demarre(Reponse::Oui);
@@ -279,8 +295,9 @@ class ProgrammeTest : public QObject {
     if (autre < 0) QSKIP("a single font family is installed");
     O().M_Police[static_cast<std::size_t>(autre)]->trigger();
     const QString choisie = ReglagesCourants().PoliceChoisie;
-    QCOMPARE(choisie,
-             QFontInfo(QFont(O().M_Police[static_cast<std::size_t>(autre)]->text())).family());
+    QCOMPARE(choisie, NomDeFamille(QFontInfo(QFont(O().M_Police[static_cast<std::size_t>(autre)]
+                                                        ->text()))
+                                       .family()));
     QCOMPARE(F().I_CONJUG->Police().family(),
              O().M_Police[static_cast<std::size_t>(autre)]->text());
     QVERIFY(F().VerbeAffiche());
