@@ -40,4 +40,9 @@ constexpr int Twips(int pixels) { return pixels * kTwipsParPixel; }
 // The interface font ("MS Sans Serif" where it exists, a plain sans-serif elsewhere).
 QFont PoliceInterface(double points, bool gras = false);
 
+// Puts Qt's own dialogs and buttons (the file dialog of the PDF export, "Annuler"...) in French,
+// from the Qt translations installed on the system. False when they are not installed: those
+// texts then stay in English. REQUIRES: the application object exists.
+bool InstalleTraductionsQt();
+
 }  // namespace tempora

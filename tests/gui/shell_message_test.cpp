@@ -1,4 +1,5 @@
 // The message box F_MSG, the system box wrapper, their test answers and the error report.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -247,6 +248,15 @@ class MessageTest : public QObject {
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     Sablier(0);
     QVERIFY(!QGuiApplication::overrideCursor());
+  }
+
+  // Qt's own buttons and dialogs speak French, like the rest of the program.
+  void dialoguesDeQtEnFrancais() {
+    QVERIFY(InstalleTraductionsQt());
+    QMessageBox boite(QMessageBox::NoIcon, kTitreProgramme, QString(),
+                      QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(boite.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("&Enregistrer"));
   }
 
   void genreDeLErreur() {
