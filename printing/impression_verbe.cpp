@@ -229,9 +229,7 @@ bool ImpressionVerbe::Imprime(QPrinter& printer, const QString& ligneImprimante)
     // The engine gave up on the verb and has already sent the window back to
     // its idle state: drop the sheet without blaming the printer.
     imprimante.Abandonne();
-    m_fenetre.CachePatience();
-    m_conjugaison.VersImprimante = false;
-    m_fenetre.Sablier(false);
+    Nettoie(false);
     return false;
   }
   if (!imprimante.Termine()) return Echec();
@@ -245,10 +243,10 @@ bool ImpressionVerbe::Echec() {
   return false;
 }
 
-void ImpressionVerbe::Nettoie() {
+void ImpressionVerbe::Nettoie(bool present) {
   m_fenetre.CachePatience();
   m_conjugaison.VersImprimante = false;
-  m_fenetre.AfficheEntete(m_conjugaison, 0);
+  if (present) m_fenetre.AfficheEntete(m_conjugaison, 0);
   m_fenetre.Sablier(false);
 }
 

@@ -81,7 +81,9 @@ class ImpressionVerbe {
  private:
   bool Imprime(QPrinter& printer, const QString& ligneImprimante);
   bool Echec();
-  void Nettoie();
+  // The end of every job: the wait strip goes, and with `present` the screen shows the présent de
+  // l'indicatif again (not when the engine has sent the window back to its idle page).
+  void Nettoie(bool present = true);
 
   Conjugaison& m_conjugaison;
   FenetreImpression& m_fenetre;
