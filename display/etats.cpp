@@ -177,6 +177,9 @@ void F_CONJUG::FixeTaillePage(int taille) {
 
 void F_CONJUG::PreparePagePour(const MargesPage& marges) {
   PreparePage();
+  // The page now holds a conjugation (or, behind a usage note, nothing): the verb field, which
+  // would stand off-centre and cut by the page's new edges, comes back with the idle page.
+  Texte1->hide();
   I_CONJUG->FixeCouleur(QColor(kRougeFonce));
   I_CONJUG->setGeometry(I_PageDroite->x() + marges.retraitGauche, I_CONJUG->y(),
                         I_PageDroite->width() - marges.retraitLargeur, I_CONJUG->height());

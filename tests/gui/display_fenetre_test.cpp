@@ -319,8 +319,16 @@ class FenetreTest : public QObject {
 
   // A verb with a usage note: the note, then the idle page; the panel mark has moved, no header.
   void noteDUsage() {
+    RetourAuRepos();
+    Tape(F().Texte1, QStringLiteral("quérir"));
+    // Behind the note, the page the engine prepared holds no verb field, cut by its new edges.
+    std::optional<bool> champSousLaNote;
+    QTimer::singleShot(0, this, [this, &champSousLaNote] {
+      if (QApplication::activeModalWidget()) champSousLaNote = F().Texte1->isVisible();
+    });
     RepondAuxBoites({Reponse::Oui});
-    Valide(QStringLiteral("quérir"));
+    QTest::keyClick(F().Texte1, Qt::Key_Return);
+    QCOMPARE(champSousLaNote, std::optional<bool>(false));
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Tempora (Version 2.1)"));
     QCOMPARE(DerniereBoite().texte, QStringLiteral("Ce VERBE est employé uniquement à l'infinitif !"));
