@@ -120,7 +120,7 @@ void EcranExercices::EtapeAnimation() {
     ActiveBouton(Bt_Reponse, false);
     I_CONJUG->Etiquette()->hide();
     I_CONJUG->SetCouleurTexte(kVertAnimation);
-    window()->setEnabled(false);
+    BloqueFenetre(true);
   }
   const int ligne = ++m_ligneAnimation;
   I_CONJUG->EcritLigne(ligne, FormeEntiere(m_hote.Moteur(), ligne));
@@ -129,7 +129,7 @@ void EcranExercices::EtapeAnimation() {
   if (ligne > 5) {
     m_ligneAnimation = 0;
     TimerExercice.stop();
-    window()->setEnabled(true);
+    BloqueFenetre(false);
     m_etat.PersonneCourante = 0;
     Sablier(0);
   } else if (ligne == 1) {
