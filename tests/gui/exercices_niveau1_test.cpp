@@ -155,6 +155,57 @@ class Niveau1Test : public QObject {
     QFAIL("no seed gave a wrong proposal");
   }
 
+  void imagesEtSonsDesReponses() {
+    // What the pupil sees while each answer sound plays: the frog and a crossed
+    // box for a wrong ending, the cheering children and a ringed box for the
+    // right one; both pictures go back to the first once the sound has ended.
+    struct Vu {
+      QString son;
+      ModeSon mode;
+      int enfants, grenouille;
+      bool barree, entouree;
+    };
+    for (std::uint64_t graine = 1; graine < 20; ++graine) {
+      Classe classe(graine);
+      classe.Entre({1, 0, QStringLiteral("aimer")});
+      const Boites boites = Cherche(classe);
+      if (boites.fausse == nullptr) continue;
+
+      std::vector<Vu> vus;
+      CaseProposition* choisie = nullptr;
+      ReglagesCourants().SonActive = 1;
+      ReglagesCourants().Wav(SlotSon::ReponseJuste) = QStringLiteral("juste.wav");
+      ReglagesCourants().Wav(SlotSon::ReponseFausse) = QStringLiteral("fausse.wav");
+      InstalleLecteurSon(std::make_unique<LecteurEspion>([&](const QString& son, ModeSon mode) {
+        if (son != QLatin1String("juste.wav") && son != QLatin1String("fausse.wav")) return;
+        vus.push_back({son, mode, classe.ecran->ImageEnfants(), classe.ecran->ImageGrenouille(),
+                       choisie->EstBarree(), choisie->EstEntouree()});
+      }));
+      choisie = boites.fausse;
+      QTest::mouseClick(boites.fausse, Qt::LeftButton);
+      choisie = boites.juste;
+      QTest::mouseClick(boites.juste, Qt::LeftButton);
+      InstalleLecteurSon(nullptr);
+      ReglagesCourants().SonActive = 0;
+
+      QCOMPARE(vus.size(), std::size_t{2});
+      QCOMPARE(vus[0].son, QStringLiteral("fausse.wav"));
+      QCOMPARE(vus[0].mode, ModeSon::Synchrone);
+      QCOMPARE(vus[0].grenouille, 2);
+      QCOMPARE(vus[0].enfants, 1);
+      QVERIFY(!vus[0].barree);  // the cross comes once the frog has croaked
+      QCOMPARE(vus[1].son, QStringLiteral("juste.wav"));
+      QCOMPARE(vus[1].mode, ModeSon::Synchrone);
+      QCOMPARE(vus[1].enfants, 2);
+      QCOMPARE(vus[1].grenouille, 1);
+      QVERIFY(vus[1].entouree);
+      QCOMPARE(classe.ecran->ImageEnfants(), 1);
+      QCOMPARE(classe.ecran->ImageGrenouille(), 1);
+      return;
+    }
+    QFAIL("no seed gave a wrong proposal");
+  }
+
   void nouveauRefuseAuMilieu() {
     Classe classe;
     classe.Entre({1, 0, QStringLiteral("chanter")});
