@@ -73,7 +73,9 @@ void EcranExercices::ChoisitProposition(int i) {
   boite->move(place + QPoint(1, 1));
   boite->repaint();
 
-  if (m_propositions[1] != kInvitation[1]) {
+  // Once the sixth ending is found the exercise is over, even before the first
+  // step of the animation: a second click would judge it again, and wrongly.
+  if (m_propositions[1] != kInvitation[1] && !TimerExercice.isActive()) {
     m_occupe = true;
     Sablier(1);
     const Conjugaison& moteur = m_hote.Moteur();

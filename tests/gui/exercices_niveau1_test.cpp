@@ -73,6 +73,7 @@ class Niveau1Test : public QObject {
     // The first interval comes from the program's start: 300 ms.
     QCOMPARE(classe.ecran->MinuterieExercice().interval(), 300);
 
+    CaseProposition* derniere = nullptr;
     for (int personne = 1; personne <= 6; ++personne) {
       QCOMPARE(classe.ecran->Etat().PersonneCourante, personne);
       QCOMPARE(debut->y(), 32 * (personne - 1));
@@ -81,6 +82,7 @@ class Niveau1Test : public QObject {
       if (personne == 1) {
         QCOMPARE(boites.juste->Texte(), QStringLiteral("ime"));
       }
+      derniere = boites.juste;
       QTest::mouseClick(boites.juste, Qt::LeftButton);
       QCOMPARE(classe.ecran->Reponses()->Ligne(personne), classe.Forme(personne));
       QCOMPARE(classe.ecran->Reponses()->CouleurLigne(personne), QColor(0x80, 0x80, 0x80));
@@ -90,6 +92,12 @@ class Niveau1Test : public QObject {
 
     // After the sixth: the animation rewrites the six forms in green.
     QVERIFY(classe.ecran->MinuterieExercice().isActive());
+    // A second click on the last right ending (a double click) before the
+    // animation has started: the finished exercise is not judged again.
+    QTest::mouseClick(derniere, Qt::LeftButton);
+    QVERIFY(!derniere->EstBarree());
+    QVERIFY(derniere->isEnabled());
+    QCOMPARE(debut->text(), QStringLiteral("ils aiment"));
     QTRY_VERIFY(!classe.fenetre.isEnabled());
     QCOMPARE(classe.ecran->MinuterieExercice().interval(), 500);
     AttendLaFinDeLAnimation(classe);
