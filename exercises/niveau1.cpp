@@ -98,6 +98,9 @@ void CaseProposition::mousePressEvent(QMouseEvent* event) {
   if (isEnabled()) emit Choisie(m_indice);
 }
 
+// It would land on the next person's proposals before the pupil had seen them.
+void CaseProposition::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 void CaseProposition::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void CaseProposition::paintEvent(QPaintEvent*) {

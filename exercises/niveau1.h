@@ -81,6 +81,8 @@ class CaseProposition : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // The second click of a double click is not a second choice.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

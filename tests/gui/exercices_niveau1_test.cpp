@@ -214,6 +214,20 @@ class Niveau1Test : public QObject {
     QFAIL("no seed gave a wrong proposal");
   }
 
+  void unDoubleClicNeChoisitQuUneFois() {
+    // The second click of a double click is not a second choice: it would land
+    // on the next person's proposals before the pupil has read them.
+    Classe classe;
+    classe.Entre({1, 0, QStringLiteral("aimer")});
+    CaseProposition* juste = Cherche(classe).juste;
+    QTest::mouseClick(juste, Qt::LeftButton);
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QTest::mouseDClick(juste, Qt::LeftButton);
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QVERIFY(!juste->EstBarree());
+    QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("tu ai"));
+  }
+
   void nouveauRefuseAuMilieu() {
     Classe classe;
     classe.Entre({1, 0, QStringLiteral("chanter")});

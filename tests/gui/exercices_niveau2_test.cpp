@@ -171,6 +171,20 @@ class Niveau2Test : public QObject {
     QVERIFY(!classe.Moteur().ModeExercice);
   }
 
+  void doubleClicSurOK() {
+    // A pupil who double-clicks "OK" gets the correction and keeps it on the
+    // sheet: the second click of a double click is not a second press.
+    Classe classe;
+    classe.Entre({2, 0, QStringLiteral("aimer")});
+    FeuilleNiveau2* feuille = classe.ecran->Feuille();
+    Tape(classe, 1, QStringLiteral("aime"));
+    QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
+    QTest::mouseDClick(feuille->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QVERIFY(Case(classe, 1)->isHidden());
+    QCOMPARE(feuille->Ecriture()->LettresEn(Case(classe, 1)->pos()).size(), std::size_t{6});
+  }
+
   void toucheEntreeEtFleches() {
     Classe classe;
     classe.Entre({2, 0, QStringLiteral("aimer")});
