@@ -113,7 +113,6 @@ class EcranExercices : public QWidget {
   // Worksheets.
   void ImprimeExercice();
   void EcritFiche(Imprimante& imprimante);
-  void EchecImpression();
   void FinImpression();
 
   HoteExercices& m_hote;

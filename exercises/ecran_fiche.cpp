@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "attente.h"
@@ -18,7 +17,6 @@
 #include "message.h"
 #include "niveau1.h"
 #include "regles.h"
-#include "sons.h"
 
 namespace tempora {
 namespace {
@@ -47,6 +45,19 @@ QString DemandeFichierPdf(QWidget* parent, const QString& verbe) {
   }
   return chemin;
 }
+
+// The worksheet job's view of the exercise screen: the wait strip and the
+// failure message are those of verb printing.
+class FenetreFiche : public FenetreImpression {
+ public:
+  FenetreFiche(QWidget* parent, BandeAttente* attente) : m_parent(parent), m_attente(attente) {}
+  QWidget* Parent() override { return m_parent; }
+  BandeAttente* Attente() override { return m_attente; }
+
+ private:
+  QWidget* m_parent;
+  BandeAttente* m_attente;
+};
 
 }  // namespace
 
@@ -87,18 +98,15 @@ void EcranExercices::ImprimeExercice() {
     ligne = QStringLiteral("(dans le fichier %1)").arg(QFileInfo(fichier).fileName());
   }
 
-  MsgPatiente->Patienter(true, QString::fromStdString(moteur.VerbeCourant));
-  MsgPatiente->EcritLigne(ligne, 500);
+  FenetreFiche fenetre(window(), MsgPatiente);
+  fenetre.AffichePatience(QString::fromStdString(moteur.VerbeCourant), ligne);
   Imprimante imprimante(printer);
-  if (!imprimante.Commence()) {
-    EchecImpression();
-    return;
+  bool imprimee = imprimante.Commence();
+  if (imprimee) {
+    EcritFiche(imprimante);
+    imprimee = imprimante.Termine();
   }
-  EcritFiche(imprimante);
-  if (!imprimante.Termine()) {
-    EchecImpression();
-    return;
-  }
+  if (!imprimee) fenetre.SignaleProblemeImprimante();
   FinImpression();
 }
 
@@ -131,15 +139,6 @@ void EcranExercices::EcritFiche(Imprimante& imprimante) {
     for (int vide = 0; vide < 3; ++vide) imprimante.LigneVide();
     ligne(MasqueForme(QString::fromStdString(moteur.ReponsesExercice[k] + moteur.Terminaisons[k])));
   }
-}
-
-void EcranExercices::EchecImpression() {
-  JoueSon(SlotSon::MessageErreur);
-  MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
-                 QStringLiteral("Vérifiez la bonne connection et les paramètres de votre "
-                                "imprimante puis réessayez..."),
-                 false, window());
-  FinImpression();
 }
 
 void EcranExercices::FinImpression() {
