@@ -21,6 +21,9 @@
 namespace tempora {
 namespace {
 
+// Point size of the six rows to complete.
+constexpr double kTailleLignes = 20;
+
 QString EnCapitales(const std::string& texte) { return QString::fromStdString(texte).toUpper(); }
 
 void PreparePdf(QPrinter& printer, const QString& chemin, const QString& verbe) {
@@ -131,13 +134,23 @@ void EcranExercices::EcritFiche(Imprimante& imprimante) {
   imprimante.LigneVide();
   ligne(QStringLiteral("au ") + QString::fromStdString(moteur.TitreTemps));
 
-  imprimante.TaillePolice(20);
+  imprimante.TaillePolice(kTailleLignes);
   imprimante.Souligne(false);
   for (std::size_t k = 1; k <= 6; ++k) {
     imprimante.Origine(500);
     imprimante.PositionX(100);
     for (int vide = 0; vide < 3; ++vide) imprimante.LigneVide();
-    ligne(MasqueForme(QString::fromStdString(moteur.ReponsesExercice[k] + moteur.Terminaisons[k])));
+    const std::string masque =
+        MasqueForme(QString::fromStdString(moteur.ReponsesExercice[k] + moteur.Terminaisons[k]))
+            .toStdString();
+    // A long compound subjunctive would run off the page: that row alone is
+    // written smaller, so that no letter to find is lost.
+    const int place = imprimante.LargeurUtile() - 100;
+    const int largeur = imprimante.LargeurTexte(masque);
+    if (largeur > place) imprimante.TaillePolice(kTailleLignes * place / largeur);
+    imprimante.Ecrit(masque);
+    imprimante.TaillePolice(kTailleLignes);
+    imprimante.FinLigne();
   }
 }
 
