@@ -48,6 +48,7 @@ void EcranExercices::PersonneSuivante() {
 
   ++personne;
   QLabel* etiquette = I_CONJUG->Etiquette();
+  etiquette->setFont(I_CONJUG->PoliceLigne(FormeEntiere(moteur, personne)));
   etiquette->setText(Debut(moteur, personne));
   etiquette->adjustSize();
   etiquette->move(0, I_CONJUG->HautLigne(personne));

@@ -38,6 +38,9 @@ class ZoneReponses : public QWidget {
 
   QLabel* Etiquette() const { return Et_AfficheExercice; }
 
+  // The area's font, or a smaller one for a form too long for the area's width.
+  QFont PoliceLigne(const QString& texte) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

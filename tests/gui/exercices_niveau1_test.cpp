@@ -228,6 +228,27 @@ class Niveau1Test : public QObject {
     QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("tu ai"));
   }
 
+  void formesLonguesEntieres() {
+    // At 15 points "que nous eussions réapprovisionné" is wider than the answer
+    // area: the beginning asked and the row are written smaller, not cut off.
+    Classe classe;
+    classe.Entre({1, 16, QStringLiteral("réapprovisionner")});
+    ZoneReponses* zone = classe.ecran->Reponses();
+    QLabel* debut = zone->Etiquette();
+    const auto tient = [zone](const QFont& police, const QString& texte) {
+      return QFontMetrics(police).horizontalAdvance(texte) <= zone->width();
+    };
+    QVERIFY(!tient(zone->font(), QStringLiteral("que nous eussions réapprovisionné")));
+    for (int personne = 1; personne <= 6; ++personne) {
+      QVERIFY2(tient(debut->font(), classe.Forme(personne)), qPrintable(classe.Forme(personne)));
+      QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
+      QVERIFY(tient(zone->PoliceLigne(zone->Ligne(personne)), zone->Ligne(personne)));
+    }
+    QCOMPARE(zone->Ligne(4), QStringLiteral("que nous eussions réapprovisionné"));
+    // Forms that fit keep the area's size.
+    QCOMPARE(zone->PoliceLigne(QStringLiteral("qu' il eût réapprovisionné")).pointSizeF(), 15.0);
+  }
+
   void nouveauRefuseAuMilieu() {
     Classe classe;
     classe.Entre({1, 0, QStringLiteral("chanter")});
