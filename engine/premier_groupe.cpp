@@ -94,12 +94,6 @@ bool EntreTempsCedille(int temps) {
   return false;
 }
 
-std::string Concat(std::string_view a, std::string_view b, std::string_view c = {}) {
-  std::string texte;
-  texte.reserve(a.size() + b.size() + c.size());
-  return texte.append(a).append(b).append(c);
-}
-
 // "c" becomes "ç" wherever it stands before a, o, u, â, ô or û.
 void Cedille(std::string& texte) {
   constexpr std::array<std::string_view, 6> kApres = {"a", "o", "u", "â", "ô", "û"};
@@ -110,9 +104,10 @@ void Cedille(std::string& texte) {
   }
 }
 
-// The participle shows without the reflexive pronoun; the header keeps a copy.
-void FixeParticipe(Conjugaison& c, std::string_view participe) {
-  c.Participe = std::string(PartieVerbe(participe));
+// The participle, `debut` + `fin`, shows without the reflexive pronoun; the
+// header keeps a copy.
+void FixeParticipe(Conjugaison& c, std::string_view debut, std::string_view fin) {
+  c.Participe.assign(PartieVerbe(debut)).append(fin);
   c.ParticipeEntete = c.Participe;
 }
 
@@ -129,8 +124,8 @@ void Conjugaison::ModeleAimer() {
   } else {
     Auxiliaire = "avoir";
   }
-  Radical = std::string(PartieVerbe(SansDerniers(v, 2)));
-  FixeParticipe(*this, Concat(Radical, "é"));
+  Radical.assign(PartieVerbe(SansDerniers(v, 2)));
+  FixeParticipe(*this, Radical, "é");
 
   const int temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres);
@@ -161,8 +156,8 @@ void Conjugaison::ModeleLever() {
   const std::string_view sansEr = SansDerniers(v, 2);
   const std::string consonnes(Derniers(sansEr, FinitPar(v, "evrer") ? 2 : 1));
   // Without the consonant group and the "e" in front of it: lever gives l, sevrer s.
-  Radical = std::string(PartieVerbe(SansDerniers(sansEr, NombreCaracteres(consonnes) + 1)));
-  FixeParticipe(*this, Concat(sansEr, "é"));
+  Radical.assign(PartieVerbe(SansDerniers(sansEr, NombreCaracteres(consonnes) + 1)));
+  FixeParticipe(*this, sansEr, "é");
 
   const int temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres,
@@ -182,8 +177,8 @@ void Conjugaison::ModeleCeder() {
   for (std::string_view fin : kFinsConsonneSimple) consonneSimple |= FinitPar(v, fin);
   const std::string_view sansEr = SansDerniers(v, 2);
   const std::string consonnes(Derniers(sansEr, consonneSimple ? 1 : 2));
-  Radical = std::string(PartieVerbe(SansDerniers(sansEr, NombreCaracteres(consonnes) + 1)));
-  FixeParticipe(*this, Concat(sansEr, "é"));
+  Radical.assign(PartieVerbe(SansDerniers(sansEr, NombreCaracteres(consonnes) + 1)));
+  FixeParticipe(*this, sansEr, "é");
 
   const int temps = TempsDuModele(*this);
   // The future and the conditional keep "é" (céderai), unlike lever (lèverai).
@@ -212,8 +207,8 @@ void Conjugaison::ModeleAppeler() {
   Auxiliaire = Pronominal() ? "être" : "avoir";
   const std::string_view sansEr = SansDerniers(v, 2);
   const std::string consonne(Derniers(sansEr, 1));
-  Radical = std::string(PartieVerbe(sansEr));
-  FixeParticipe(*this, Concat(Radical, "é"));
+  Radical.assign(PartieVerbe(sansEr));
+  FixeParticipe(*this, Radical, "é");
 
   const int temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres,
@@ -226,8 +221,8 @@ void Conjugaison::ModeleAppeler() {
 void Conjugaison::ModeleProteger() {
   const std::string_view v = VerbeCourant;
   Auxiliaire = "avoir";
-  Radical = std::string(SansDerniers(v, 4));
-  FixeParticipe(*this, Concat(Radical, "égé"));
+  Radical.assign(SansDerniers(v, 4));
+  FixeParticipe(*this, Radical, "égé");
   RemplitTemps(*this, kFinsProteger);
   SortieFormes();
 }
@@ -236,8 +231,8 @@ void Conjugaison::ModeleEnvoyer() {
   const std::string_view v = VerbeCourant;
   const bool enverr = FinitPar(v, "envoyer");
   Auxiliaire = "avoir";
-  FixeParticipe(*this, Concat(SansDerniers(v, 2), "é"));
-  Radical = std::string(SansDerniers(v, enverr && UnDesTemps(*this, {3, 10}) ? 4 : 3));
+  FixeParticipe(*this, SansDerniers(v, 2), "é");
+  Radical.assign(SansDerniers(v, enverr && UnDesTemps(*this, {3, 10}) ? 4 : 3));
   RemplitTemps(*this, enverr ? kFinsEnvoyerEnverr : kFinsEnvoyer);
   SortieFormes();
 }
