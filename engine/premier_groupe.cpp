@@ -135,14 +135,15 @@ void Conjugaison::ModeleAimer() {
       // The c moves from the stem into the slots, where it can take its cedilla.
       Radical.pop_back();
       for (std::size_t k = 1; k <= 6; ++k) {
-        Terminaisons[k].insert(0, "c");
-        Cedille(Terminaisons[k]);
+        std::string& slot = Terminaisons[k];
+        slot.insert(slot.begin(), 'c');
+        Cedille(slot);
       }
     } else if (FinitPar(v, "ger")) {
       for (std::size_t k = 1; k <= 6; ++k) {
-        const std::string& slot = Terminaisons[k];
+        std::string& slot = Terminaisons[k];
         if (CommencePar(slot, "a") || CommencePar(slot, "â") || CommencePar(slot, "o")) {
-          Terminaisons[k].insert(0, "e");
+          slot.insert(slot.begin(), 'e');
         }
       }
     }

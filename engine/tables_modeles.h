@@ -185,8 +185,7 @@ inline void PrefixeChaque(Conjugaison& c, std::string_view debut) {
 // Replaces the first `n` characters (not bytes) of each slot by `debut`.
 inline void RemplaceDebut(Conjugaison& c, std::size_t n, std::string_view debut) {
   for (std::size_t k = 1; k <= 6; ++k) {
-    std::string& slot = c.Terminaisons[k];
-    slot.replace(0, Premiers(slot, n).size(), debut);
+    c.Terminaisons[k] = std::string(debut).append(SansPremiers(c.Terminaisons[k], n));
   }
 }
 

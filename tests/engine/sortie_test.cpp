@@ -109,18 +109,24 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ElideJe, HAspireGardeJeHMuetElide) {
+  struct Cas {
+    const char* verbe;
+    bool elide;
+  };
   Conjugaison c;
-  for (const char* verbe : {"haïr", "hennir", "hululer", "hérisser", "hiérarchiser", "hocher",
-                            "houspiller", "huer", "humer", "hâter", "hausser", "heurter"}) {
-    c.VerbeCourant = verbe;
-    c.PremiereLettre = "h";
-    EXPECT_FALSE(c.ElideJe()) << verbe;
-  }
-  for (const char* verbe : {"habiter", "hésiter", "honorer", "habiller", "héberger", "humilier",
-                            "hameçonner", "harmoniser", "hiberner", "huiler"}) {
-    c.VerbeCourant = verbe;
-    c.PremiereLettre = "h";
-    EXPECT_TRUE(c.ElideJe()) << verbe;
+  c.PremiereLettre = "h";
+  for (const Cas& cas :
+       {// h aspiré
+        Cas{"haïr", false}, Cas{"hennir", false}, Cas{"hululer", false}, Cas{"hérisser", false},
+        Cas{"hiérarchiser", false}, Cas{"hocher", false}, Cas{"houspiller", false},
+        Cas{"huer", false}, Cas{"humer", false}, Cas{"hâter", false}, Cas{"hausser", false},
+        Cas{"heurter", false},
+        // h muet
+        Cas{"habiter", true}, Cas{"hésiter", true}, Cas{"honorer", true}, Cas{"habiller", true},
+        Cas{"héberger", true}, Cas{"humilier", true}, Cas{"hameçonner", true},
+        Cas{"harmoniser", true}, Cas{"hiberner", true}, Cas{"huiler", true}}) {
+    c.VerbeCourant = cas.verbe;
+    EXPECT_EQ(c.ElideJe(), cas.elide) << cas.verbe;
   }
 }
 
