@@ -39,7 +39,7 @@ const std::array<std::string, kNombreTemps>& Titres() {
 
 // Puts `pronom` into `slot` unless it stands there already, as it mostly
 // does: comparing a few known bytes costs less than rewriting the text.
-inline void Remet(std::string& slot, std::string_view pronom) {
+void Remet(std::string& slot, std::string_view pronom) {
   if (slot.size() != pronom.size() || !CommencePar(slot, pronom)) slot.assign(pronom);
 }
 

@@ -23,17 +23,17 @@ bool CopieParMots(char* vers, const char* depuis, std::size_t n) {
   return ((debut | fin) & static_cast<Mot>(0x8080808080808080)) != 0;
 }
 
-// Copies `n` bytes; true when one of them is not ASCII. The pieces of a line
-// (a pronoun, a stem, an ending, the blanks up to a column) are mostly under
-// 16 bytes: overlapping fixed-size copies serve them in a few instructions,
-// where memcpy would be a call, and tell on the way whether the characters
-// will need counting.
 bool CopieLongue(char* vers, const char* depuis, std::size_t n) {
   std::memcpy(vers, depuis, n);
   return std::any_of(depuis, depuis + n,
                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+// Copies `n` bytes; true when one of them is not ASCII. The pieces of a line
+// (a pronoun, a stem, an ending, the blanks up to a column) are mostly under
+// 16 bytes: overlapping fixed-size copies serve them in a few instructions,
+// where memcpy would be a call, and tell on the way whether the characters
+// will need counting.
 inline bool CopieCourte(char* vers, const char* depuis, std::size_t n) {
   if (n > 16) return CopieLongue(vers, depuis, n);
   if (n >= 8) return CopieParMots<std::uint64_t>(vers, depuis, n);
