@@ -368,7 +368,9 @@ bool F_CONJUG::eventFilter(QObject* objet, QEvent* evenement) {
     case QEvent::KeyPress: {
       // Only at the key's first delivery (to the focus widget, or to the
       // window when nothing has the focus), never consumed.
-      QWidget* focus = QApplication::focusWidget();
+      // The window's own focus widget: the application's is null while the
+      // window is not active, yet keys still reach it (no window manager).
+      QWidget* focus = focusWidget();
       if (widget == focus || (focus == nullptr && widget == this)) {
         ToucheFleche(static_cast<QKeyEvent*>(evenement)->key());
       }
