@@ -368,10 +368,10 @@ bool F_CONJUG::eventFilter(QObject* objet, QEvent* evenement) {
     case QEvent::KeyPress: {
       // Only at the key's first delivery (to the focus widget, or to the
       // window when nothing has the focus), never consumed.
-      // The window's own focus widget: the application's is null while the
-      // window is not active, yet keys still reach it (no window manager).
-      QWidget* focus = focusWidget();
-      if (widget == focus || (focus == nullptr && widget == this)) {
+      // While the window is not the active one (no window manager), the
+      // application has no focus widget, yet keys still reach the window's own.
+      QWidget* focus = QApplication::focusWidget();
+      if (widget == focus || (focus == nullptr && (widget == this || widget == focusWidget()))) {
         ToucheFleche(static_cast<QKeyEvent*>(evenement)->key());
       }
       break;
