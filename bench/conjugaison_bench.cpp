@@ -30,6 +30,25 @@ BENCHMARK_CAPTURE(UnTemps, se_lamenter_passe_compose, "se lamenter", 4);
 BENCHMARK_CAPTURE(UnTemps, finir_subjonctif_imparfait, "finir", 14);
 BENCHMARK_CAPTURE(UnTemps, asseoir_futur, "asseoir", 3);
 
+// One tense of a verb met for the first time: each iteration takes the next
+// entry of the list (and the next tense), so the model chain runs every time.
+void UnTempsVerbeNouveau(benchmark::State& state) {
+  std::vector<std::string> verbes;
+  for (int numero = 1; numero <= kNombreEntrees; ++numero) verbes.emplace_back(EntreeListe(numero));
+  Conjugaison c;
+  SurfaceTexte page;
+  c.BranchePage(&page);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    page.Efface();
+    c.VerbeCourant = verbes[i % verbes.size()];
+    c.ChoisitTemps(static_cast<int>(i % kNombreTemps));
+    benchmark::DoNotOptimize(c.ConjugueVerbe());
+    ++i;
+  }
+}
+BENCHMARK(UnTempsVerbeNouveau);
+
 // All 6836 entries in all seventeen tenses.
 void DictionnaireEntier(benchmark::State& state) {
   std::vector<std::string> verbes;

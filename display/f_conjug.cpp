@@ -353,8 +353,10 @@ bool F_CONJUG::eventFilter(QObject* objet, QEvent* evenement) {
     case QEvent::KeyPress: {
       // Only at the key's first delivery (to the focus widget, or to the
       // window when nothing has the focus), never consumed.
+      // While the window is not the active one (no window manager), the
+      // application has no focus widget, yet keys still reach the window's own.
       QWidget* focus = QApplication::focusWidget();
-      if (widget == focus || (focus == nullptr && widget == this)) {
+      if (widget == focus || (focus == nullptr && (widget == this || widget == focusWidget()))) {
         ToucheFleche(static_cast<QKeyEvent*>(evenement)->key());
       }
       break;

@@ -202,11 +202,17 @@ class Conjugaison {
   void SansModele();
   // Usage note `texte` in place of the conjugation.
   void Note(std::string texte);
+  // Pronouns and reflexive pronouns back to "je" ... "ils", "me" ... "se".
+  void RemetPronoms();
 
   SurfacePage* m_page = nullptr;
   SurfacePage* m_imprimante = nullptr;
   HoteConjugaison* m_hote = nullptr;
   std::string m_derniereNote;
+  // The chain's step for m_verbeEtape: a verb is conjugated tense after tense
+  // (page, printing, tense changes), and its step depends on the verb alone.
+  std::string m_verbeEtape;
+  int m_etape = 0;
 };
 
 }  // namespace tempora

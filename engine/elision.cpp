@@ -42,6 +42,7 @@ bool EstLettreElidante(std::string_view lettre) {
 
 bool CommenceParHAspire(std::string_view verbe) {
   const std::string_view partie = PartieVerbe(verbe);
+  if (!CommencePar(partie, "h")) return false;  // as every verb of the list (checked above)
   return std::find(kVerbesHAspire.begin(), kVerbesHAspire.end(), partie) != kVerbesHAspire.end();
 }
 

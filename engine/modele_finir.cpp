@@ -1,7 +1,7 @@
 // The second group (finir, haïr) and the remaining verbs: fuir, faire, plaire, taire, traire,
 // boire, croire, clore, conclure, maudire, bruire, braire.
 #include "conjugaison.h"
-#include "tables_fins.h"
+#include "tables_modeles.h"
 
 namespace tempora {
 namespace {
@@ -10,40 +10,35 @@ using namespace modeles;
 
 // The finir scheme that every sub-family starts from.
 constexpr TableFins kFinir = {
-    .present = Propres({"is", "is", "it", "issons", "issez", "issent"}),
-    .imparfait = Propres({"issais", "issais", "issait", "issions", "issiez", "issaient"}),
-    .passeSimple = Commun(2),
-    .futur = Commun(7),
+    .present = Fins("is", "is", "it", "issons", "issez", "issent"),
+    .imparfait = Fins("issais", "issais", "issait", "issions", "issiez", "issaient"),
+    .passeSimple = Commune(2),
+    .futur = Commune(7),
+    .conditionnel = Commune(8),
+    .subjonctifPresent = Fins("isse", "isses", "isse", "issions", "issiez", "issent"),
+    .subjonctifImparfait = Fins("isse", "isses", "ît", "issions", "issiez", "issent"),
     .imperatif = {"is", "issons", "issez"},
-    .conditionnel = Commun(8),
-    .subjonctif = Propres({"isse", "isses", "isse", "issions", "issiez", "issent"}),
-    .subjonctifImparfait = Propres({"isse", "isses", "ît", "issions", "issiez", "issent"}),
 };
 
 // Rows of the sub-families, in the order they are tried.
-constexpr Rangee kPresentFaire = Propres({"ais", "ais", "ait", "aisons", "aites", "ont"});
+constexpr Rangee kPresentFaire = Fins("ais", "ais", "ait", "aisons", "aites", "ont");
 constexpr Rangee kPresentPlaire =
-    Propres({"ais", "ais", "aît", "aisons", "aisez", "aisent"});  // and clore
-constexpr Rangee kPresentTaire = Propres({"ais", "ais", "ait", "aisons", "aisez", "aisent"});
-constexpr Rangee kPresentClure = Propres({"s", "s", "t", "ons", "ez", "ent"});
-constexpr Rangee kPresentHair = Propres({"is", "is", "it", "ïssons", "ïssez", "ïssent"});
-constexpr Rangee kPresentY =
-    Propres({"is", "is", "it", "yons", "yez", "ient"});  // fuir, croire, -aire
+    Fins("ais", "ais", "aît", "aisons", "aisez", "aisent");  // and clore
+constexpr Rangee kPresentTaire = Fins("ais", "ais", "ait", "aisons", "aisez", "aisent");
+constexpr Rangee kPresentHair = Fins("is", "is", "it", "ïssons", "ïssez", "ïssent");
+constexpr Rangee kPresentY = Fins("is", "is", "it", "yons", "yez", "ient");  // fuir, croire, -aire
 
-constexpr Rangee kImparfaitY = Propres({"yais", "yais", "yait", "yions", "yiez", "yaient"});
+constexpr Rangee kImparfaitY = Fins("yais", "yais", "yait", "yions", "yiez", "yaient");
 
 constexpr Trois kImperatifFaire = {"ais", "aisons", "aites"};
 constexpr Trois kImperatifPlaire = {"ais", "aisons", "aisez"};  // and taire
-constexpr Trois kImperatifClure = {"s", "ons", "ez"};
 constexpr Trois kImperatifEnclore = {"os", "osons", "osez"};
 constexpr Trois kImperatifHair = {"is", "ïssons", "ïssez"};
 constexpr Trois kImperatifY = {"is", "yons", "yez"};
 
-constexpr Rangee kSubjonctifY = Propres({"ie", "ies", "ie", "yions", "yiez", "ient"});
-constexpr Rangee kSubjonctifFaire =
-    Propres({"asse", "asses", "asse", "assions", "assiez", "assent"});
-constexpr Rangee kSubjonctifPlaire =
-    Propres({"aise", "aises", "aise", "aisions", "aisiez", "aisent"});
+constexpr Rangee kSubjonctifY = Fins("ie", "ies", "ie", "yions", "yiez", "ient");
+constexpr Rangee kSubjonctifFaire = Fins("asse", "asses", "asse", "assions", "assiez", "assent");
+constexpr Rangee kSubjonctifPlaire = Fins("aise", "aises", "aise", "aisions", "aisiez", "aisent");
 
 // Reshaped rows.
 constexpr Six kImparfaitEclore = {"osais", "osais", "osait", "osions", "osiez", "osaient"};
@@ -151,20 +146,20 @@ void Conjugaison::ModeleFinir() {
   } else if (taire) {
     table.present = kPresentTaire;
   } else if (clure) {
-    table.present = kPresentClure;
+    table.present = kPresentS;
   } else if (hair) {
     table.present = kPresentHair;
   } else if (familleY) {
     table.present = kPresentY;
   }
   if (familleY) table.imparfait = kImparfaitY;
-  if (plaire || clore || taire || oire || clure) table.passeSimple = Commun(3);
+  if (plaire || clore || taire || oire || clure) table.passeSimple = Commune(3);
   if (faire) {
     table.imperatif = kImperatifFaire;
   } else if (plaire || taire) {
     table.imperatif = kImperatifPlaire;
   } else if (clure && Temps(8)) {
-    table.imperatif = kImperatifClure;
+    table.imperatif = kImperatifS;
   } else if (v == "enclore") {
     table.imperatif = kImperatifEnclore;
   } else if (hair) {
@@ -173,13 +168,13 @@ void Conjugaison::ModeleFinir() {
     table.imperatif = kImperatifY;
   }
   if (familleY && !faire && !plaire && !taire) {
-    table.subjonctif = kSubjonctifY;
+    table.subjonctifPresent = kSubjonctifY;
   } else if (faire) {
-    table.subjonctif = kSubjonctifFaire;
+    table.subjonctifPresent = kSubjonctifFaire;
   } else if (plaire || clore || taire) {
-    table.subjonctif = kSubjonctifPlaire;
+    table.subjonctifPresent = kSubjonctifPlaire;
   }
-  if (plaire || clore || taire || oire || clure) table.subjonctifImparfait = Commun(5);
+  if (plaire || clore || taire || oire || clure) table.subjonctifImparfait = Commune(5);
   RemplitTemps(*this, table);
 
   if ((faire || plaire || taire) && Temps(1)) {

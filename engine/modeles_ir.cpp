@@ -1,24 +1,22 @@
 // The irregular -ir models (tenir, quérir, partir, courir, ouvrir, dormir) and aller.
 #include "conjugaison.h"
-#include "modeles_irreguliers.h"
+#include "tables_modeles.h"
 
 namespace tempora {
 namespace {
 
-using irreguliers::AvecFuturs;
-using irreguliers::Commune;
-using irreguliers::Fins;
-using irreguliers::kConditionnelRrais;
-using irreguliers::kFuturRrai;
-using irreguliers::kPresentE;
-using irreguliers::kPresentS;
-using irreguliers::kSubjonctifE;
-using irreguliers::TableModele;
+using namespace modeles;
+
+// The compound tenses and the imperative past: their lines show the
+// participle, not the stem.
+bool TempsAuParticipe(const Conjugaison& c) {
+  return UnDesTemps(c, {4, 5, 6, 7, 9, 11, 12, 15, 16});
+}
 
 // Rows: présent, imparfait, passé simple, futur, conditionnel, subjonctif
 // présent and imparfait, then the three imperative endings.
 
-constexpr TableModele kTenir = {
+constexpr TableFins kTenir = {
     Fins("iens", "iens", "ient", "enons", "enez", "iennent"),
     Fins("enais", "enais", "enait", "enions", "eniez", "enaient"),
     Fins("ins", "ins", "int", "înmes", "întes", "inrent"),
@@ -29,7 +27,7 @@ constexpr TableModele kTenir = {
     {"iens", "enons", "enez"},
 };
 
-constexpr TableModele kQuerir = {
+constexpr TableFins kQuerir = {
     Fins("iers", "iers", "iert", "érons", "érez", "ièrent"),
     Fins("érais", "érais", "érait", "érions", "ériez", "éraient"),
     Commune(2),
@@ -40,7 +38,7 @@ constexpr TableModele kQuerir = {
     {"iers", "érons", "érez"},
 };
 
-constexpr TableModele kPartir = {
+constexpr TableFins kPartir = {
     Fins("s", "s", "t", "tons", "tez", "tent"),
     Fins("tais", "tais", "tait", "tions", "tiez", "taient"),
     Fins("tis", "tis", "tit", "tîmes", "tîtes", "tirent"),
@@ -51,24 +49,24 @@ constexpr TableModele kPartir = {
     {"s", "tons", "tez"},
 };
 
-constexpr TableModele kMourir = {
+constexpr TableFins kMourir = {
     Fins("eurs", "eurs", "eurt", "ourons", "ourez", "eurent"),
     Commune(6),
     Commune(3),
-    kFuturRrai,
-    kConditionnelRrais,
+    kFuturR,
+    kConditionnelR,
     Fins("eure", "eures", "eure", "ourions", "ouriez", "eurent"),
     Commune(5),
     {"eurs", "ourons", "ourez"},
 };
 
-constexpr TableModele kCourir = {
-    kPresentS,          Commune(6),   Commune(3), kFuturRrai,
-    kConditionnelRrais, kSubjonctifE, Commune(5), {"s", "ons", "ez"},
+constexpr TableFins kCourir = {
+    kPresentS,      Commune(6),   Commune(3), kFuturR,
+    kConditionnelR, kSubjonctifE, Commune(5), kImperatifS,
 };
 
 // vêtir and its compounds: il vêt, with an empty ending.
-constexpr TableModele kVetir = {
+constexpr TableFins kVetir = {
     Fins("s", "s", "", "ons", "ez", "ent"),
     Commune(6),
     Commune(2),
@@ -76,26 +74,26 @@ constexpr TableModele kVetir = {
     Commune(8),
     kSubjonctifE,
     Commune(4),
-    {"s", "ons", "ez"},
+    kImperatifS,
 };
 
-constexpr TableModele kOuvrir = {
+constexpr TableFins kOuvrir = {
     kPresentE,  Commune(6),   Commune(2), Commune(7),
     Commune(8), kSubjonctifE, Commune(4), {"e", "ons", "ez"},
 };
 
 // cueillir and its compounds: futur in -erai.
-constexpr TableModele kCueillir =
+constexpr TableFins kCueillir =
     AvecFuturs(kOuvrir, Fins("erai", "eras", "era", "erons", "erez", "eront"),
                Fins("erais", "erais", "erait", "erions", "eriez", "eraient"));
 
-constexpr TableModele kDormir = {
+constexpr TableFins kDormir = {
     kPresentS,  Commune(6),   Commune(2), Commune(7),
-    Commune(8), kSubjonctifE, Commune(4), {"s", "ons", "ez"},
+    Commune(8), kSubjonctifE, Commune(4), kImperatifS,
 };
 
 // The stem of aller is empty: these are whole forms.
-constexpr TableModele kAller = {
+constexpr TableFins kAller = {
     Fins("vais", "vas", "va", "allons", "allez", "vont"),
     Fins("allais", "allais", "allait", "allions", "alliez", "allaient"),
     Fins("allai", "allas", "alla", "allâmes", "allâtes", "allèrent"),
@@ -113,20 +111,20 @@ void Conjugaison::ModeleTenir() {
                          VerbeCourant == "circonvenir" || VerbeCourant == "convenir" ||
                          VerbeCourant == "prévenir" || VerbeCourant == "subvenir";
   Auxiliaire = avecAvoir ? "avoir" : "être";
-  Radical = irreguliers::Coupe(VerbeCourant, 4);
+  Radical = Coupe(PartieVerbe(VerbeCourant), 4);
   Participe = Radical + "enu";
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kTenir, Pronominal());
-  irreguliers::Remet(*this);
+  RemplitTemps(*this, kTenir);
+  Sortie(*this);
 }
 
 void Conjugaison::ModeleQuerir() {
   Auxiliaire = Pronominal() ? "être" : "avoir";
-  Radical = irreguliers::Coupe(VerbeCourant, 4);
+  Radical = Coupe(PartieVerbe(VerbeCourant), 4);
   Participe = Radical + "is";
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kQuerir, Pronominal());
-  irreguliers::Remet(*this);
+  RemplitTemps(*this, kQuerir);
+  Sortie(*this);
 }
 
 void Conjugaison::ModelePartir() {
@@ -137,35 +135,34 @@ void Conjugaison::ModelePartir() {
   } else {
     Auxiliaire = "avoir";
   }
-  Radical = irreguliers::Coupe(VerbeCourant, irreguliers::TempsAuParticipe(*this) ? 2 : 3);
-  Participe = irreguliers::Coupe(VerbeCourant, 2) + "i";
+  Radical = Coupe(PartieVerbe(VerbeCourant), TempsAuParticipe(*this) ? 2 : 3);
+  Participe = Coupe(PartieVerbe(VerbeCourant), 2) + "i";
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kPartir, Pronominal());
-  irreguliers::Remet(*this);
+  RemplitTemps(*this, kPartir);
+  Sortie(*this);
 }
 
 void Conjugaison::ModeleCourir() {
   const bool mourir = VerbeCourant == "mourir";
   const bool futurRrai = FinitPar(VerbeCourant, "courir") || FinitPar(VerbeCourant, "mourir");
   Auxiliaire = (mourir || VerbeCourant == "accourir") ? "être" : "avoir";
-  const bool radicalCourt = mourir && irreguliers::UnDesTemps(*this, {0, 8, 9, 13});
-  Radical = std::string(SansDerniers(VerbeCourant, radicalCourt ? 5 : 2));
-  Participe = mourir ? std::string("mort") : std::string(SansDerniers(VerbeCourant, 2)) + "u";
+  const bool radicalCourt = mourir && UnDesTemps(*this, {0, 8, 9, 13});
+  Radical = Coupe(VerbeCourant, radicalCourt ? 5 : 2);
+  Participe = mourir ? std::string("mort") : Coupe(VerbeCourant, 2) + "u";
   ParticipeEntete = Participe;
-  const TableModele& table = mourir ? kMourir : (futurRrai ? kCourir : kVetir);
-  irreguliers::RemplitTemps(*this, table, false);
+  const TableFins& table = mourir ? kMourir : (futurRrai ? kCourir : kVetir);
+  RemplitTemps(*this, table);
   SortieFormes();
 }
 
 void Conjugaison::ModeleOuvrir() {
   const bool cueillir = FinitPar(VerbeCourant, "cueillir");
   Auxiliaire = "avoir";
-  Radical = std::string(SansDerniers(VerbeCourant, 2));
-  Participe = (cueillir || FinitPar(VerbeCourant, "aillir"))
-                  ? std::string(SansDerniers(VerbeCourant, 1))
-                  : std::string(SansDerniers(VerbeCourant, 3)) + "ert";
+  Radical = Coupe(VerbeCourant, 2);
+  Participe = (cueillir || FinitPar(VerbeCourant, "aillir")) ? Coupe(VerbeCourant, 1)
+                                                             : Coupe(VerbeCourant, 3) + "ert";
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, cueillir ? kCueillir : kOuvrir, false);
+  RemplitTemps(*this, cueillir ? kCueillir : kOuvrir);
   SortieFormes();
 }
 
@@ -174,14 +171,14 @@ void Conjugaison::ModeleOuvrir() {
 // are written here.
 void Conjugaison::ModeleDormir() {
   Auxiliaire = "avoir";
-  Radical = std::string(SansDerniers(VerbeCourant, irreguliers::TempsAuParticipe(*this) ? 1 : 2));
+  Radical = Coupe(VerbeCourant, TempsAuParticipe(*this) ? 1 : 2);
   const std::string radicalSingulier(
       SansDerniers(VerbeCourant, VerbeCourant == "bouillir" ? 5 : 3));
-  Participe = std::string(SansDerniers(VerbeCourant, 1));
+  Participe = Coupe(VerbeCourant, 1);
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kDormir, false);
+  RemplitTemps(*this, kDormir);
 
-  if (irreguliers::UnDesTemps(*this, {4, 5, 6, 7, 11, 12})) {
+  if (UnDesTemps(*this, {4, 5, 6, 7, 11, 12})) {
     EcritTemps(kCasCompose);
     return;
   }
@@ -231,7 +228,7 @@ void Conjugaison::ModeleAller() {
   Radical.clear();
   Participe = "allé";
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kAller, false);
+  RemplitTemps(*this, kAller);
   SortieFormes();
 }
 

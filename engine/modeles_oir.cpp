@@ -3,23 +3,18 @@
 #include <string_view>
 
 #include "conjugaison.h"
-#include "modeles_irreguliers.h"
+#include "tables_modeles.h"
 
 namespace tempora {
 namespace {
 
-using irreguliers::AvecFuturs;
-using irreguliers::Commune;
-using irreguliers::Emprunte;
-using irreguliers::Fins;
-using irreguliers::Rangee;
-using irreguliers::TableModele;
+using namespace modeles;
 
 // Rows: présent, imparfait, passé simple, futur, conditionnel, subjonctif
 // présent and imparfait, then the three imperative endings.
 
 // ils reçoivent (not "reçoient").
-constexpr TableModele kRecevoir = {
+constexpr TableFins kRecevoir = {
     Fins("çois", "çois", "çoit", "cevons", "cevez", "çoivent"),
     Fins("cevais", "cevais", "cevait", "cevions", "ceviez", "cevaient"),
     Fins("çus", "çus", "çut", "çûmes", "çûtes", "çurent"),
@@ -30,7 +25,7 @@ constexpr TableModele kRecevoir = {
     {"çois", "cevons", "cevez"},
 };
 
-constexpr TableModele kVoir = {
+constexpr TableFins kVoir = {
     Fins("ois", "ois", "oit", "oyons", "oyez", "oient"),
     Fins("oyais", "oyais", "oyait", "oyions", "oyiez", "oyaient"),
     Commune(2),
@@ -42,19 +37,14 @@ constexpr TableModele kVoir = {
 };
 
 // prévoir and the -eoir verbs keep "oir" in the futur.
-constexpr TableModele kPrevoir =
+constexpr TableFins kPrevoir =
     AvecFuturs(kVoir, Fins("oirai", "oiras", "oira", "oirons", "oirez", "oiront"),
                Fins("oirais", "oirais", "oirait", "oirions", "oiriez", "oiraient"));
 
 // pourvoir and the choir verbs besides: passé simple in -us.
-constexpr TableModele AvecPasseEnU(TableModele table) {
-  table.passeSimple = Commune(3);
-  table.subjonctifImparfait = Commune(5);
-  return table;
-}
-constexpr TableModele kPourvoir = AvecPasseEnU(kPrevoir);
+constexpr TableFins kPourvoir = AvecPasseEnU(kPrevoir);
 
-constexpr TableModele kAsseoir = {
+constexpr TableFins kAsseoir = {
     Fins("ieds", "ieds", "ied", "eyons", "eyez", "eyent"),
     Fins("eyais", "eyais", "eyait", "eyions", "eyiez", "eyaient"),
     Commune(2),
@@ -68,7 +58,7 @@ constexpr TableModele kAsseoir = {
 constexpr Rangee kImparfaitL = Fins("lais", "lais", "lait", "lions", "liez", "laient");
 constexpr Rangee kPasseLus = Fins("lus", "lus", "lut", "lûmes", "lûtes", "lurent");
 
-constexpr TableModele kVouloir = {
+constexpr TableFins kVouloir = {
     Fins("eux", "eux", "eut", "oulons", "oulez", "eulent"),
     kImparfaitL,
     kPasseLus,
@@ -79,7 +69,7 @@ constexpr TableModele kVouloir = {
     {"euille", "oulons", "euillez"},
 };
 
-constexpr TableModele kValoir = {
+constexpr TableFins kValoir = {
     Fins("ux", "ux", "ut", "lons", "lez", "lent"),
     kImparfaitL,
     kPasseLus,
@@ -90,14 +80,14 @@ constexpr TableModele kValoir = {
     {"ux", "lons", "lez"},
 };
 
-constexpr TableModele AvecSubjonctifPrevaloir(TableModele table) {
+constexpr TableFins AvecSubjonctifPrevaloir(TableFins table) {
   table.subjonctifPresent = Fins("le", "les", "le", "lions", "liez", "lent");
   return table;
 }
-constexpr TableModele kPrevaloir = AvecSubjonctifPrevaloir(kValoir);
+constexpr TableFins kPrevaloir = AvecSubjonctifPrevaloir(kValoir);
 
 // Behind the stem "s" the forms of avoir give those of savoir (s-avais, s-aurai).
-constexpr TableModele kSavoir = {
+constexpr TableFins kSavoir = {
     Fins("ais", "ais", "ait", "avons", "avez", "avent"),
     Emprunte(2),
     Commune(3),
@@ -108,7 +98,7 @@ constexpr TableModele kSavoir = {
     {"ache", "achons", "achez"},
 };
 
-constexpr TableModele kDevoir = {
+constexpr TableFins kDevoir = {
     Fins("ois", "ois", "oit", "evons", "evez", "oivent"),
     Fins("evais", "evais", "evait", "evions", "eviez", "evaient"),
     Commune(3),
@@ -120,7 +110,7 @@ constexpr TableModele kDevoir = {
 };
 
 // pouvoir has no imperative (the model never reads this table's).
-constexpr TableModele kPouvoir = {
+constexpr TableFins kPouvoir = {
     Fins("eux", "eux", "eut", "ouvons", "ouvez", "euvent"),
     Fins("vais", "vais", "vait", "vions", "viez", "vaient"),
     Commune(3),
@@ -131,7 +121,7 @@ constexpr TableModele kPouvoir = {
     {},
 };
 
-constexpr TableModele kMouvoir = {
+constexpr TableFins kMouvoir = {
     Fins("eus", "eus", "eut", "ouvons", "ouvez", "euvent"),
     Fins("vais", "vais", "vait", "vions", "viez", "vaient"),
     Commune(3),
@@ -177,15 +167,15 @@ constexpr FormesSeoir kSeoir[] = {
 void Conjugaison::ModeleRecevoir() {
   const bool reflechi = CommencePar(VerbeCourant, "s'");
   Auxiliaire = reflechi ? "être" : "avoir";
-  Radical = std::string(SansDerniers(VerbeCourant, 6));
+  Radical = Coupe(VerbeCourant, 6);
   Participe = Radical + "çu";
   if (reflechi) {
     Radical = std::string(SansPremiers(Radical, 2));
     Participe = std::string(SansPremiers(Participe, 2));
   }
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kRecevoir, Pronominal());
-  irreguliers::Remet(*this);
+  RemplitTemps(*this, kRecevoir);
+  Sortie(*this);
 }
 
 void Conjugaison::ModeleVoir() {
@@ -194,15 +184,15 @@ void Conjugaison::ModeleVoir() {
   const bool futurEnOir = passeEnU || eoir || VerbeCourant == "prévoir";
   Auxiliaire = (FinitPar(VerbeCourant, "choir") || VerbeCourant == "dépourvoir") ? "être" : "avoir";
   if (eoir) {
-    Radical = std::string(SansDerniers(VerbeCourant, (Temps(3) || Temps(10)) ? 3 : 4));
-    Participe = std::string(SansDerniers(VerbeCourant, 4)) + "is";
+    Radical = Coupe(VerbeCourant, (Temps(3) || Temps(10)) ? 3 : 4);
+    Participe = Coupe(VerbeCourant, 4) + "is";
   } else {
-    Radical = std::string(SansDerniers(VerbeCourant, 3));
+    Radical = Coupe(VerbeCourant, 3);
     Participe = Radical + "u";
   }
   ParticipeEntete = Participe;
-  const TableModele& table = passeEnU ? kPourvoir : (futurEnOir ? kPrevoir : kVoir);
-  irreguliers::RemplitTemps(*this, table, false);
+  const TableFins& table = passeEnU ? kPourvoir : (futurEnOir ? kPrevoir : kVoir);
+  RemplitTemps(*this, table);
   SortieFormes();
 }
 
@@ -211,38 +201,38 @@ void Conjugaison::ModeleAsseoir() {
   Radical = "ass";
   Participe = "assis";
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kAsseoir, false);
+  RemplitTemps(*this, kAsseoir);
   SortieFormes();
 }
 
 void Conjugaison::ModeleVouloir() {
   const bool valoir = FinitPar(VerbeCourant, "valoir");
   Auxiliaire = "avoir";
-  const bool radicalLong = valoir || irreguliers::UnDesTemps(*this, {1, 2, 3, 10});
-  Radical = std::string(SansDerniers(VerbeCourant, radicalLong ? 4 : 6));
-  Participe = std::string(SansDerniers(VerbeCourant, 4)) + "lu";
+  const bool radicalLong = valoir || UnDesTemps(*this, {1, 2, 3, 10});
+  Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
+  Participe = Coupe(VerbeCourant, 4) + "lu";
   ParticipeEntete = Participe;
-  const TableModele& table =
+  const TableFins& table =
       !valoir ? kVouloir : (VerbeCourant == "prévaloir" ? kPrevaloir : kValoir);
-  irreguliers::RemplitTemps(*this, table, false);
+  RemplitTemps(*this, table);
   SortieFormes();
 }
 
 void Conjugaison::ModeleSavoir() {
   Auxiliaire = "avoir";
-  Radical = std::string(SansDerniers(VerbeCourant, 5));
+  Radical = Coupe(VerbeCourant, 5);
   Participe = Radical + "u";
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kSavoir, false);
+  RemplitTemps(*this, kSavoir);
   SortieFormes();
 }
 
 void Conjugaison::ModeleDevoir() {
   Auxiliaire = "avoir";
-  Radical = std::string(SansDerniers(VerbeCourant, 5));
+  Radical = Coupe(VerbeCourant, 5);
   Participe = Radical + "û";
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kDevoir, false);
+  RemplitTemps(*this, kDevoir);
   SortieFormes();
 }
 
@@ -250,15 +240,15 @@ void Conjugaison::ModelePleuvoir() {
   const bool pleuvoir = FinitPar(VerbeCourant, "pleuvoir");
   Auxiliaire = "avoir";
   if (pleuvoir) {
-    Radical = std::string(SansDerniers(VerbeCourant, 6));
+    Radical = Coupe(VerbeCourant, 6);
     Participe = Radical + "u";
   } else {
-    Radical = std::string(SansDerniers(VerbeCourant, 5));
+    Radical = Coupe(VerbeCourant, 5);
     Participe = "fallu";
   }
   ParticipeEntete = Participe;
   // The imperative sets nothing: the output declares it missing.
-  if (!irreguliers::RemplitCompose(*this)) {
+  if (!RemplitCompose(*this)) {
     for (const FormesPleuvoir& formes : kPleuvoir) {
       if (!Temps(formes.temps)) continue;
       Terminaisons[3] = std::string(pleuvoir ? formes.ilPleuvoir : formes.ilFalloir);
@@ -271,31 +261,31 @@ void Conjugaison::ModelePleuvoir() {
 
 void Conjugaison::ModelePouvoir() {
   Auxiliaire = "avoir";
-  const bool radicalLong = irreguliers::UnDesTemps(*this, {1, 3, 10});
-  Radical = std::string(SansDerniers(VerbeCourant, radicalLong ? 4 : 6));
+  const bool radicalLong = UnDesTemps(*this, {1, 3, 10});
+  Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
   Participe = "pu";
   ParticipeEntete = Participe;
   if (Temps(8) || Temps(9)) {
     EcritTemps(kCasInexistant);
     return;
   }
-  irreguliers::RemplitTemps(*this, kPouvoir, false);
+  RemplitTemps(*this, kPouvoir);
   SortieFormes();
 }
 
 void Conjugaison::ModeleMouvoir() {
   Auxiliaire = "avoir";
-  const bool radicalLong = irreguliers::UnDesTemps(*this, {1, 3, 10});
-  Radical = std::string(SansDerniers(VerbeCourant, radicalLong ? 4 : 6));
-  Participe = std::string(SansDerniers(VerbeCourant, 6)) + (VerbeCourant == "mouvoir" ? "û" : "u");
+  const bool radicalLong = UnDesTemps(*this, {1, 3, 10});
+  Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
+  Participe = Coupe(VerbeCourant, 6) + (VerbeCourant == "mouvoir" ? "û" : "u");
   ParticipeEntete = Participe;
-  irreguliers::RemplitTemps(*this, kMouvoir, false);
+  RemplitTemps(*this, kMouvoir);
   SortieFormes();
 }
 
 void Conjugaison::ModeleSeoir() {
   Auxiliaire = "Aucun";
-  Radical = std::string(SansDerniers(VerbeCourant, 4));
+  Radical = Coupe(VerbeCourant, 4);
   for (const FormesSeoir& formes : kSeoir) {
     if (!Temps(formes.temps)) continue;
     Terminaisons[3] = std::string(formes.il);

@@ -1,68 +1,62 @@
 // The irregular -re models: vivre and écrire, conduire, peindre, résoudre, prendre, naître, mettre.
 #include "conjugaison.h"
-#include "tables_fins.h"
+#include "tables_modeles.h"
 
 namespace tempora {
 namespace {
 
 using namespace modeles;
 
-constexpr Rangee kFutur = Propres({"rai", "ras", "ra", "rons", "rez", "ront"});
-constexpr Rangee kConditionnel = Propres({"rais", "rais", "rait", "rions", "riez", "raient"});
-constexpr Rangee kSubjonctif = Propres({"e", "es", "e", "ions", "iez", "ent"});
-
 // ---- vivre, suivre, écrire ------------------------------------------------
 constexpr TableFins kVivre = {
-    .present = Propres({"s", "s", "t", "vons", "vez", "vent"}),
-    .imparfait = Commun(6),
-    .passeSimple = Commun(2),
-    .futur = kFutur,
+    .present = Fins("s", "s", "t", "vons", "vez", "vent"),
+    .imparfait = Commune(6),
+    .passeSimple = Commune(2),
+    .futur = kFuturR,
+    .conditionnel = kConditionnelR,
+    .subjonctifPresent = kSubjonctifE,
+    .subjonctifImparfait = Commune(4),
     .imperatif = {"s", "vons", "vez"},
-    .conditionnel = kConditionnel,
-    .subjonctif = kSubjonctif,
-    .subjonctifImparfait = Commun(4),
 };
 
 // ---- conduire, lire, dire, rire ... ---------------------------------------
 constexpr TableFins kConduire = {
-    .present = Propres({"s", "s", "t", "sons", "sez", "sent"}),
-    .imparfait = Propres({"sais", "sais", "sait", "sions", "siez", "saient"}),
-    .passeSimple = Commun(2),
-    .futur = kFutur,
+    .present = Fins("s", "s", "t", "sons", "sez", "sent"),
+    .imparfait = Fins("sais", "sais", "sait", "sions", "siez", "saient"),
+    .passeSimple = Commune(2),
+    .futur = kFuturR,
+    .conditionnel = kConditionnelR,
+    .subjonctifPresent = Fins("se", "ses", "se", "sions", "siez", "sent"),
+    .subjonctifImparfait = Commune(4),
     .imperatif = {"s", "sons", "sez"},
-    .conditionnel = kConditionnel,
-    .subjonctif = Propres({"se", "ses", "se", "sions", "siez", "sent"}),
-    .subjonctifImparfait = Commun(4),
 };
-constexpr Rangee kPresentDire = Propres({"s", "s", "t", "sons", "tes", "sent"});
+constexpr Rangee kPresentDire = Fins("s", "s", "t", "sons", "tes", "sent");
 constexpr Trois kImperatifDire = {"s", "sons", "tes"};
-constexpr Rangee kPresentRire = Propres({"s", "s", "t", "ons", "ez", "ent"});
-constexpr Trois kImperatifRire = {"s", "ons", "ez"};
 
 // ---- peindre, joindre, craindre, vaincre ----------------------------------
 constexpr TableFins kPeindre = {
-    .present = Propres({"ns", "ns", "nt", "gnons", "gnez", "gnent"}),
-    .imparfait = Propres({"gnais", "gnais", "gnait", "gnions", "gniez", "gnaient"}),
-    .passeSimple = Commun(2),
-    .futur = Propres({"drai", "dras", "dra", "drons", "drez", "dront"}),
+    .present = Fins("ns", "ns", "nt", "gnons", "gnez", "gnent"),
+    .imparfait = Fins("gnais", "gnais", "gnait", "gnions", "gniez", "gnaient"),
+    .passeSimple = Commune(2),
+    .futur = Fins("drai", "dras", "dra", "drons", "drez", "dront"),
+    .conditionnel = Fins("drais", "drais", "drait", "drions", "driez", "draient"),
+    .subjonctifPresent = Fins("gne", "gnes", "gne", "gnions", "gniez", "gnent"),
+    .subjonctifImparfait = Commune(4),
     .imperatif = {"ns", "gnons", "gnez"},
-    .conditionnel = Propres({"drais", "drais", "drait", "drions", "driez", "draient"}),
-    .subjonctif = Propres({"gne", "gnes", "gne", "gnions", "gniez", "gnent"}),
-    .subjonctifImparfait = Commun(4),
 };
-constexpr Rangee kPresentVaincre = Propres({"cs", "cs", "c", "quons", "quez", "quent"});
+constexpr Rangee kPresentVaincre = Fins("cs", "cs", "c", "quons", "quez", "quent");
 constexpr Trois kImperatifVaincre = {"cs", "quons", "quez"};
 
 // ---- résoudre, coudre, moudre ---------------------------------------------
 constexpr TableFins kResoudre = {
-    .present = Propres({"us", "us", "ut", "lvons", "lvez", "lvent"}),
-    .imparfait = Propres({"lvais", "lvais", "lvait", "lvions", "lviez", "lvaient"}),
-    .passeSimple = Commun(3),
-    .futur = Propres({"udrai", "udras", "udra", "udrons", "udrez", "udront"}),
+    .present = Fins("us", "us", "ut", "lvons", "lvez", "lvent"),
+    .imparfait = Fins("lvais", "lvais", "lvait", "lvions", "lviez", "lvaient"),
+    .passeSimple = Commune(3),
+    .futur = Fins("udrai", "udras", "udra", "udrons", "udrez", "udront"),
+    .conditionnel = Fins("udrais", "udrais", "udrait", "udrions", "udriez", "udraient"),
+    .subjonctifPresent = Fins("lve", "lves", "lve", "lvions", "lviez", "lvent"),
+    .subjonctifImparfait = Commune(5),
     .imperatif = {"us", "lvons", "lvez"},
-    .conditionnel = Propres({"udrais", "udrais", "udrait", "udrions", "udriez", "udraient"}),
-    .subjonctif = Propres({"lve", "lves", "lve", "lvions", "lviez", "lvent"}),
-    .subjonctifImparfait = Commun(5),
 };
 
 // coudre and moudre rewrite the résoudre endings around one consonant of their own.
@@ -78,47 +72,46 @@ constexpr FamilleOudre kMoudre = {
 
 // ---- rendre, prendre, rompre, foutre ... ----------------------------------
 constexpr TableFins kPrendre = {
-    .present = Propres({"s", "s", "", "ons", "ez", "ent"}),
-    .imparfait = Commun(6),
-    .passeSimple = Commun(2),
-    .futur = kFutur,
-    .imperatif = {"s", "ons", "ez"},
-    .conditionnel = kConditionnel,
-    .subjonctif = kSubjonctif,
-    .subjonctifImparfait = Commun(4),
+    .present = Fins("s", "s", "", "ons", "ez", "ent"),
+    .imparfait = Commune(6),
+    .passeSimple = Commune(2),
+    .futur = kFuturR,
+    .conditionnel = kConditionnelR,
+    .subjonctifPresent = kSubjonctifE,
+    .subjonctifImparfait = Commune(4),
+    .imperatif = kImperatifS,
 };
-constexpr Rangee kPresentPrendre = Propres({"ds", "ds", "d", "ons", "ez", "nent"});
-constexpr Rangee kPresentFoutre = Propres({"s", "s", "t", "tons", "tez", "tent"});
+constexpr Rangee kPresentPrendre = Fins("ds", "ds", "d", "ons", "ez", "nent");
+constexpr Rangee kPresentFoutre = Fins("s", "s", "t", "tons", "tez", "tent");
 constexpr Trois kImperatifFoutre = {"s", "tons", "tez"};
-constexpr Rangee kPresentRompre = Propres({"s", "s", "t", "ons", "ez", "ent"});
-constexpr Rangee kSubjonctifPrendre = Propres({"ne", "nes", "ne", "ions", "iez", "nent"});
+constexpr Rangee kSubjonctifPrendre = Fins("ne", "nes", "ne", "ions", "iez", "nent");
 
 // ---- naître, connaître, croître ... ---------------------------------------
 constexpr TableFins kNaitre = {
-    .present = Propres({"ais", "ais", "aît", "aissons", "aissez", "aissent"}),
-    .imparfait = Propres({"aissais", "aissais", "aissait", "aissions", "aissiez", "aissaient"}),
-    .passeSimple = Commun(3),
-    .futur = Propres({"aîtrai", "aîtras", "aîtra", "aîtrons", "aîtrez", "aîtront"}),
+    .present = Fins("ais", "ais", "aît", "aissons", "aissez", "aissent"),
+    .imparfait = Fins("aissais", "aissais", "aissait", "aissions", "aissiez", "aissaient"),
+    .passeSimple = Commune(3),
+    .futur = Fins("aîtrai", "aîtras", "aîtra", "aîtrons", "aîtrez", "aîtront"),
+    .conditionnel = Fins("aîtrais", "aîtrais", "aîtrait", "aîtrions", "aîtriez", "aîtraient"),
+    .subjonctifPresent = Fins("aisse", "aisses", "aisse", "aissions", "aissiez", "aissent"),
+    .subjonctifImparfait = Commune(5),
     .imperatif = {"ais", "aissons", "aissez"},
-    .conditionnel = Propres({"aîtrais", "aîtrais", "aîtrait", "aîtrions", "aîtriez", "aîtraient"}),
-    .subjonctif = Propres({"aisse", "aisses", "aisse", "aissions", "aissiez", "aissent"}),
-    .subjonctifImparfait = Commun(5),
 };
 constexpr Rangee kPasseSimpleNaquit =
-    Propres({"aquis", "aquis", "aquit", "aquîmes", "aquîtes", "aquirent"});
+    Fins("aquis", "aquis", "aquit", "aquîmes", "aquîtes", "aquirent");
 constexpr Rangee kSubjonctifImparfaitNaquit =
-    Propres({"aquisse", "aquisses", "aquît", "aquissions", "aquissiez", "aquissent"});
+    Fins("aquisse", "aquisses", "aquît", "aquissions", "aquissiez", "aquissent");
 
 // ---- mettre, battre -------------------------------------------------------
 constexpr TableFins kMettre = {
-    .present = Propres({"s", "s", "", "tons", "tez", "tent"}),
-    .imparfait = Propres({"tais", "tais", "tait", "tions", "tiez", "taient"}),
-    .passeSimple = Commun(2),
-    .futur = Propres({"trai", "tras", "tra", "trons", "trez", "tront"}),
+    .present = Fins("s", "s", "", "tons", "tez", "tent"),
+    .imparfait = Fins("tais", "tais", "tait", "tions", "tiez", "taient"),
+    .passeSimple = Commune(2),
+    .futur = Fins("trai", "tras", "tra", "trons", "trez", "tront"),
+    .conditionnel = Fins("trais", "trais", "trait", "trions", "triez", "traient"),
+    .subjonctifPresent = Fins("te", "tes", "te", "tions", "tiez", "tent"),
+    .subjonctifImparfait = Commune(4),
     .imperatif = {"s", "tons", "tez"},
-    .conditionnel = Propres({"trais", "trais", "trait", "trions", "triez", "traient"}),
-    .subjonctif = Propres({"te", "tes", "te", "tions", "tiez", "tent"}),
-    .subjonctifImparfait = Commun(4),
 };
 
 }  // namespace
@@ -149,12 +142,7 @@ void Conjugaison::ModeleVivre() {
   RetirePronom(*this);
   ParticipeEntete = Participe;
 
-  TableFins table = kVivre;
-  if (vivre) {
-    table.passeSimple = Commun(3);
-    table.subjonctifImparfait = Commun(5);
-  }
-  RemplitTemps(*this, table);
+  RemplitTemps(*this, vivre ? AvecPasseEnU(kVivre) : kVivre);
   Sortie(*this);
 }
 
@@ -192,16 +180,13 @@ void Conjugaison::ModeleConduire() {
 
   TableFins table = kConduire;
   if (rire) {
-    table.present = kPresentRire;
-    table.imperatif = kImperatifRire;
+    table.present = kPresentS;
+    table.imperatif = kImperatifS;
   } else if (v == "dire" || v == "redire") {
     table.present = kPresentDire;
     table.imperatif = kImperatifDire;
   }
-  if (lire) {
-    table.passeSimple = Commun(3);
-    table.subjonctifImparfait = Commun(5);
-  }
+  if (lire) table = AvecPasseEnU(table);
   RemplitTemps(*this, table);
   if (v == "luire" && Temps(2)) Radical = "lu";
   if (rire && UnDesTemps(*this, {1, 13})) RetireDebut(*this, 1);
@@ -249,8 +234,8 @@ void Conjugaison::ModeleResoudre() {
 
   TableFins table = kResoudre;
   if (coudre) {
-    table.passeSimple = Commun(2);
-    table.subjonctifImparfait = Commun(4);
+    table.passeSimple = Commune(2);
+    table.subjonctifImparfait = Commune(4);
   }
   RemplitTemps(*this, table);
 
@@ -296,12 +281,12 @@ void Conjugaison::ModelePrendre() {
   if (prendre) {
     table.present = kPresentPrendre;
     table.imperatif[0] = "ds";
-    table.subjonctif = kSubjonctifPrendre;
+    table.subjonctifPresent = kSubjonctifPrendre;
   } else if (foutre) {
     table.present = kPresentFoutre;
     table.imperatif = kImperatifFoutre;
   } else if (FinitPar(v, "rompre")) {
-    table.present = kPresentRompre;
+    table.present = kPresentS;
   }
   RemplitTemps(*this, table);
 

@@ -1,10 +1,13 @@
 // The engine's entry: reset, page preparation, the ordered model chain, usage
 // notes and the width check.
+#include "selection.h"
+
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "conjugaison.h"
-#include "selection.h"
 
 namespace tempora {
 namespace {
@@ -18,6 +21,35 @@ bool FinitParUnDe(std::string_view verbe, std::initializer_list<std::string_view
                      [verbe](std::string_view fin) { return FinitPar(verbe, fin); });
 }
 
+constexpr std::array<std::string_view, 7> kPronoms = {"", "je", "tu", "il", "nous", "vous", "ils"};
+constexpr std::array<std::string_view, 7> kPronomsReflechis = {"",     "me",   "te", "se",
+                                                               "nous", "vous", "se"};
+
+// The seventeen titles, composed once: a tense is chosen for every conjugation.
+const std::array<std::string, kNombreTemps>& Titres() {
+  static const std::array<std::string, kNombreTemps> kTitres = [] {
+    std::array<std::string, kNombreTemps> titres;
+    for (int indice = 0; indice < kNombreTemps; ++indice) {
+      titres[static_cast<std::size_t>(indice)] = TitreDuTemps(indice);
+    }
+    return titres;
+  }();
+  return kTitres;
+}
+
+// Puts `pronom` into `slot` unless it stands there already, as it mostly
+// does: comparing a few known bytes costs less than rewriting the text.
+void Remet(std::string& slot, std::string_view pronom) {
+  if (slot.size() != pronom.size() || !CommencePar(slot, pronom)) slot.assign(pronom);
+}
+
+// Unrolled, so that each comparison is with a pronoun known at compile time.
+template <std::size_t... K>
+void RemetChaque(std::array<std::string, 7>& slots, const std::array<std::string_view, 7>& pronoms,
+                 std::index_sequence<K...>) {
+  (Remet(slots[K], pronoms[K]), ...);
+}
+
 constexpr std::string_view kDebutNote1 = "Ce verbe est employé uniquement à l'infinitif, ";
 
 struct NoteVerbe {
@@ -28,7 +60,8 @@ struct NoteVerbe {
 // Note list 1, in its order. "avenir" replaces the whole text (see TexteNote).
 constexpr NoteVerbe kNotes1[] = {
     {"apparoir", "et à la 3ème personne de l'indicatif présent --> \"il appert\""},
-    {"bayer", "dans l'expression --> \"bayer aux corneilles\" (remplacé par \"bâiller\" maintenant)"},
+    {"bayer",
+     "dans l'expression --> \"bayer aux corneilles\" (remplacé par \"bâiller\" maintenant)"},
     {"béer", "au participe passé --> \"bouche bée\" et au participe présent --> \"béant\""},
     {"comparoir", "dans l'expression --> \"être assigné à comparoir\""},
     {"courre", "dans les expressions --> \"courre le cerf\" ou \"chasse à courre\""},
@@ -68,7 +101,7 @@ constexpr NoteVerbe kNotes1[] = {
 };
 static_assert(std::size(kNotes1) == 22, "note list 1 holds 22 verbs");
 
-constexpr std::string_view kNotes2[] = {"ouïr",     "accroire", "ester", "malfaire",
+constexpr std::string_view kNotes2[] = {"ouïr",    "accroire", "ester", "malfaire",
                                         "méfaire", "quérir",   "ravoir"};
 
 // The model of each step of the chain, indexed by step; the note steps (2 to 4)
@@ -127,7 +160,8 @@ int EtapeDuModele(std::string_view v) {
   if (std::find(std::begin(kNotes2), std::end(kNotes2), v) != std::end(kNotes2)) return 3;
   if (EstUnDe(v, {"chaloir", "émotionner"})) return 4;
   if (FinitParUnDe(v, {"ivre", "crire"})) return 5;
-  if (FinitPar(v, "ire") && !FinitParUnDe(v, {"aire", "oire"}) && !EstUnDe(v, {"maudire", "bruire"})) {
+  if (FinitPar(v, "ire") && !FinitParUnDe(v, {"aire", "oire"}) &&
+      !EstUnDe(v, {"maudire", "bruire"})) {
     return 6;
   }
   if (FinitParUnDe(v, {"eindre", "oindre", "aindre", "aincre"})) return 7;
@@ -150,16 +184,17 @@ int EtapeDuModele(std::string_view v) {
   // The compounds of geler and acheter follow their base verbs (il congèle,
   // il rachète) rather than doubling the consonant.
   if (FinitPar(v, "celer") ||
-      EstUnDe(v, {"ciseler", "démanteler", "écarteler", "s'encasteler", "geler", "marteler",
-                  "modeler", "peler", "acheter", "bégueter", "corseter", "crocheter", "fileter",
-                  "fureter", "haleter", "congeler", "dégeler", "décongeler", "recongeler",
-                  "regeler", "surgeler", "racheter", "préacheter"})) {
+      EstUnDe(v,
+              {"ciseler",    "démanteler", "écarteler", "s'encasteler", "geler",     "marteler",
+               "modeler",    "peler",      "acheter",   "bégueter",     "corseter",  "crocheter",
+               "fileter",    "fureter",    "haleter",   "congeler",     "dégeler",   "décongeler",
+               "recongeler", "regeler",    "surgeler",  "racheter",     "préacheter"})) {
     return 23;
   }
   if (FinitParUnDe(v, {"eler", "eter"})) return 24;
-  if (FinitParUnDe(v, {"ébrer", "écer", "écher", "écrer", "éder", "égler", "égner", "égrer",
-                       "éguer", "éler", "émer", "éner", "éper", "équer", "érer", "éser", "éter",
-                       "étrer", "évrer", "éyer"})) {
+  if (FinitParUnDe(v, {"ébrer", "écer",  "écher", "écrer", "éder",  "égler", "égner",
+                       "égrer", "éguer", "éler",  "émer",  "éner",  "éper",  "équer",
+                       "érer",  "éser",  "éter",  "étrer", "évrer", "éyer"})) {
     return 25;
   }
   // "erer" (liserer, fosserer: je lisère) belongs with the e-stem verbs too.
@@ -221,9 +256,11 @@ MargesPage MargesPourVerbe(std::string_view verbe, int indiceTemps) {
   return subjonctif ? MargesPage{52, 28} : MargesPage{82, 58};
 }
 
-Conjugaison::Conjugaison() {
-  Pronoms = {"", "je", "tu", "il", "nous", "vous", "ils"};
-  PronomsReflechis = {"", "me", "te", "se", "nous", "vous", "se"};
+Conjugaison::Conjugaison() { RemetPronoms(); }
+
+void Conjugaison::RemetPronoms() {
+  RemetChaque(Pronoms, kPronoms, std::make_index_sequence<kPronoms.size()>());
+  RemetChaque(PronomsReflechis, kPronomsReflechis, std::make_index_sequence<kPronoms.size()>());
 }
 
 void Conjugaison::BrancheHote(HoteConjugaison* hote) { m_hote = hote; }
@@ -232,7 +269,7 @@ void Conjugaison::ChoisitTemps(int indice) {
   TempsChoisi[static_cast<std::size_t>(IndiceTemps)] = 0;
   IndiceTemps = indice;
   TempsChoisi[static_cast<std::size_t>(indice)] = 1;
-  TitreTemps = TitreDuTemps(indice);
+  TitreTemps = Titres()[static_cast<std::size_t>(indice)];
 }
 
 void Conjugaison::RetourDepart() {
@@ -258,8 +295,7 @@ void Conjugaison::Note(std::string texte) {
 }
 
 ResultatConjugaison Conjugaison::ConjugueVerbe() {
-  Pronoms = {"", "je", "tu", "il", "nous", "vous", "ils"};
-  PronomsReflechis = {"", "me", "te", "se", "nous", "vous", "se"};
+  RemetPronoms();
 
   if (!ModeExercice) {
     if (m_hote != nullptr) m_hote->PreparePage(MargesPourVerbe(VerbeCourant, IndiceTemps));
@@ -268,11 +304,15 @@ ResultatConjugaison Conjugaison::ConjugueVerbe() {
 
   Groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
   ConjugaisonAnnulee = false;
-  PremiereLettre = std::string(Premiers(VerbeCourant, 1));
+  PremiereLettre.assign(Premiers(VerbeCourant, 1));
   Participe.clear();
   ParticipeEntete.clear();
 
-  const int etape = EtapeDuModele(VerbeCourant);
+  if (m_etape == 0 || VerbeCourant != m_verbeEtape) {
+    m_etape = EtapeDuModele(VerbeCourant);
+    m_verbeEtape = VerbeCourant;
+  }
+  const int etape = m_etape;
   ResultatConjugaison resultat = ResultatConjugaison::Ecrite;
   if (etape >= 2 && etape <= 4) {
     Note(TexteNote(VerbeCourant));

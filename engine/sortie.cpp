@@ -66,6 +66,33 @@ bool TroisiemePersonne(std::string_view verbe) {
 // A verb in "clore" but "enclore": single-line imperative, no plural present.
 bool VerbeClore(std::string_view verbe) { return FinitPar(verbe, "clore") && verbe != "enclore"; }
 
+// The six rows of a tense, `ligne(k)` writing row k. A pair of rows that the
+// verb lacks (persons 1-2 or 4-5) shows as two empty lines. `apresTroisieme()`
+// runs after row 3 and ends the tense there when it answers false.
+template <typename Ligne, typename Suite>
+void SixRangs(Ecriture& e, bool sansSingulier, bool sansPluriel, bool sansSixieme, Ligne ligne,
+              Suite apresTroisieme) {
+  const auto paire = [&](int k, bool absente) {
+    if (absente) {
+      e.Vide();
+      e.Vide();
+      return;
+    }
+    ligne(k);
+    e.Fin();
+    ligne(k + 1);
+    e.Fin();
+  };
+  paire(1, sansSingulier);
+  ligne(3);
+  e.Fin();
+  if (!apresTroisieme()) return;
+  paire(4, sansPluriel);
+  if (sansSixieme) return;
+  ligne(6);
+  e.FinDerniere();
+}
+
 constexpr std::string_view kFormeInexistante = "cette forme n'existe pas";
 constexpr std::string_view kPlusEmployee = "ou n'est plus employée !";
 constexpr std::string_view kRetraitPlusEmployee = "     ";  // screen: five blanks in front
@@ -147,40 +174,19 @@ void Conjugaison::EcritTemps(int cas) {
           troisieme || v == "seoir" || v == "messeoir" || (v == "bruire" && (Temps(0) || Temps(1)));
       const bool sansPluriel =
           sansPremieres || (v == "choir" && Temps(0)) || (VerbeClore(v) && Temps(0));
-      const auto ligne = [&](int k, std::string_view sujet) {
-        e.Texte(sujet).Tab(col.TabVerbe).Texte(Radical).Texte(slot(k));
-      };
-      if (sansPremieres) {
-        e.Vide();
-        e.Vide();
-      } else {
-        if (v == "être" && Temps(1)) {
-          Pronoms[1] = "j'";
-        } else if (!ElideJe() || (v == "aller" && Temps(0))) {
-          Pronoms[1] = "je";
-        } else {
-          Pronoms[1] = "j'";
+      const auto ligne = [&](int k) {
+        if (k == 1) {
+          if (v == "être" && Temps(1)) {
+            Pronoms[1] = "j'";
+          } else if (!ElideJe() || (v == "aller" && Temps(0))) {
+            Pronoms[1] = "je";
+          } else {
+            Pronoms[1] = "j'";
+          }
         }
-        ligne(1, pronom(1));
-        e.Fin();
-        ligne(2, pronom(2));
-        e.Fin();
-      }
-      ligne(3, "il");
-      e.Fin();
-      if (v == "frire") return;
-      if (sansPluriel) {
-        e.Vide();
-        e.Vide();
-      } else {
-        ligne(4, pronom(4));
-        e.Fin();
-        ligne(5, pronom(5));
-        e.Fin();
-      }
-      if (sansSixieme) return;
-      ligne(6, pronom(6));
-      e.FinDerniere();
+        e.Texte(k == 3 ? "il" : pronom(k)).Tab(col.TabVerbe).Texte(Radical).Texte(slot(k));
+      };
+      SixRangs(e, sansPremieres, sansPluriel, sansSixieme, ligne, [&] { return v != "frire"; });
       return;
     }
 
@@ -188,6 +194,11 @@ void Conjugaison::EcritTemps(int cas) {
     case kCasSubjonctifCompose: {
       const bool subjonctif = cas == kCasSubjonctifCompose;
       const auto ligne = [&](int k) {
+        if (k == 1) {
+          const bool je = AuxiliaireEtre() && (subjonctif || Temps(4) || Temps(6) || Temps(7) ||
+                                               Temps(11) || Temps(12));
+          Pronoms[1] = je ? "je" : "j'";
+        }
         if (subjonctif) {
           e.Texte(k == 3 || k == 6 ? "qu'" : "que").Tab(col.TabPronomSubj).Texte(pronom(k));
           e.Tab(col.TabVerbeSubj).Texte(slot(k)).Tab(col.TabParticipeSubj).Texte(Participe);
@@ -196,33 +207,12 @@ void Conjugaison::EcritTemps(int cas) {
           e.Tab(col.TabParticipe).Texte(Participe);
         }
       };
-      if (troisieme) {
-        e.Vide();
-        e.Vide();
-      } else {
-        const bool je = AuxiliaireEtre() &&
-                        (subjonctif || Temps(4) || Temps(6) || Temps(7) || Temps(11) || Temps(12));
-        Pronoms[1] = je ? "je" : "j'";
-        ligne(1);
-        e.Fin();
-        ligne(2);
-        e.Fin();
-      }
-      ligne(3);
-      e.Fin();
-      if (AuxiliaireEtre() && !FinitPar(Participe, "s")) Participe += "s";
-      if (troisieme) {
-        e.Vide();
-        e.Vide();
-      } else {
-        ligne(4);
-        e.Fin();
-        ligne(5);
-        e.Fin();
-      }
-      if (sansSixieme) return;
-      ligne(6);
-      e.FinDerniere();
+      // The plural rows agree with être.
+      const auto accord = [&] {
+        if (AuxiliaireEtre() && !FinitPar(Participe, "s")) Participe += "s";
+        return true;
+      };
+      SixRangs(e, troisieme, troisieme, sansSixieme, ligne, accord);
       return;
     }
 
@@ -230,33 +220,11 @@ void Conjugaison::EcritTemps(int cas) {
       const bool sansPersonnes =
           troisieme || v == "seoir" || v == "messeoir" || (v == "bruire" && Temps(13));
       const auto ligne = [&](int k) {
+        if (k == 1) Pronoms[1] = ElideJe() ? "j'" : "je";
         e.Texte(k == 3 || k == 6 ? "qu'" : "que").Tab(col.TabPronomSubj).Texte(pronom(k));
         e.Tab(col.TabVerbeSubj).Texte(Radical).Texte(slot(k));
       };
-      if (sansPersonnes) {
-        e.Vide();
-        e.Vide();
-      } else {
-        Pronoms[1] = ElideJe() ? "j'" : "je";
-        ligne(1);
-        e.Fin();
-        ligne(2);
-        e.Fin();
-      }
-      ligne(3);
-      e.Fin();
-      if (sansPersonnes) {
-        e.Vide();
-        e.Vide();
-      } else {
-        ligne(4);
-        e.Fin();
-        ligne(5);
-        e.Fin();
-      }
-      if (sansSixieme) return;
-      ligne(6);
-      e.FinDerniere();
+      SixRangs(e, sansPersonnes, sansPersonnes, sansSixieme, ligne, [] { return true; });
       return;
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,13 @@
 namespace tempora {
 
 // Columns count characters (UTF-8 code points), not bytes.
-class SurfaceTexte : public SurfacePage {
+//
+// The lines of a tense are a few dozen short pieces, and tools write the
+// whole dictionary page after page: all lines live in one buffer that keeps
+// its size across Efface(), pieces are copied without a library call, and
+// characters are counted only when a position is asked for (bytes are
+// characters as long as every piece was ASCII).
+class SurfaceTexte final : public SurfacePage {
  public:
   static constexpr int kLargeurIllimitee = INT_MAX;
 
@@ -24,7 +31,7 @@ class SurfaceTexte : public SurfacePage {
   void FinLigne() override;
   void LigneVide() override;
   // Characters on the current line (0 at its start).
-  int PositionHorizontale() const override { return m_position; }
+  int PositionHorizontale() const override;
   int LargeurUtile() const override { return m_largeurUtile; }
 
   void ChangeLargeurUtile(int largeur) { m_largeurUtile = largeur; }
@@ -33,10 +40,31 @@ class SurfaceTexte : public SurfacePage {
 
   // The ended lines, then the open line when anything stands on it.
   std::vector<std::string> Lignes() const;
+  // Appends the same lines to `sortie`, each followed by a line feed.
+  void AjouteLignes(std::string& sortie) const;
 
  private:
-  std::vector<std::string> m_lignes;
-  std::string m_courante;
+  // Room for `n` more bytes behind m_taille; answers where they go.
+  char* Place(std::size_t n) {
+    if (m_tampon.size() - m_taille < n) Agrandit(n);
+    char* place = m_tampon.data() + m_taille;
+    m_taille += n;
+    return place;
+  }
+  void Agrandit(std::size_t n);
+  std::string_view Texte() const { return {m_tampon.data(), m_taille}; }
+
+  // Bytes [0, m_taille) of m_tampon hold every ended line and its line feed,
+  // then the open line; the rest is room to grow.
+  std::string m_tampon;
+  std::size_t m_taille = 0;
+  std::vector<std::size_t> m_fins;  // where each ended line stops
+  std::size_t m_debutLigne = 0;     // where the open line starts
+  // m_position characters of the open line stand in front of byte m_compte;
+  // m_horsAscii tells whether a byte behind it starts or continues a
+  // character of more than one byte.
+  std::size_t m_compte = 0;
+  bool m_horsAscii = false;
   int m_position = 0;
   int m_largeurUtile;
 };

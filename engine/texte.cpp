@@ -17,15 +17,18 @@ std::size_t Decalage(std::string_view texte, std::size_t n) {
   return i;
 }
 
-}  // namespace
-
-std::size_t NombreCaracteres(std::string_view texte) {
-  std::size_t n = 0;
-  for (char c : texte) {
-    if (!EstSuite(static_cast<unsigned char>(c))) ++n;
+// Byte offset where the last `n` characters begin (0 when the text is shorter).
+// Walked from the end: the models cut a few letters off every verb.
+std::size_t DecalageDepuisLaFin(std::string_view texte, std::size_t n) {
+  std::size_t i = texte.size();
+  for (; n > 0 && i > 0; --n) {
+    --i;
+    while (i > 0 && EstSuite(static_cast<unsigned char>(texte[i]))) --i;
   }
-  return n;
+  return n > 0 ? 0 : i;
 }
+
+}  // namespace
 
 std::string_view Premiers(std::string_view texte, std::size_t n) {
   return texte.substr(0, Decalage(texte, n));
@@ -36,13 +39,11 @@ std::string_view SansPremiers(std::string_view texte, std::size_t n) {
 }
 
 std::string_view Derniers(std::string_view texte, std::size_t n) {
-  const std::size_t total = NombreCaracteres(texte);
-  return n >= total ? texte : SansPremiers(texte, total - n);
+  return texte.substr(DecalageDepuisLaFin(texte, n));
 }
 
 std::string_view SansDerniers(std::string_view texte, std::size_t n) {
-  const std::size_t total = NombreCaracteres(texte);
-  return n >= total ? std::string_view{} : Premiers(texte, total - n);
+  return texte.substr(0, DecalageDepuisLaFin(texte, n));
 }
 
 std::string_view CaractereA(std::string_view texte, std::size_t index) {

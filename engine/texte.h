@@ -7,8 +7,16 @@
 
 namespace tempora {
 
-// Number of code points in a UTF-8 text.
-std::size_t NombreCaracteres(std::string_view texte);
+// Number of code points in a UTF-8 text: the bytes that do not continue a character.
+// The texts are a few letters long, so the loop stays a plain one: it walks
+// the ASCII run first and counts only from the first byte above it.
+constexpr std::size_t NombreCaracteres(std::string_view texte) {
+  std::size_t i = 0;
+  while (i < texte.size() && static_cast<unsigned char>(texte[i]) < 0x80) ++i;
+  std::size_t suites = 0;
+  for (; i < texte.size(); ++i) suites += (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80;
+  return texte.size() - suites;
+}
 
 // The first / last `n` characters, or the text without them. When the text is
 // shorter than `n`, the whole text (or nothing) is the answer.
@@ -20,11 +28,22 @@ std::string_view SansDerniers(std::string_view texte, std::size_t n);
 // The character (as UTF-8 text) at position `index` counted from 0, or "".
 std::string_view CaractereA(std::string_view texte, std::size_t index);
 
+// Compared from the last byte on: the model chain asks this of nearly every
+// verb for dozens of endings, and most of them differ in their last letter.
 constexpr bool FinitPar(std::string_view texte, std::string_view fin) {
-  return texte.size() >= fin.size() && texte.substr(texte.size() - fin.size()) == fin;
+  if (texte.size() < fin.size()) return false;
+  const std::size_t decalage = texte.size() - fin.size();
+  for (std::size_t i = fin.size(); i > 0; --i) {
+    if (texte[decalage + i - 1] != fin[i - 1]) return false;
+  }
+  return true;
 }
 constexpr bool CommencePar(std::string_view texte, std::string_view debut) {
-  return texte.substr(0, debut.size()) == debut;
+  if (texte.size() < debut.size()) return false;
+  for (std::size_t i = 0; i < debut.size(); ++i) {
+    if (texte[i] != debut[i]) return false;
+  }
+  return true;
 }
 
 // A pronominal infinitive carries its reflexive pronoun: "s'" or "se ".

@@ -10,4 +10,8 @@ void BoutonSouris::mousePressEvent(QMouseEvent* event) {
   if (isEnabled()) emit EnfonceAvec(event->button());
 }
 
+// A pupil's double click on "OK" would otherwise correct the sheet and draw the
+// next exercise before the correction could be read.
+void BoutonSouris::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 }  // namespace tempora

@@ -18,6 +18,8 @@ class BoutonSouris : public BoutonImage {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // The second click of a double click is not a second press.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace tempora

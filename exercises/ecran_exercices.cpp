@@ -3,9 +3,11 @@
 #include "ecran_exercices.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <utility>
 
 #include "attente.h"
 #include "bouton_souris.h"
@@ -204,6 +206,26 @@ void EcranExercices::MontreGrenouille(int image) {
 void EcranExercices::ActiveBouton(BoutonImage* bouton, bool actif) {
   bouton->setEnabled(actif);
   bouton->SetCouleurLegende(QColor(actif ? kRougeFonce : kGris));
+}
+
+void EcranExercices::BloqueFenetre(bool bloque) {
+  QWidget* fenetre = window();
+  if (bloque) {
+    if (!fenetre->isEnabled()) return;
+    // A menu enabled again with its window takes its title with it: the mood
+    // menus, greyed on this screen, would come back to life.
+    m_menusGrises.clear();
+    for (QMenu* menu : fenetre->findChildren<QMenu*>()) {
+      if (!menu->menuAction()->isEnabled()) m_menusGrises.append(menu->menuAction());
+    }
+    fenetre->setEnabled(false);
+    return;
+  }
+  fenetre->setEnabled(true);
+  for (const QPointer<QAction>& titre : std::as_const(m_menusGrises)) {
+    if (titre) titre->setEnabled(false);
+  }
+  m_menusGrises.clear();
 }
 
 void EcranExercices::EntreExercices() {

@@ -2,7 +2,9 @@
 // exercises drawn one after another, level 1, level 2 and printed worksheets.
 #pragma once
 
+#include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -12,6 +14,7 @@
 #include "serie.h"
 #include "source_aleatoire.h"
 
+class QAction;
 class QLabel;
 
 namespace tempora {
@@ -91,6 +94,9 @@ class EcranExercices : public QWidget {
   void MontreEnfants(int image);
   void MontreGrenouille(int image);
   void ActiveBouton(BoutonImage* bouton, bool actif);
+  // Disables the main window while the animation or the correction runs, and
+  // enables it again with its menus as they were.
+  void BloqueFenetre(bool bloque);
   void AbandonneTirage();
 
   // Level 1.
@@ -107,7 +113,6 @@ class EcranExercices : public QWidget {
   // Worksheets.
   void ImprimeExercice();
   void EcritFiche(Imprimante& imprimante);
-  void EchecImpression();
   void FinImpression();
 
   HoteExercices& m_hote;
@@ -119,6 +124,7 @@ class EcranExercices : public QWidget {
   bool m_occupe = false;
   QString m_fichierFiches;
   std::function<void(F_Exercice&)> m_observateurReglages;
+  QList<QPointer<QAction>> m_menusGrises;  // greyed before BloqueFenetre(true)
 
   QPixmap I_Classe;
   std::array<QPixmap, 3> m_enfants;  // pictures 1 and 2

@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "attente.h"
@@ -18,10 +17,12 @@
 #include "message.h"
 #include "niveau1.h"
 #include "regles.h"
-#include "sons.h"
 
 namespace tempora {
 namespace {
+
+// Point size of the six rows to complete.
+constexpr double kTailleLignes = 20;
 
 QString EnCapitales(const std::string& texte) { return QString::fromStdString(texte).toUpper(); }
 
@@ -47,6 +48,19 @@ QString DemandeFichierPdf(QWidget* parent, const QString& verbe) {
   }
   return chemin;
 }
+
+// The worksheet job's view of the exercise screen: the wait strip and the
+// failure message are those of verb printing.
+class FenetreFiche : public FenetreImpression {
+ public:
+  FenetreFiche(QWidget* parent, BandeAttente* attente) : m_parent(parent), m_attente(attente) {}
+  QWidget* Parent() override { return m_parent; }
+  BandeAttente* Attente() override { return m_attente; }
+
+ private:
+  QWidget* m_parent;
+  BandeAttente* m_attente;
+};
 
 }  // namespace
 
@@ -87,18 +101,15 @@ void EcranExercices::ImprimeExercice() {
     ligne = QStringLiteral("(dans le fichier %1)").arg(QFileInfo(fichier).fileName());
   }
 
-  MsgPatiente->Patienter(true, QString::fromStdString(moteur.VerbeCourant));
-  MsgPatiente->EcritLigne(ligne, 500);
+  FenetreFiche fenetre(window(), MsgPatiente);
+  fenetre.AffichePatience(QString::fromStdString(moteur.VerbeCourant), ligne);
   Imprimante imprimante(printer);
-  if (!imprimante.Commence()) {
-    EchecImpression();
-    return;
+  bool imprimee = imprimante.Commence();
+  if (imprimee) {
+    EcritFiche(imprimante);
+    imprimee = imprimante.Termine();
   }
-  EcritFiche(imprimante);
-  if (!imprimante.Termine()) {
-    EchecImpression();
-    return;
-  }
+  if (!imprimee) fenetre.SignaleProblemeImprimante();
   FinImpression();
 }
 
@@ -123,23 +134,24 @@ void EcranExercices::EcritFiche(Imprimante& imprimante) {
   imprimante.LigneVide();
   ligne(QStringLiteral("au ") + QString::fromStdString(moteur.TitreTemps));
 
-  imprimante.TaillePolice(20);
+  imprimante.TaillePolice(kTailleLignes);
   imprimante.Souligne(false);
   for (std::size_t k = 1; k <= 6; ++k) {
     imprimante.Origine(500);
     imprimante.PositionX(100);
     for (int vide = 0; vide < 3; ++vide) imprimante.LigneVide();
-    ligne(MasqueForme(QString::fromStdString(moteur.ReponsesExercice[k] + moteur.Terminaisons[k])));
+    const std::string masque =
+        MasqueForme(QString::fromStdString(moteur.ReponsesExercice[k] + moteur.Terminaisons[k]))
+            .toStdString();
+    // A long compound subjunctive would run off the page: that row alone is
+    // written smaller, so that no letter to find is lost.
+    const int place = imprimante.LargeurUtile() - 100;
+    const int largeur = imprimante.LargeurTexte(masque);
+    if (largeur > place) imprimante.TaillePolice(kTailleLignes * place / largeur);
+    imprimante.Ecrit(masque);
+    imprimante.TaillePolice(kTailleLignes);
+    imprimante.FinLigne();
   }
-}
-
-void EcranExercices::EchecImpression() {
-  JoueSon(SlotSon::MessageErreur);
-  MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
-                 QStringLiteral("Vérifiez la bonne connection et les paramètres de votre "
-                                "imprimante puis réessayez..."),
-                 false, window());
-  FinImpression();
 }
 
 void EcranExercices::FinImpression() {

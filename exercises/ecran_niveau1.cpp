@@ -48,6 +48,7 @@ void EcranExercices::PersonneSuivante() {
 
   ++personne;
   QLabel* etiquette = I_CONJUG->Etiquette();
+  etiquette->setFont(I_CONJUG->PoliceLigne(FormeEntiere(moteur, personne)));
   etiquette->setText(Debut(moteur, personne));
   etiquette->adjustSize();
   etiquette->move(0, I_CONJUG->HautLigne(personne));
@@ -73,7 +74,9 @@ void EcranExercices::ChoisitProposition(int i) {
   boite->move(place + QPoint(1, 1));
   boite->repaint();
 
-  if (m_propositions[1] != kInvitation[1]) {
+  // Once the sixth ending is found the exercise is over, even before the first
+  // step of the animation: a second click would judge it again, and wrongly.
+  if (m_propositions[1] != kInvitation[1] && !TimerExercice.isActive()) {
     m_occupe = true;
     Sablier(1);
     const Conjugaison& moteur = m_hote.Moteur();
@@ -120,7 +123,7 @@ void EcranExercices::EtapeAnimation() {
     ActiveBouton(Bt_Reponse, false);
     I_CONJUG->Etiquette()->hide();
     I_CONJUG->SetCouleurTexte(kVertAnimation);
-    window()->setEnabled(false);
+    BloqueFenetre(true);
   }
   const int ligne = ++m_ligneAnimation;
   I_CONJUG->EcritLigne(ligne, FormeEntiere(m_hote.Moteur(), ligne));
@@ -129,7 +132,7 @@ void EcranExercices::EtapeAnimation() {
   if (ligne > 5) {
     m_ligneAnimation = 0;
     TimerExercice.stop();
-    window()->setEnabled(true);
+    BloqueFenetre(false);
     m_etat.PersonneCourante = 0;
     Sablier(0);
   } else if (ligne == 1) {

@@ -83,14 +83,14 @@ void EcranExercices::OKFeuille(Qt::MouseButton bouton) {
   if (suite) {
     NouvelExercice();
     ok->SetLegende(kOK);
-    window()->setEnabled(true);
+    BloqueFenetre(false);
     Sablier(0);
     ok->SetStyle(kSouleve);
     return;
   }
   CorrigeFeuille();
   Sablier(0);
-  window()->setEnabled(true);
+  BloqueFenetre(false);
   ok->SetStyle(kSouleve);
 }
 
@@ -98,7 +98,7 @@ void EcranExercices::CorrigeFeuille() {
   I_Niveau2->BoutonOK()->SetLegende(kSuite);
   I_Niveau2->Titre()->setText(QStringLiteral("Corrigé :\n      au :"));
   I_Niveau2->Titre()->adjustSize();
-  window()->setEnabled(false);
+  BloqueFenetre(true);
   for (int k = 1; k <= 6; ++k) {
     QLineEdit* boite = I_Niveau2->Case(k);
     boite->setText(RangeReponse(boite->text()));

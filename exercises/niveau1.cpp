@@ -37,16 +37,29 @@ void ZoneReponses::Efface() {
   update();
 }
 
+QFont ZoneReponses::PoliceLigne(const QString& texte) const {
+  // A long compound subjunctive ("que nous eussions réapprovisionné") would be
+  // cut at the area's edge.
+  QFont police = font();
+  const auto largeur = [&police, &texte] { return QFontMetrics(police).horizontalAdvance(texte); };
+  if (largeur() <= width()) return police;
+  police.setPointSizeF(police.pointSizeF() * width() / largeur());
+  while (largeur() > width() && police.pointSizeF() > 6) {
+    police.setPointSizeF(police.pointSizeF() - 0.5);
+  }
+  return police;
+}
+
 void ZoneReponses::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawPixmap(0, 0, m_fond);
-  p.setFont(font());
-  const QFontMetrics mesure(font());
   for (int k = 1; k <= 6; ++k) {
     const LigneEcrite& ligne = m_lignes[static_cast<std::size_t>(k)];
     if (ligne.texte.isEmpty()) continue;
+    const QFont police = PoliceLigne(ligne.texte);
+    p.setFont(police);
     p.setPen(ligne.couleur);
-    p.drawText(0, HautLigne(k) + mesure.ascent(), ligne.texte);
+    p.drawText(0, HautLigne(k) + QFontMetrics(police).ascent(), ligne.texte);
   }
 }
 
@@ -97,6 +110,9 @@ void CaseProposition::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (isEnabled()) emit Choisie(m_indice);
 }
+
+// It would land on the next person's proposals before the pupil had seen them.
+void CaseProposition::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void CaseProposition::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 

@@ -38,6 +38,9 @@ class ZoneReponses : public QWidget {
 
   QLabel* Etiquette() const { return Et_AfficheExercice; }
 
+  // The area's font, or a smaller one for a form too long for the area's width.
+  QFont PoliceLigne(const QString& texte) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -81,6 +84,8 @@ class CaseProposition : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // The second click of a double click is not a second choice.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +38,40 @@ enum class Issue { Conjugue, Note, Refuse };
 
 constexpr std::string_view kSansModele = "Aucun modèle de conjugaison ne s'applique à ce verbe.";
 
+// Standard output, gathered in one text and written in large blocks: --tous
+// writes some twenty megabytes, line by line.
+class Sortie {
+ public:
+  static constexpr std::size_t kBloc = 64 * 1024;
+
+  Sortie() { m_texte.reserve(2 * kBloc); }
+  ~Sortie() { Vide(); }
+
+  std::string& Texte() { return m_texte; }
+  Sortie& operator<<(std::string_view texte) {
+    m_texte.append(texte);
+    return *this;
+  }
+  Sortie& operator<<(char c) {
+    m_texte.push_back(c);
+    return *this;
+  }
+  // Writes the gathered text once a block is full.
+  void VideSiPlein() {
+    if (m_texte.size() >= kBloc) Vide();
+  }
+  // Writes everything gathered and flushes it, so that standard error (tied
+  // to standard output) and a reader waiting on a pipe see it in order.
+  void Vide() {
+    std::cout.write(m_texte.data(), static_cast<std::streamsize>(m_texte.size()));
+    std::cout.flush();
+    m_texte.clear();
+  }
+
+ private:
+  std::string m_texte;
+};
+
 // Conjugates verbs one after the other with one engine state and one text page.
 class Conjugueur {
  public:
@@ -49,8 +82,7 @@ class Conjugueur {
   // Writes the verb's header and its tenses to `sortie`, or nothing at all
   // when the engine has no model for it (Refuse). A verb that the engine
   // answers with a usage note gets its header line and the note.
-  Issue Conjugue(const std::string& verbe, std::ostream& sortie) {
-    std::ostringstream texte;
+  Issue Conjugue(const std::string& verbe, Sortie& sortie) {
     m_conjugaison.VerbeCourant = verbe;
     // The header reads the state left by the present indicative.
     const ResultatConjugaison resultat = ConjugueTemps(0);
@@ -59,20 +91,21 @@ class Conjugueur {
         (resultat != ResultatConjugaison::Note && m_conjugaison.ConjugaisonAnnulee)) {
       return Issue::Refuse;
     }
-    texte << "Verbe \"" << verbe << "\"\n";
+    sortie << "Verbe \"" << verbe << "\"\n";
     if (resultat == ResultatConjugaison::Note) {
-      texte << m_conjugaison.DerniereNote() << "\n\n";
-      sortie << texte.str();
+      sortie << m_conjugaison.DerniereNote() << "\n\n";
       return Issue::Note;
     }
-    EcritEntete(verbe, texte);
+    EcritEntete(verbe, sortie);
+    // The page still holds the present written for the header.
+    bool presentSurLaPage = true;
     for (int temps : m_temps) {
-      ConjugueTemps(temps);
-      texte << '\n' << m_conjugaison.TitreTemps << '\n';
-      for (const std::string& ligne : m_page.Lignes()) texte << ligne << '\n';
+      if (temps != 0 || !presentSurLaPage) ConjugueTemps(temps);
+      presentSurLaPage = false;
+      sortie << '\n' << m_conjugaison.TitreTemps << '\n';
+      m_page.AjouteLignes(sortie.Texte());
     }
-    texte << '\n';
-    sortie << texte.str();
+    sortie << '\n';
     return Issue::Conjugue;
   }
 
@@ -83,14 +116,14 @@ class Conjugueur {
     return m_conjugaison.ConjugueVerbe();
   }
 
-  void EcritEntete(std::string_view verbe, std::ostream& sortie) const {
+  void EcritEntete(std::string_view verbe, Sortie& sortie) const {
     const Conjugaison& c = m_conjugaison;
     if (verbe == "être" || verbe == "avoir") {
       sortie << "Auxiliaire\n";
     } else if (c.Groupe == 1) {
       sortie << "1er groupe\n";
     } else {
-      sortie << c.Groupe << "e groupe\n";
+      sortie << std::to_string(c.Groupe) << "e groupe\n";
     }
     if (!c.Participe.empty()) {
       sortie << "Participe passé : " << c.ParticipeEntete;
@@ -194,9 +227,9 @@ bool ContientControle(std::string_view texte) {
 
 // Conjugates an entry of the dictionary. An entry that no model takes gets its
 // line and the reason instead of the tenses; false then.
-bool ConjugueEntree(const std::string& verbe, Conjugueur& conjugueur) {
-  if (conjugueur.Conjugue(verbe, std::cout) != Issue::Refuse) return true;
-  std::cout << "Verbe \"" << verbe << "\"\n" << kSansModele << "\n\n";
+bool ConjugueEntree(const std::string& verbe, Conjugueur& conjugueur, Sortie& sortie) {
+  if (conjugueur.Conjugue(verbe, sortie) != Issue::Refuse) return true;
+  sortie << "Verbe \"" << verbe << "\"\n" << kSansModele << "\n\n";
   return false;
 }
 
@@ -205,9 +238,10 @@ bool ConjugueEntree(const std::string& verbe, Conjugueur& conjugueur) {
 // the verb came from in messages ("argument 2", "ligne 5"). False when the
 // verb is refused, unknown or without a model.
 bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view origine,
-                 Conjugueur& conjugueur) {
+                 Conjugueur& conjugueur, Sortie& sortie) {
   const std::string_view verbe = SansBlancsAutour(saisie);
-  const auto refuse = [origine](std::string_view raison) {
+  const auto refuse = [origine, &sortie](std::string_view raison) {
+    sortie.Vide();
     Erreur(std::string(origine) + " : " + std::string(raison));
     return false;
   };
@@ -222,23 +256,24 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
 
   const RechercheVerbe recherche = ChercheVerbe(verbe);
   if (!recherche.Trouve()) {
-    std::cout.flush();
+    sortie.Vide();
     std::cerr << "VERBE INCONNU ! \"" << verbe << "\"\n";
     return false;
   }
   if (recherche.renvoiDepartir) {
-    std::cout << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
+    sortie << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
   }
-  return ConjugueEntree(recherche.verbe, conjugueur);
+  return ConjugueEntree(recherche.verbe, conjugueur, sortie);
 }
 
 // Every distinct entry once, in dictionary order. The entries that no model
 // takes are listed with their reason and do not make the run fail.
-void ConjugueTout(Conjugueur& conjugueur) {
+void ConjugueTout(Conjugueur& conjugueur, Sortie& sortie) {
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
     const std::string_view entree = EntreeListe(numero);
     if (numero > 1 && entree == EntreeListe(numero - 1)) continue;  // doubled entry
-    ConjugueEntree(std::string(entree), conjugueur);
+    ConjugueEntree(std::string(entree), conjugueur, sortie);
+    sortie.VideSiPlein();
   }
 }
 
@@ -267,14 +302,16 @@ int Principal(int argc, char** argv) {
   if (!options) return statut;
 
   Conjugueur conjugueur(options->temps);
+  Sortie sortie;
   bool toutVaBien = true;
   if (options->tous) {
-    ConjugueTout(conjugueur);
+    ConjugueTout(conjugueur, sortie);
   } else if (!options->verbes.empty()) {
     for (std::size_t i = 0; i < options->verbes.size(); ++i) {
       const std::string& verbe = options->verbes[i];
       const std::string origine = "argument " + std::to_string(i + 1);
-      toutVaBien &= TraiteVerbe(verbe, false, origine, conjugueur);
+      toutVaBien &= TraiteVerbe(verbe, false, origine, conjugueur, sortie);
+      sortie.VideSiPlein();
     }
   } else {
     std::string ligne;
@@ -288,18 +325,25 @@ int Principal(int argc, char** argv) {
       // Blank lines separate verbs in a list; they are not verbs.
       if (!tropLongue && SansBlancs(ligne).empty()) continue;
       ++lus;
-      toutVaBien &= TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(numero), conjugueur);
+      toutVaBien &=
+          TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(numero), conjugueur, sortie);
+      // Whoever feeds the lines one by one reads each answer before the next.
+      sortie.Vide();
     }
     if (lus == 0) {
       Erreur("aucun verbe à conjuguer sur l'entrée standard.");
       toutVaBien = false;
     }
   }
-  std::cout.flush();
+  sortie.Vide();
   return toutVaBien ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
 }  // namespace tempora
 
-int main(int argc, char** argv) { return tempora::Principal(argc, argv); }
+int main(int argc, char** argv) {
+  // Standard output is written in blocks by Sortie; the C streams are not used.
+  std::ios::sync_with_stdio(false);
+  return tempora::Principal(argc, argv);
+}

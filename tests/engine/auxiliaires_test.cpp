@@ -8,7 +8,6 @@
 namespace tempora {
 namespace {
 
-using Slots = std::array<std::string, 7>;
 const Slots kMarques = {"", "1", "2", "3", "4", "5", "6"};
 
 struct CasCompose {
@@ -111,106 +110,87 @@ TEST(TerminaisonsCommunes, NumeroHorsEnsemblesNeChangeRien) {
   EXPECT_EQ(c.Radical, "aim");
 }
 
-struct CasAuxiliaire {
-  const char* verbe;
-  int temps;
-  const char* lignes;
-};
-
-class AuxiliaireTest : public testing::TestWithParam<CasAuxiliaire> {};
-
-TEST_P(AuxiliaireTest, EcritLeTemps) {
-  BancConjugaison banc;
-  EXPECT_EQ(Resume(banc.Conjugue(GetParam().verbe, GetParam().temps)), GetParam().lignes);
-  EXPECT_FALSE(banc.c.ConjugaisonAnnulee);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Avoir, LignesDuModele,
+    testing::Values(
+        CasLignes{"avoir", 0, "j' ai|tu as|il a|nous avons|vous avez|ils ont"},
+        CasLignes{"avoir", 1, "j' avais|tu avais|il avait|nous avions|vous aviez|ils avaient"},
+        CasLignes{"avoir", 2, "j' eus|tu eus|il eut|nous eûmes|vous eûtes|ils eurent"},
+        CasLignes{"avoir", 3, "j' aurai|tu auras|il aura|nous aurons|vous aurez|ils auront"},
+        CasLignes{"avoir", 4, "j' ai eu|tu as eu|il a eu|nous avons eu|vous avez eu|ils ont eu"},
+        CasLignes{"avoir", 5,
+                  "j' avais eu|tu avais eu|il avait eu|nous avions eu|vous aviez eu|"
+                  "ils avaient eu"},
+        CasLignes{"avoir", 6,
+                  "j' eus eu|tu eus eu|il eut eu|nous eûmes eu|vous eûtes eu|ils eurent eu"},
+        CasLignes{"avoir", 7,
+                  "j' aurai eu|tu auras eu|il aura eu|nous aurons eu|vous aurez eu|"
+                  "ils auront eu"},
+        CasLignes{"avoir", 8, "|aie||ayons|ayez"},
+        CasLignes{"avoir", 9, "|aie eu||ayons eu|ayez eu"},
+        CasLignes{"avoir", 10,
+                  "j' aurais|tu aurais|il aurait|nous aurions|vous auriez|ils auraient"},
+        CasLignes{"avoir", 11,
+                  "j' aurais eu|tu aurais eu|il aurait eu|nous aurions eu|vous auriez eu|"
+                  "ils auraient eu"},
+        CasLignes{"avoir", 12,
+                  "j' eusse eu|tu eusses eu|il eût eu|nous eussions eu|vous eussiez eu|"
+                  "ils eussent eu"},
+        CasLignes{"avoir", 13,
+                  "que j' aie|que tu aies|qu' il ait|que nous ayons|que vous ayez|"
+                  "qu' ils aient"},
+        CasLignes{"avoir", 14,
+                  "que j' eusse|que tu eusses|qu' il eût|que nous eussions|que vous eussiez|"
+                  "qu' ils eussent"},
+        CasLignes{"avoir", 15,
+                  "que j' aie eu|que tu aies eu|qu' il ait eu|que nous ayons eu|"
+                  "que vous ayez eu|qu' ils aient eu"},
+        CasLignes{"avoir", 16,
+                  "que j' eusse eu|que tu eusses eu|qu' il eût eu|que nous eussions eu|"
+                  "que vous eussiez eu|qu' ils eussent eu"}),
+    NomDuCas<CasLignes>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Avoir, AuxiliaireTest,
+    Etre, LignesDuModele,
     testing::Values(
-        CasAuxiliaire{"avoir", 0, "j' ai|tu as|il a|nous avons|vous avez|ils ont"},
-        CasAuxiliaire{"avoir", 1, "j' avais|tu avais|il avait|nous avions|vous aviez|ils avaient"},
-        CasAuxiliaire{"avoir", 2, "j' eus|tu eus|il eut|nous eûmes|vous eûtes|ils eurent"},
-        CasAuxiliaire{"avoir", 3, "j' aurai|tu auras|il aura|nous aurons|vous aurez|ils auront"},
-        CasAuxiliaire{"avoir", 4,
-                      "j' ai eu|tu as eu|il a eu|nous avons eu|vous avez eu|ils ont eu"},
-        CasAuxiliaire{"avoir", 5,
-                      "j' avais eu|tu avais eu|il avait eu|nous avions eu|vous aviez eu|"
-                      "ils avaient eu"},
-        CasAuxiliaire{"avoir", 6,
-                      "j' eus eu|tu eus eu|il eut eu|nous eûmes eu|vous eûtes eu|ils eurent eu"},
-        CasAuxiliaire{"avoir", 7,
-                      "j' aurai eu|tu auras eu|il aura eu|nous aurons eu|vous aurez eu|"
-                      "ils auront eu"},
-        CasAuxiliaire{"avoir", 8, "|aie||ayons|ayez"},
-        CasAuxiliaire{"avoir", 9, "|aie eu||ayons eu|ayez eu"},
-        CasAuxiliaire{"avoir", 10,
-                      "j' aurais|tu aurais|il aurait|nous aurions|vous auriez|ils auraient"},
-        CasAuxiliaire{"avoir", 11,
-                      "j' aurais eu|tu aurais eu|il aurait eu|nous aurions eu|vous auriez eu|"
-                      "ils auraient eu"},
-        CasAuxiliaire{"avoir", 12,
-                      "j' eusse eu|tu eusses eu|il eût eu|nous eussions eu|vous eussiez eu|"
-                      "ils eussent eu"},
-        CasAuxiliaire{"avoir", 13,
-                      "que j' aie|que tu aies|qu' il ait|que nous ayons|que vous ayez|"
-                      "qu' ils aient"},
-        CasAuxiliaire{"avoir", 14,
-                      "que j' eusse|que tu eusses|qu' il eût|que nous eussions|que vous eussiez|"
-                      "qu' ils eussent"},
-        CasAuxiliaire{"avoir", 15,
-                      "que j' aie eu|que tu aies eu|qu' il ait eu|que nous ayons eu|"
-                      "que vous ayez eu|qu' ils aient eu"},
-        CasAuxiliaire{"avoir", 16,
-                      "que j' eusse eu|que tu eusses eu|qu' il eût eu|que nous eussions eu|"
-                      "que vous eussiez eu|qu' ils eussent eu"}),
-    [](const testing::TestParamInfo<CasAuxiliaire>& info) {
-      return "temps" + std::to_string(info.param.temps);
-    });
-
-INSTANTIATE_TEST_SUITE_P(
-    Etre, AuxiliaireTest,
-    testing::Values(
-        CasAuxiliaire{"être", 0, "je suis|tu es|il est|nous sommes|vous êtes|ils sont"},
-        CasAuxiliaire{"être", 1, "j' étais|tu étais|il était|nous étions|vous étiez|ils étaient"},
-        CasAuxiliaire{"être", 2, "je fus|tu fus|il fut|nous fûmes|vous fûtes|ils furent"},
-        CasAuxiliaire{"être", 3, "je serai|tu seras|il sera|nous serons|vous serez|ils seront"},
-        CasAuxiliaire{"être", 4,
-                      "j' ai été|tu as été|il a été|nous avons été|vous avez été|ils ont été"},
-        CasAuxiliaire{"être", 5,
-                      "j' avais été|tu avais été|il avait été|nous avions été|vous aviez été|"
-                      "ils avaient été"},
-        CasAuxiliaire{"être", 6,
-                      "j' eus été|tu eus été|il eut été|nous eûmes été|vous eûtes été|"
-                      "ils eurent été"},
-        CasAuxiliaire{"être", 7,
-                      "j' aurai été|tu auras été|il aura été|nous aurons été|vous aurez été|"
-                      "ils auront été"},
-        CasAuxiliaire{"être", 8, "|sois||soyons|soyez"},
-        CasAuxiliaire{"être", 9, "|aie été||ayons été|ayez été"},
-        CasAuxiliaire{"être", 10,
-                      "je serais|tu serais|il serait|nous serions|vous seriez|ils seraient"},
-        CasAuxiliaire{"être", 11,
-                      "j' aurais été|tu aurais été|il aurait été|nous aurions été|"
-                      "vous auriez été|ils auraient été"},
-        CasAuxiliaire{"être", 12,
-                      "j' eusse été|tu eusses été|il eût été|nous eussions été|vous eussiez été|"
-                      "ils eussent été"},
-        CasAuxiliaire{"être", 13,
-                      "que je sois|que tu sois|qu' il soit|que nous soyons|que vous soyez|"
-                      "qu' ils soient"},
-        CasAuxiliaire{"être", 14,
-                      "que je fusse|que tu fusses|qu' il fût|que nous fussions|"
-                      "que vous fussiez|qu' ils fussent"},
-        CasAuxiliaire{"être", 15,
-                      "que j' aie été|que tu aies été|qu' il ait été|que nous ayons été|"
-                      "que vous ayez été|qu' ils aient été"},
-        CasAuxiliaire{"être", 16,
-                      "que j' eusse été|que tu eusses été|qu' il eût été|"
-                      "que nous eussions été|que vous eussiez été|qu' ils eussent été"}),
-    [](const testing::TestParamInfo<CasAuxiliaire>& info) {
-      return "temps" + std::to_string(info.param.temps);
-    });
+        CasLignes{"être", 0, "je suis|tu es|il est|nous sommes|vous êtes|ils sont"},
+        CasLignes{"être", 1, "j' étais|tu étais|il était|nous étions|vous étiez|ils étaient"},
+        CasLignes{"être", 2, "je fus|tu fus|il fut|nous fûmes|vous fûtes|ils furent"},
+        CasLignes{"être", 3, "je serai|tu seras|il sera|nous serons|vous serez|ils seront"},
+        CasLignes{"être", 4,
+                  "j' ai été|tu as été|il a été|nous avons été|vous avez été|ils ont été"},
+        CasLignes{"être", 5,
+                  "j' avais été|tu avais été|il avait été|nous avions été|vous aviez été|"
+                  "ils avaient été"},
+        CasLignes{"être", 6,
+                  "j' eus été|tu eus été|il eut été|nous eûmes été|vous eûtes été|"
+                  "ils eurent été"},
+        CasLignes{"être", 7,
+                  "j' aurai été|tu auras été|il aura été|nous aurons été|vous aurez été|"
+                  "ils auront été"},
+        CasLignes{"être", 8, "|sois||soyons|soyez"},
+        CasLignes{"être", 9, "|aie été||ayons été|ayez été"},
+        CasLignes{"être", 10,
+                  "je serais|tu serais|il serait|nous serions|vous seriez|ils seraient"},
+        CasLignes{"être", 11,
+                  "j' aurais été|tu aurais été|il aurait été|nous aurions été|"
+                  "vous auriez été|ils auraient été"},
+        CasLignes{"être", 12,
+                  "j' eusse été|tu eusses été|il eût été|nous eussions été|vous eussiez été|"
+                  "ils eussent été"},
+        CasLignes{"être", 13,
+                  "que je sois|que tu sois|qu' il soit|que nous soyons|que vous soyez|"
+                  "qu' ils soient"},
+        CasLignes{"être", 14,
+                  "que je fusse|que tu fusses|qu' il fût|que nous fussions|"
+                  "que vous fussiez|qu' ils fussent"},
+        CasLignes{"être", 15,
+                  "que j' aie été|que tu aies été|qu' il ait été|que nous ayons été|"
+                  "que vous ayez été|qu' ils aient été"},
+        CasLignes{"être", 16,
+                  "que j' eusse été|que tu eusses été|qu' il eût été|"
+                  "que nous eussions été|que vous eussiez été|qu' ils eussent été"}),
+    NomDuCas<CasLignes>);
 
 TEST(ModeleEtre, LEnteteLitAvoirAvecUnBlancAuxTempsSimples) {
   BancConjugaison banc;

@@ -1,13 +1,29 @@
-// Test bench: one engine state writing on a text page, and a compact view of its lines.
+// Test bench of the engine: one state on text pages, its lines folded to one text, and the cases
+// every model test checks (forms, header fields, written lines).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <initializer_list>
+#include <ostream>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "conjugaison.h"
+#include "liste_verbes.h"
+#include "selection.h"
 #include "surface_texte.h"
 
 namespace tempora {
+
+using Lignes = std::vector<std::string>;
+using Slots = std::array<std::string, 7>;
 
 struct BancConjugaison {
   Conjugaison c;
@@ -20,7 +36,7 @@ struct BancConjugaison {
   }
 
   // Runs the engine for `verbe` in tense `temps`; answers the screen lines.
-  std::vector<std::string> Conjugue(const std::string& verbe, int temps) {
+  Lignes Conjugue(const std::string& verbe, int temps) {
     ecran.Efface();
     imprimante.Efface();
     c.VerbeCourant = verbe;
@@ -41,11 +57,24 @@ struct BancConjugaison {
     c.PremiereLettre = std::string(Premiers(verbe, 1));
     c.Colonnes = kColonnesEcran;
   }
+
+  // Fills the state as a model would, runs one output step (SortieFormes,
+  // FormesPronominales) and answers the screen lines folded by Resume().
+  std::string Sortie(void (Conjugaison::*etape)(), const std::string& verbe, int temps,
+                     const std::string& radical, const Slots& slots, const std::string& auxiliaire,
+                     const std::string& participe);
 };
+
+// Runs the engine on one verb and tense, on whatever surface `c` writes to.
+inline void Conjugue(Conjugaison& c, std::string_view verbe, int temps) {
+  c.VerbeCourant = std::string(verbe);
+  c.ChoisitTemps(temps);
+  c.ConjugueVerbe();
+}
 
 // The lines with the column padding folded to one blank, joined by "|":
 // "j' aime|tu aimes|..."; an empty line shows as nothing between two bars.
-inline std::string Resume(const std::vector<std::string>& lignes) {
+inline std::string Resume(const Lignes& lignes) {
   std::string resume;
   for (std::size_t i = 0; i < lignes.size(); ++i) {
     if (i > 0) resume += '|';
@@ -63,6 +92,189 @@ inline std::string Resume(const std::vector<std::string>& lignes) {
     resume += ligne;
   }
   return resume;
+}
+
+inline std::string BancConjugaison::Sortie(void (Conjugaison::*etape)(), const std::string& verbe,
+                                           int temps, const std::string& radical,
+                                           const Slots& slots, const std::string& auxiliaire,
+                                           const std::string& participe) {
+  Prepare(verbe, temps);
+  c.Radical = radical;
+  c.Terminaisons = slots;
+  c.Auxiliaire = auxiliaire;
+  c.Participe = participe;
+  (c.*etape)();
+  return Resume(ecran.Lignes());
+}
+
+// What a tense that a verb lacks shows on the screen page, folded by Resume().
+inline constexpr const char* kFormeInexistante =
+    "|cette forme n'existe pas|||ou n'est plus employée !";
+
+inline constexpr std::array<std::string_view, kNombreTemps> kNomsCourts = {
+    "present",      "imparfait",   "passe_simple", "futur",      "passe_compose",
+    "pqp",          "passe_ant",   "futur_ant",    "imperatif",  "imperatif_passe",
+    "conditionnel", "cond_passe1", "cond_passe2",  "subjonctif", "subj_imparfait",
+    "subj_passe",   "subj_pqp"};
+
+// A GoogleTest name for a verb and a tense (none when `temps` is -1): accents
+// flattened, other signs as "_", "vide" for no verb at all.
+inline std::string NomDeCas(std::string_view verbe, int temps) {
+  static constexpr std::array<std::pair<std::string_view, char>, 12> kAccents = {{
+      {"é", 'e'},
+      {"è", 'e'},
+      {"ê", 'e'},
+      {"ë", 'e'},
+      {"â", 'a'},
+      {"à", 'a'},
+      {"î", 'i'},
+      {"ï", 'i'},
+      {"ô", 'o'},
+      {"û", 'u'},
+      {"ù", 'u'},
+      {"ç", 'c'},
+  }};
+  std::string nom = verbe.empty() ? "vide" : "";
+  for (std::size_t i = 0; i < verbe.size();) {
+    bool remplace = false;
+    for (const auto& [accent, lettre] : kAccents) {
+      if (verbe.substr(i, accent.size()) == accent) {
+        nom += lettre;
+        i += accent.size();
+        remplace = true;
+        break;
+      }
+    }
+    if (remplace) continue;
+    const unsigned char c = static_cast<unsigned char>(verbe[i++]);
+    nom += (c < 0x80 && std::isalnum(c)) ? static_cast<char>(c) : '_';
+  }
+  if (temps >= 0) nom.append("_").append(kNomsCourts[static_cast<std::size_t>(temps)]);
+  return nom;
+}
+
+// ---- Cases of the model tests ----------------------------------------------
+// Each file instantiates the suites below with its own rows:
+//   INSTANTIATE_TEST_SUITE_P(Ir, FormesDuModele, testing::Values(...), NomDuCas<CasFormes>);
+
+// `formes`: stem + slot of each person the tense writes, blank-separated: six
+// persons, or the three imperative persons; "-" skips a person. `radical`,
+// when given, is what the model leaves in Radical.
+struct CasFormes {
+  const char* verbe;
+  int temps;
+  const char* formes;
+  const char* radical = nullptr;
+  std::string Nom() const { return NomDeCas(verbe, temps); }
+};
+
+// The header fields, after the present and after the passé composé.
+struct CasEntete {
+  const char* verbe;
+  const char* participe;
+  const char* auxiliaire;
+  int groupe = 3;
+  std::string Nom() const { return NomDeCas(verbe, -1); }
+};
+
+// The lines of one tense on the screen page, folded by Resume().
+struct CasLignes {
+  const char* verbe;
+  int temps;
+  const char* lignes;
+  std::string Nom() const { return NomDeCas(verbe, temps); }
+};
+
+inline void PrintTo(const CasFormes& cas, std::ostream* os) { *os << cas.Nom(); }
+inline void PrintTo(const CasEntete& cas, std::ostream* os) { *os << cas.Nom(); }
+inline void PrintTo(const CasLignes& cas, std::ostream* os) { *os << cas.Nom(); }
+
+template <typename Cas>
+std::string NomDuCas(const testing::TestParamInfo<Cas>& info) {
+  return info.param.Nom();
+}
+
+inline std::vector<std::string> Mots(const std::string& texte) {
+  std::istringstream flux(texte);
+  std::vector<std::string> mots;
+  for (std::string mot; flux >> mot;) mots.push_back(mot);
+  return mots;
+}
+
+class FormesDuModele : public testing::TestWithParam<CasFormes> {};
+class EnteteDuModele : public testing::TestWithParam<CasEntete> {};
+class LignesDuModele : public testing::TestWithParam<CasLignes> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FormesDuModele);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EnteteDuModele);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LignesDuModele);
+
+TEST_P(FormesDuModele, RadicalSuiviDesTerminaisons) {
+  const CasFormes& cas = GetParam();
+  Conjugaison c;
+  Conjugue(c, cas.verbe, cas.temps);
+  if (cas.radical != nullptr) {
+    EXPECT_EQ(c.Radical, cas.radical);
+  }
+  const std::vector<std::string> attendues = Mots(cas.formes);
+  ASSERT_EQ(attendues.size(), cas.temps == 8 ? 3U : 6U);
+  for (std::size_t k = 0; k < attendues.size(); ++k) {
+    if (attendues[k] == "-") continue;
+    EXPECT_EQ(c.Radical + c.Terminaisons[k + 1], attendues[k]) << "personne " << k + 1;
+  }
+}
+
+// The model must set the auxiliary itself, so the state starts from another one.
+TEST_P(EnteteDuModele, AuxiliaireParticipeEtGroupe) {
+  const CasEntete& cas = GetParam();
+  for (int temps : {0, 4}) {
+    SCOPED_TRACE(temps);
+    Conjugaison c;
+    c.Auxiliaire = "Aucun";
+    Conjugue(c, cas.verbe, temps);
+    EXPECT_EQ(c.ParticipeEntete, cas.participe);
+    // The compound tenses of être agree the participle in the state itself.
+    if (temps == 0) {
+      EXPECT_EQ(c.Participe, cas.participe);
+    }
+    EXPECT_EQ(c.Auxiliaire, cas.auxiliaire);
+    EXPECT_EQ(c.Groupe, cas.groupe);
+    EXPECT_FALSE(c.ConjugaisonAnnulee);
+  }
+}
+
+TEST_P(LignesDuModele, SurLaPage) {
+  BancConjugaison banc;
+  EXPECT_EQ(Resume(banc.Conjugue(GetParam().verbe, GetParam().temps)), GetParam().lignes);
+  EXPECT_FALSE(banc.c.ConjugaisonAnnulee);
+}
+
+// Every verb of the list that the chain sends to one of `etapes`, in all
+// seventeen tenses: a conjugation is written (never refused), on lines of
+// valid UTF-8, and the reflexive prefix never reaches a form.
+inline void VerifieToutLeVocabulaire(std::initializer_list<int> etapes) {
+  BancConjugaison banc;
+  int verbes = 0;
+  for (int numero = 1; numero <= kNombreEntrees; ++numero) {
+    const std::string verbe(EntreeListe(numero));
+    if (std::find(etapes.begin(), etapes.end(), EtapeDuModele(verbe)) == etapes.end()) continue;
+    ++verbes;
+    // "s'abst", "se souv": the prefix glued to the stem.
+    const std::size_t prefixe = NombreCaracteres(verbe) - NombreCaracteres(PartieVerbe(verbe));
+    const std::string colle(prefixe == 0 ? "" : Premiers(verbe, prefixe + 3));
+    for (int temps = 0; temps < kNombreTemps; ++temps) {
+      banc.c.VersImprimante = false;
+      const Lignes lignes = banc.Conjugue(verbe, temps);
+      EXPECT_FALSE(banc.c.ConjugaisonAnnulee) << verbe << " " << temps;
+      ASSERT_FALSE(lignes.empty()) << verbe << " " << temps;
+      for (const std::string& ligne : lignes) {
+        EXPECT_TRUE(EstUtf8Valide(ligne)) << verbe << " " << temps;
+        if (!colle.empty()) {
+          EXPECT_EQ(ligne.find(colle), std::string::npos) << verbe << " " << temps << ": " << ligne;
+        }
+      }
+    }
+  }
+  EXPECT_GT(verbes, 0);
 }
 
 }  // namespace tempora

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cas_modeles.h"
+#include "banc_conjugaison.h"
 #include "conjugaison.h"
 #include "surface_page.h"
 #include "surface_texte.h"
@@ -12,33 +12,8 @@
 namespace tempora {
 namespace {
 
-using test::Conjugue;
-using test::FormesSimples;
-using test::kFormeInexistante;
-using test::LignesEcrites;
-using test::NomDeCas;
-using Lignes = std::vector<std::string>;
-
-struct CasFormes {
-  const char* verbe;
-  int temps;
-  const char* formes;  // stem + slot for each person, joined by blanks
-};
-
-void PrintTo(const CasFormes& cas, std::ostream* os) {
-  *os << cas.verbe << ", tense " << cas.temps;
-}
-
-class FormesFinir : public testing::TestWithParam<CasFormes> {};
-
-TEST_P(FormesFinir, LaisseLesFormesDuTemps) {
-  Conjugaison c;
-  Conjugue(c, GetParam().verbe, GetParam().temps);
-  EXPECT_EQ(FormesSimples(c, GetParam().temps), GetParam().formes);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Modele, FormesFinir,
+    Finir, FormesDuModele,
     testing::Values(
         // finir and the second group
         CasFormes{"finir", 0, "finis finis finit finissons finissez finissent"},
@@ -128,36 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasFormes{"maudire", 14, "maudisse maudisses maudît maudissions maudissiez maudissent"},
         CasFormes{"bruire", 0, "bruis bruis bruit bruissons bruissez bruissent"},
         CasFormes{"bruire", 1, "bruissais bruissais bruissait bruissions bruissiez bruissaient"}),
-    [](const testing::TestParamInfo<CasFormes>& info) {
-      return NomDeCas(info.param.verbe, info.param.temps);
-    });
-
-struct CasEntete {
-  const char* verbe;
-  const char* participe;
-  const char* auxiliaire;
-  int groupe;
-};
-
-void PrintTo(const CasEntete& cas, std::ostream* os) { *os << cas.verbe; }
-
-class EnteteFinir : public testing::TestWithParam<CasEntete> {};
-
-TEST_P(EnteteFinir, RemplitParticipeAuxiliaireEtGroupe) {
-  for (int temps : {0, 4}) {
-    SCOPED_TRACE(temps);
-    Conjugaison c;
-    c.Auxiliaire = "Aucun";
-    Conjugue(c, GetParam().verbe, temps);
-    EXPECT_EQ(c.ParticipeEntete, GetParam().participe);
-    EXPECT_EQ(c.Auxiliaire, GetParam().auxiliaire);
-    EXPECT_EQ(c.Groupe, GetParam().groupe);
-    EXPECT_FALSE(c.ConjugaisonAnnulee);
-  }
-}
+    NomDuCas<CasFormes>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Modele, EnteteFinir,
+    Finir, EnteteDuModele,
     testing::Values(
         CasEntete{"finir", "fini", "avoir", 2}, CasEntete{"répartir", "réparti", "avoir", 2},
         CasEntete{"saillir", "sailli", "avoir", 2}, CasEntete{"haïr", "haï", "avoir", 2},
@@ -172,108 +121,67 @@ INSTANTIATE_TEST_SUITE_P(
         CasEntete{"inclure", "inclus", "avoir", 3}, CasEntete{"occlure", "occlus", "avoir", 3},
         CasEntete{"maudire", "maudit", "avoir", 3}, CasEntete{"bruire", "", "avoir", 3},
         CasEntete{"braire", "", "avoir", 3}),
-    [](const testing::TestParamInfo<CasEntete>& info) { return NomDeCas(info.param.verbe, -1); });
+    NomDuCas<CasEntete>);
 
 // The written lines: elision, pronominal output, third-person verbs, the clore
 // imperative, agreement, and the tenses a verb lacks.
-struct CasLignes {
-  const char* verbe;
-  int temps;
-  Lignes lignes;  // blanks reduced to one (see LignesEcrites)
-};
-
-void PrintTo(const CasLignes& cas, std::ostream* os) {
-  *os << cas.verbe << ", tense " << cas.temps;
-}
-
-class LignesFinir : public testing::TestWithParam<CasLignes> {};
-
-TEST_P(LignesFinir, EcritLesLignesDuTemps) {
-  EXPECT_EQ(LignesEcrites(GetParam().verbe, GetParam().temps), GetParam().lignes);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Modele, LignesFinir,
+    Finir, LignesDuModele,
     testing::Values(
-        CasLignes{"finir",
-                  0,
-                  {"je finis", "tu finis", "il finit", "nous finissons", "vous finissez",
-                   "ils finissent"}},
-        CasLignes{"finir",
-                  14,
-                  {"que je finisse", "que tu finisses", "qu' il finît", "que nous finissions",
-                   "que vous finissiez", "qu' ils finissent"}},
-        CasLignes{"s'enfuir",
-                  0,
-                  {"je m' enfuis", "tu t' enfuis", "il s' enfuit", "nous nous enfuyons",
-                   "vous vous enfuyez", "ils s' enfuient"}},
-        CasLignes{"s'enfuir",
-                  4,
-                  {"je me suis enfui", "tu t' es enfui", "il s' est enfui",
-                   "nous nous sommes enfuis", "vous vous êtes enfuis", "ils se sont enfuis"}},
-        CasLignes{"s'amuïr",
-                  0,
-                  {"je m' amuïs", "tu t' amuïs", "il s' amuït", "nous nous amuïssons",
-                   "vous vous amuïssez", "ils s' amuïssent"}},
-        CasLignes{"fuir",
-                  13,
-                  {"que je fuie", "que tu fuies", "qu' il fuie", "que nous fuyions",
-                   "que vous fuyiez", "qu' ils fuient"}},
-        CasLignes{"faire",
-                  0,
-                  {"je fais", "tu fais", "il fait", "nous faisons", "vous faites", "ils font"}},
+        CasLignes{"finir", 0,
+                  "je finis|tu finis|il finit|nous finissons|vous finissez|ils finissent"},
+        CasLignes{"finir", 14,
+                  "que je finisse|que tu finisses|qu' il finît|que nous finissions|"
+                  "que vous finissiez|qu' ils finissent"},
+        CasLignes{"s'enfuir", 0,
+                  "je m' enfuis|tu t' enfuis|il s' enfuit|nous nous enfuyons|vous vous enfuyez|"
+                  "ils s' enfuient"},
+        CasLignes{"s'enfuir", 4,
+                  "je me suis enfui|tu t' es enfui|il s' est enfui|nous nous sommes enfuis|"
+                  "vous vous êtes enfuis|ils se sont enfuis"},
+        CasLignes{"s'amuïr", 0,
+                  "je m' amuïs|tu t' amuïs|il s' amuït|nous nous amuïssons|vous vous amuïssez|"
+                  "ils s' amuïssent"},
+        CasLignes{
+            "fuir", 13,
+            "que je fuie|que tu fuies|qu' il fuie|que nous fuyions|que vous fuyiez|qu' ils fuient"},
+        CasLignes{"faire", 0, "je fais|tu fais|il fait|nous faisons|vous faites|ils font"},
         CasLignes{"stupéfaire", 0, kFormeInexistante},
         CasLignes{"stupéfaire", 8, kFormeInexistante},
-        CasLignes{"stupéfaire",
-                  4,
-                  {"je suis stupéfait", "tu es stupéfait", "il est stupéfait",
-                   "nous sommes stupéfaits", "vous êtes stupéfaits", "ils sont stupéfaits"}},
-        CasLignes{
-            "plaire",
-            0,
-            {"je plais", "tu plais", "il plaît", "nous plaisons", "vous plaisez", "ils plaisent"}},
-        CasLignes{"se complaire",
-                  4,
-                  {"je me suis complu", "tu t' es complu", "il s' est complu",
-                   "nous nous sommes complu", "vous vous êtes complu", "ils se sont complu"}},
-        CasLignes{
-            "taire", 2, {"je tus", "tu tus", "il tut", "nous tûmes", "vous tûtes", "ils turent"}},
+        CasLignes{"stupéfaire", 4,
+                  "je suis stupéfait|tu es stupéfait|il est stupéfait|nous sommes stupéfaits|"
+                  "vous êtes stupéfaits|ils sont stupéfaits"},
+        CasLignes{"plaire", 0,
+                  "je plais|tu plais|il plaît|nous plaisons|vous plaisez|ils plaisent"},
+        CasLignes{"se complaire", 4,
+                  "je me suis complu|tu t' es complu|il s' est complu|nous nous sommes complu|"
+                  "vous vous êtes complu|ils se sont complu"},
+        CasLignes{"taire", 2, "je tus|tu tus|il tut|nous tûmes|vous tûtes|ils turent"},
         CasLignes{"traire", 2, kFormeInexistante}, CasLignes{"extraire", 14, kFormeInexistante},
-        CasLignes{"boire",
-                  0,
-                  {"je bois", "tu bois", "il boit", "nous buvons", "vous buvez", "ils boivent"}},
-        CasLignes{"croire",
-                  1,
-                  {"je croyais", "tu croyais", "il croyait", "nous croyions", "vous croyiez",
-                   "ils croyaient"}},
-        CasLignes{"clore", 8, {"", "clos"}}, CasLignes{"clore", 1, kFormeInexistante},
+        CasLignes{"boire", 0, "je bois|tu bois|il boit|nous buvons|vous buvez|ils boivent"},
+        CasLignes{"croire", 1,
+                  "je croyais|tu croyais|il croyait|nous croyions|vous croyiez|ils croyaient"},
+        CasLignes{"clore", 8, "|clos"}, CasLignes{"clore", 1, kFormeInexistante},
         CasLignes{"clore", 2, kFormeInexistante}, CasLignes{"clore", 14, kFormeInexistante},
-        CasLignes{"clore", 0, {"je clos", "tu clos", "il clôt", "", "", "ils closent"}},
-        CasLignes{"éclore", 0, {"", "", "il éclot", "", "", "ils éclosent"}},
-        CasLignes{"éclore", 4, {"", "", "il est éclos", "", "", "ils sont éclos"}},
+        CasLignes{"clore", 0, "je clos|tu clos|il clôt|||ils closent"},
+        CasLignes{"éclore", 0, "||il éclot|||ils éclosent"},
+        CasLignes{"éclore", 4, "||il est éclos|||ils sont éclos"},
         CasLignes{"éclore", 8, kFormeInexistante},
-        CasLignes{"enclore", 8, {"", "enclos", "", "enclosons", "enclosez"}},
-        CasLignes{"conclure",
-                  0,
-                  {"je conclus", "tu conclus", "il conclut", "nous concluons", "vous concluez",
-                   "ils concluent"}},
-        CasLignes{"inclure",
-                  4,
-                  {"j' ai inclus", "tu as inclus", "il a inclus", "nous avons inclus",
-                   "vous avez inclus", "ils ont inclus"}},
-        CasLignes{"maudire",
-                  0,
-                  {"je maudis", "tu maudis", "il maudit", "nous maudissons", "vous maudissez",
-                   "ils maudissent"}},
-        CasLignes{"bruire", 0, {"", "", "il bruit", "", "", "ils bruissent"}},
-        CasLignes{"bruire", 13, {"", "", "qu' il bruisse", "", "", "qu' ils bruissent"}},
+        CasLignes{"enclore", 8, "|enclos||enclosons|enclosez"},
+        CasLignes{"conclure", 0,
+                  "je conclus|tu conclus|il conclut|nous concluons|vous concluez|ils concluent"},
+        CasLignes{"inclure", 4,
+                  "j' ai inclus|tu as inclus|il a inclus|nous avons inclus|vous avez inclus|"
+                  "ils ont inclus"},
+        CasLignes{"maudire", 0,
+                  "je maudis|tu maudis|il maudit|nous maudissons|vous maudissez|ils maudissent"},
+        CasLignes{"bruire", 0, "||il bruit|||ils bruissent"},
+        CasLignes{"bruire", 13, "||qu' il bruisse|||qu' ils bruissent"},
         CasLignes{"bruire", 2, kFormeInexistante}, CasLignes{"bruire", 4, kFormeInexistante},
-        CasLignes{"saillir", 3, {"", "", "il saillera", "", "", "ils sailleront"}},
+        CasLignes{"saillir", 3, "||il saillera|||ils sailleront"},
         CasLignes{"braire", 2, kFormeInexistante}, CasLignes{"braire", 4, kFormeInexistante},
         CasLignes{"braire", 13, kFormeInexistante}),
-    [](const testing::TestParamInfo<CasLignes>& info) {
-      return NomDeCas(info.param.verbe, info.param.temps);
-    });
+    NomDuCas<CasLignes>);
 
 // braire's lines on the text page, columns included: the pronoun at the verb
 // column, the form at the subjunctive verb column, every line ended.

@@ -4,39 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "cas_modeles.h"
+#include "banc_conjugaison.h"
 #include "conjugaison.h"
 
 namespace tempora {
 namespace {
 
-using test::Conjugue;
-using test::FormesSimples;
-using test::kFormeInexistante;
-using test::LignesEcrites;
-using test::NomDeCas;
-using Lignes = std::vector<std::string>;
-
-struct CasFormes {
-  const char* verbe;
-  int temps;
-  const char* formes;  // stem + slot for each person, joined by blanks
-};
-
-void PrintTo(const CasFormes& cas, std::ostream* os) {
-  *os << cas.verbe << ", tense " << cas.temps;
-}
-
-class FormesRe : public testing::TestWithParam<CasFormes> {};
-
-TEST_P(FormesRe, LaisseLesFormesDuTemps) {
-  Conjugaison c;
-  Conjugue(c, GetParam().verbe, GetParam().temps);
-  EXPECT_EQ(FormesSimples(c, GetParam().temps), GetParam().formes);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Modeles, FormesRe,
+    Re, FormesDuModele,
     testing::Values(
         // vivre, suivre, écrire
         CasFormes{"vivre", 0, "vis vis vit vivons vivez vivent"},
@@ -137,36 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasFormes{"combattre", 14,
                   "combattisse combattisses combattît combattissions combattissiez combattissent"},
         CasFormes{"s'entremettre", 8, "entremets-toi entremettons-nous entremettez-vous"}),
-    [](const testing::TestParamInfo<CasFormes>& info) {
-      return NomDeCas(info.param.verbe, info.param.temps);
-    });
+    NomDuCas<CasFormes>);
 
 // Header fields: the participle without its plural "s", the auxiliary as
 // written, and the group.
-struct CasEntete {
-  const char* verbe;
-  const char* participe;
-  const char* auxiliaire;
-};
-
-void PrintTo(const CasEntete& cas, std::ostream* os) { *os << cas.verbe; }
-
-class EnteteRe : public testing::TestWithParam<CasEntete> {};
-
-TEST_P(EnteteRe, RemplitParticipeEtAuxiliaire) {
-  for (int temps : {0, 4}) {
-    SCOPED_TRACE(temps);
-    Conjugaison c;
-    Conjugue(c, GetParam().verbe, temps);
-    EXPECT_EQ(c.ParticipeEntete, GetParam().participe);
-    EXPECT_EQ(c.Auxiliaire, GetParam().auxiliaire);
-    EXPECT_EQ(c.Groupe, 3);
-    EXPECT_FALSE(c.ConjugaisonAnnulee);
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Modeles, EnteteRe,
+    Re, EnteteDuModele,
     testing::Values(
         CasEntete{"vivre", "vécu", "avoir"}, CasEntete{"suivre", "suivi", "avoir"},
         CasEntete{"écrire", "écrit", "avoir"}, CasEntete{"s'ensuivre", "ensuivi", "être"},
@@ -186,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasEntete{"apparaître", "apparu", "être"}, CasEntete{"croître", "crû", "avoir"},
         CasEntete{"accroître", "accru", "avoir"}, CasEntete{"mettre", "mis", "avoir"},
         CasEntete{"battre", "battu", "avoir"}, CasEntete{"s'ébattre", "ébattu", "être"}),
-    [](const testing::TestParamInfo<CasEntete>& info) { return NomDeCas(info.param.verbe, -1); });
+    NomDuCas<CasEntete>);
 
 // Compound tenses take the auxiliary's forms into the slots; the imperative
 // past keeps the three imperative endings in slots 1..3 and puts the
@@ -211,123 +162,72 @@ TEST(TempsComposesRe, PrennentLesFormesDeLAuxiliaire) {
 
 // The written lines: elision, pronominal output, the auxiliary and agreement of
 // the compound tenses, and the tenses a verb lacks.
-struct CasLignes {
-  const char* verbe;
-  int temps;
-  Lignes lignes;  // blanks reduced to one (see LignesEcrites)
-};
-
-void PrintTo(const CasLignes& cas, std::ostream* os) {
-  *os << cas.verbe << ", tense " << cas.temps;
-}
-
-class LignesRe : public testing::TestWithParam<CasLignes> {};
-
-TEST_P(LignesRe, EcritLesLignesDuTemps) {
-  EXPECT_EQ(LignesEcrites(GetParam().verbe, GetParam().temps), GetParam().lignes);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Modeles, LignesRe,
+    Re, LignesDuModele,
     testing::Values(
-        CasLignes{
-            "écrire",
-            0,
-            {"j' écris", "tu écris", "il écrit", "nous écrivons", "vous écrivez", "ils écrivent"}},
-        CasLignes{"vivre",
-                  4,
-                  {"j' ai vécu", "tu as vécu", "il a vécu", "nous avons vécu", "vous avez vécu",
-                   "ils ont vécu"}},
-        CasLignes{"s'ensuivre", 0, {"", "", "il s' ensuit"}},
-        CasLignes{"s'ensuivre", 4, {"", "", "il s' est ensuivi"}},
-        CasLignes{"s'ensuivre", 13, {"", "", "qu' il s' ensuive"}},
+        CasLignes{"écrire", 0,
+                  "j' écris|tu écris|il écrit|nous écrivons|vous écrivez|ils écrivent"},
+        CasLignes{"vivre", 4,
+                  "j' ai vécu|tu as vécu|il a vécu|nous avons vécu|vous avez vécu|ils ont vécu"},
+        CasLignes{"s'ensuivre", 0, "||il s' ensuit"},
+        CasLignes{"s'ensuivre", 4, "||il s' est ensuivi"},
+        CasLignes{"s'ensuivre", 13, "||qu' il s' ensuive"},
         CasLignes{"s'ensuivre", 8, kFormeInexistante},
-        CasLignes{"s'ensuivre", 9, kFormeInexistante},
-        CasLignes{"dire", 8, {"", "dis", "", "disons", "dites"}},
-        CasLignes{"frire", 0, {"je fris", "tu fris", "il frit"}},
-        CasLignes{"frire", 8, {"", "fris"}}, CasLignes{"frire", 1, kFormeInexistante},
-        CasLignes{"frire", 2, kFormeInexistante}, CasLignes{"frire", 13, kFormeInexistante},
-        CasLignes{"frire", 14, kFormeInexistante},
-        CasLignes{"suffire",
-                  4,
-                  {"j' ai suffi", "tu as suffi", "il a suffi", "nous avons suffi",
-                   "vous avez suffi", "ils ont suffi"}},
-        CasLignes{"se dédire",
-                  0,
-                  {"je me dédis", "tu te dédis", "il se dédit", "nous nous dédisons",
-                   "vous vous dédisez", "ils se dédisent"}},
-        CasLignes{"s'entre-nuire",
-                  0,
-                  {"/", "/", "/", "nous nous entre-nuisons", "vous vous entre-nuisez",
-                   "ils s' entre-nuisent"}},
-        CasLignes{"joindre",
-                  13,
-                  {"que je joigne", "que tu joignes", "qu' il joigne", "que nous joignions",
-                   "que vous joigniez", "qu' ils joignent"}},
-        CasLignes{"vaincre",
-                  0,
-                  {"je vaincs", "tu vaincs", "il vainc", "nous vainquons", "vous vainquez",
-                   "ils vainquent"}},
-        CasLignes{"absoudre", 2, kFormeInexistante}, CasLignes{"dissoudre", 14, kFormeInexistante},
-        CasLignes{"coudre",
-                  4,
-                  {"j' ai cousu", "tu as cousu", "il a cousu", "nous avons cousu",
-                   "vous avez cousu", "ils ont cousu"}},
-        CasLignes{"prendre",
-                  15,
-                  {"que j' aie pris", "que tu aies pris", "qu' il ait pris", "que nous ayons pris",
-                   "que vous ayez pris", "qu' ils aient pris"}},
+        CasLignes{"s'ensuivre", 9, kFormeInexistante}, CasLignes{"dire", 8, "|dis||disons|dites"},
+        CasLignes{"frire", 0, "je fris|tu fris|il frit"}, CasLignes{"frire", 8, "|fris"},
+        CasLignes{"frire", 1, kFormeInexistante}, CasLignes{"frire", 2, kFormeInexistante},
+        CasLignes{"frire", 13, kFormeInexistante}, CasLignes{"frire", 14, kFormeInexistante},
         CasLignes{
-            "rendre",
-            0,
-            {"je rends", "tu rends", "il rend", "nous rendons", "vous rendez", "ils rendent"}},
-        CasLignes{"descendre",
-                  4,
-                  {"je suis descendu", "tu es descendu", "il est descendu", "nous sommes descendus",
-                   "vous êtes descendus", "ils sont descendus"}},
+            "suffire", 4,
+            "j' ai suffi|tu as suffi|il a suffi|nous avons suffi|vous avez suffi|ils ont suffi"},
+        CasLignes{"se dédire", 0,
+                  "je me dédis|tu te dédis|il se dédit|nous nous dédisons|vous vous dédisez|"
+                  "ils se dédisent"},
+        CasLignes{"s'entre-nuire", 0,
+                  "/|/|/|nous nous entre-nuisons|vous vous entre-nuisez|ils s' entre-nuisent"},
+        CasLignes{"joindre", 13,
+                  "que je joigne|que tu joignes|qu' il joigne|que nous joignions|que vous joigniez|"
+                  "qu' ils joignent"},
+        CasLignes{"vaincre", 0,
+                  "je vaincs|tu vaincs|il vainc|nous vainquons|vous vainquez|ils vainquent"},
+        CasLignes{"absoudre", 2, kFormeInexistante}, CasLignes{"dissoudre", 14, kFormeInexistante},
+        CasLignes{
+            "coudre", 4,
+            "j' ai cousu|tu as cousu|il a cousu|nous avons cousu|vous avez cousu|ils ont cousu"},
+        CasLignes{"prendre", 15,
+                  "que j' aie pris|que tu aies pris|qu' il ait pris|que nous ayons pris|"
+                  "que vous ayez pris|qu' ils aient pris"},
+        CasLignes{"rendre", 0, "je rends|tu rends|il rend|nous rendons|vous rendez|ils rendent"},
+        CasLignes{"descendre", 4,
+                  "je suis descendu|tu es descendu|il est descendu|nous sommes descendus|"
+                  "vous êtes descendus|ils sont descendus"},
         CasLignes{"foutre", 2, kFormeInexistante}, CasLignes{"foutre", 6, kFormeInexistante},
         CasLignes{"foutre", 14, kFormeInexistante}, CasLignes{"foutre", 16, kFormeInexistante},
-        CasLignes{"foutre",
-                  12,
-                  {"j' eusse foutu", "tu eusses foutu", "il eût foutu", "nous eussions foutu",
-                   "vous eussiez foutu", "ils eussent foutu"}},
-        CasLignes{"se contrefoutre",
-                  4,
-                  {"je me suis contrefoutu", "tu t' es contrefoutu", "il s' est contrefoutu",
-                   "nous nous sommes contrefoutus", "vous vous êtes contrefoutus",
-                   "ils se sont contrefoutus"}},
-        CasLignes{"naître",
-                  4,
-                  {"je suis né", "tu es né", "il est né", "nous sommes nés", "vous êtes nés",
-                   "ils sont nés"}},
-        CasLignes{"renaître",
-                  0,
-                  {"je renais", "tu renais", "il renaît", "nous renaissons", "vous renaissez",
-                   "ils renaissent"}},
+        CasLignes{"foutre", 12,
+                  "j' eusse foutu|tu eusses foutu|il eût foutu|nous eussions foutu|"
+                  "vous eussiez foutu|ils eussent foutu"},
+        CasLignes{"se contrefoutre", 4,
+                  "je me suis contrefoutu|tu t' es contrefoutu|il s' est contrefoutu|"
+                  "nous nous sommes contrefoutus|vous vous êtes contrefoutus|"
+                  "ils se sont contrefoutus"},
+        CasLignes{"naître", 4,
+                  "je suis né|tu es né|il est né|nous sommes nés|vous êtes nés|ils sont nés"},
+        CasLignes{"renaître", 0,
+                  "je renais|tu renais|il renaît|nous renaissons|vous renaissez|ils renaissent"},
         CasLignes{"renaître", 4, kFormeInexistante}, CasLignes{"renaître", 9, kFormeInexistante},
-        CasLignes{"paraître",
-                  4,
-                  {"j' ai paru", "tu as paru", "il a paru", "nous avons paru", "vous avez paru",
-                   "ils ont paru"}},
+        CasLignes{"paraître", 4,
+                  "j' ai paru|tu as paru|il a paru|nous avons paru|vous avez paru|ils ont paru"},
         CasLignes{"paître", 2, kFormeInexistante}, CasLignes{"paître", 9, kFormeInexistante},
         CasLignes{"paître", 14, kFormeInexistante},
-        CasLignes{"croître",
-                  0,
-                  {"je croîs", "tu croîs", "il croît", "nous croissons", "vous croissez",
-                   "ils croissent"}},
-        CasLignes{"mettre",
-                  0,
-                  {"je mets", "tu mets", "il met", "nous mettons", "vous mettez", "ils mettent"}},
-        CasLignes{
-            "s'ébattre",
-            5,
-            {"je m' étais ébattu", "tu t' étais ébattu", "il s' était ébattu",
-             "nous nous étions ébattus", "vous vous étiez ébattus", "ils s' étaient ébattus"}},
-        CasLignes{"s'ébattre", 8, {"", "ébats-toi", "", "ébattons-nous", "ébattez-vous"}},
+        CasLignes{"croître", 0,
+                  "je croîs|tu croîs|il croît|nous croissons|vous croissez|ils croissent"},
+        CasLignes{"mettre", 0, "je mets|tu mets|il met|nous mettons|vous mettez|ils mettent"},
+        CasLignes{"s'ébattre", 5,
+                  "je m' étais ébattu|tu t' étais ébattu|il s' était ébattu|"
+                  "nous nous étions ébattus|vous vous étiez ébattus|ils s' étaient ébattus"},
+        CasLignes{"s'ébattre", 8, "|ébats-toi||ébattons-nous|ébattez-vous"},
         CasLignes{"s'ébattre", 9, kFormeInexistante}),
-    [](const testing::TestParamInfo<CasLignes>& info) {
-      return NomDeCas(info.param.verbe, info.param.temps);
-    });
+    NomDuCas<CasLignes>);
 
 }  // namespace
 }  // namespace tempora

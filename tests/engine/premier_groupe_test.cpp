@@ -1,7 +1,6 @@
 // The first-group models: spelling changes of each family, auxiliaries, the state they leave.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "banc_conjugaison.h"
@@ -9,156 +8,129 @@
 namespace tempora {
 namespace {
 
-using Slots = std::array<std::string, 7>;
-
-struct CasForme {
-  const char* verbe;
-  int temps;
-  const char* lignes;
-};
-
-std::string NomDeCas(const char* verbe, int temps, std::size_t index) {
-  std::string nom;
-  for (const char* c = verbe; *c != '\0'; ++c) {
-    nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-  }
-  return nom + "_" + std::to_string(temps) + "_" + std::to_string(index);
-}
-
-class PremierGroupeTest : public testing::TestWithParam<CasForme> {};
-
-TEST_P(PremierGroupeTest, EcritLesFormes) {
-  BancConjugaison banc;
-  EXPECT_EQ(Resume(banc.Conjugue(GetParam().verbe, GetParam().temps)), GetParam().lignes);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Orthographe, PremierGroupeTest,
+    Orthographe, LignesDuModele,
     testing::Values(
         // c takes a cedilla, g an e, before a and o; neither in the future.
-        CasForme{"placer", 0, "je place|tu places|il place|nous plaçons|vous placez|ils placent"},
-        CasForme{"placer", 2,
-                 "je plaçai|tu plaças|il plaça|nous plaçâmes|vous plaçâtes|ils placèrent"},
-        CasForme{"placer", 3,
-                 "je placerai|tu placeras|il placera|nous placerons|vous placerez|ils placeront"},
-        CasForme{"placer", 8, "|place||plaçons|placez"},
-        CasForme{"manger", 1,
-                 "je mangeais|tu mangeais|il mangeait|nous mangions|vous mangiez|"
-                 "ils mangeaient"},
-        CasForme{"manger", 14,
-                 "que je mangeasse|que tu mangeasses|qu' il mangeât|que nous mangeassions|"
-                 "que vous mangeassiez|qu' ils mangeassent"},
+        CasLignes{"placer", 0, "je place|tu places|il place|nous plaçons|vous placez|ils placent"},
+        CasLignes{"placer", 2,
+                  "je plaçai|tu plaças|il plaça|nous plaçâmes|vous plaçâtes|ils placèrent"},
+        CasLignes{"placer", 3,
+                  "je placerai|tu placeras|il placera|nous placerons|vous placerez|ils placeront"},
+        CasLignes{"placer", 8, "|place||plaçons|placez"},
+        CasLignes{"manger", 1,
+                  "je mangeais|tu mangeais|il mangeait|nous mangions|vous mangiez|"
+                  "ils mangeaient"},
+        CasLignes{"manger", 14,
+                  "que je mangeasse|que tu mangeasses|qu' il mangeât|que nous mangeassions|"
+                  "que vous mangeassiez|qu' ils mangeassent"},
         // e becomes è.
-        CasForme{"lever", 0, "je lève|tu lèves|il lève|nous levons|vous levez|ils lèvent"},
-        CasForme{"lever", 3,
-                 "je lèverai|tu lèveras|il lèvera|nous lèverons|vous lèverez|ils lèveront"},
-        CasForme{"achever", 13,
-                 "que j' achève|que tu achèves|qu' il achève|que nous achevions|"
-                 "que vous acheviez|qu' ils achèvent"},
-        CasForme{"sevrer", 10,
-                 "je sèvrerais|tu sèvrerais|il sèvrerait|nous sèvrerions|vous sèvreriez|"
-                 "ils sèvreraient"},
-        CasForme{"sevrer", 8, "|sèvre||sevrons|sevrez"},
-        CasForme{"dépecer", 0,
-                 "je dépèce|tu dépèces|il dépèce|nous dépeçons|vous dépecez|ils dépècent"},
-        CasForme{"dépecer", 1,
-                 "je dépeçais|tu dépeçais|il dépeçait|nous dépecions|vous dépeciez|"
-                 "ils dépeçaient"},
-        CasForme{"harceler", 3,
-                 "je harcèlerai|tu harcèleras|il harcèlera|nous harcèlerons|vous harcèlerez|"
-                 "ils harcèleront"},
+        CasLignes{"lever", 0, "je lève|tu lèves|il lève|nous levons|vous levez|ils lèvent"},
+        CasLignes{"lever", 3,
+                  "je lèverai|tu lèveras|il lèvera|nous lèverons|vous lèverez|ils lèveront"},
+        CasLignes{"achever", 13,
+                  "que j' achève|que tu achèves|qu' il achève|que nous achevions|"
+                  "que vous acheviez|qu' ils achèvent"},
+        CasLignes{"sevrer", 10,
+                  "je sèvrerais|tu sèvrerais|il sèvrerait|nous sèvrerions|vous sèvreriez|"
+                  "ils sèvreraient"},
+        CasLignes{"sevrer", 8, "|sèvre||sevrons|sevrez"},
+        CasLignes{"dépecer", 0,
+                  "je dépèce|tu dépèces|il dépèce|nous dépeçons|vous dépecez|ils dépècent"},
+        CasLignes{"dépecer", 1,
+                  "je dépeçais|tu dépeçais|il dépeçait|nous dépecions|vous dépeciez|"
+                  "ils dépeçaient"},
+        CasLignes{"harceler", 3,
+                  "je harcèlerai|tu harcèleras|il harcèlera|nous harcèlerons|vous harcèlerez|"
+                  "ils harcèleront"},
         // é becomes è, but stays é in the future and the conditional.
-        CasForme{"céder", 0, "je cède|tu cèdes|il cède|nous cédons|vous cédez|ils cèdent"},
-        CasForme{"céder", 3,
-                 "je céderai|tu céderas|il cédera|nous céderons|vous céderez|ils céderont"},
-        CasForme{"célébrer", 13,
-                 "que je célèbre|que tu célèbres|qu' il célèbre|que nous célébrions|"
-                 "que vous célébriez|qu' ils célèbrent"},
-        CasForme{"compléter", 2,
-                 "je complétai|tu complétas|il compléta|nous complétâmes|vous complétâtes|"
-                 "ils complétèrent"},
-        CasForme{"léguer", 0, "je lègue|tu lègues|il lègue|nous léguons|vous léguez|ils lèguent"},
-        CasForme{"faséyer", 0,
-                 "je fasèye|tu fasèyes|il fasèye|nous faséyons|vous faséyez|ils fasèyent"},
-        CasForme{"rapiécer", 0,
-                 "je rapièce|tu rapièces|il rapièce|nous rapiéçons|vous rapiécez|ils rapiècent"},
-        CasForme{"rapiécer", 14,
-                 "que je rapiéçasse|que tu rapiéçasses|qu' il rapiéçât|que nous rapiéçassions|"
-                 "que vous rapiéçassiez|qu' ils rapiéçassent"},
+        CasLignes{"céder", 0, "je cède|tu cèdes|il cède|nous cédons|vous cédez|ils cèdent"},
+        CasLignes{"céder", 3,
+                  "je céderai|tu céderas|il cédera|nous céderons|vous céderez|ils céderont"},
+        CasLignes{"célébrer", 13,
+                  "que je célèbre|que tu célèbres|qu' il célèbre|que nous célébrions|"
+                  "que vous célébriez|qu' ils célèbrent"},
+        CasLignes{"compléter", 2,
+                  "je complétai|tu complétas|il compléta|nous complétâmes|vous complétâtes|"
+                  "ils complétèrent"},
+        CasLignes{"léguer", 0, "je lègue|tu lègues|il lègue|nous léguons|vous léguez|ils lèguent"},
+        CasLignes{"faséyer", 0,
+                  "je fasèye|tu fasèyes|il fasèye|nous faséyons|vous faséyez|ils fasèyent"},
+        CasLignes{"rapiécer", 0,
+                  "je rapièce|tu rapièces|il rapièce|nous rapiéçons|vous rapiécez|ils rapiècent"},
+        CasLignes{"rapiécer", 14,
+                  "que je rapiéçasse|que tu rapiéçasses|qu' il rapiéçât|que nous rapiéçassions|"
+                  "que vous rapiéçassiez|qu' ils rapiéçassent"},
         // l or t doubled.
-        CasForme{"appeler", 0,
-                 "j' appelle|tu appelles|il appelle|nous appelons|vous appelez|ils appellent"},
-        CasForme{"appeler", 1,
-                 "j' appelais|tu appelais|il appelait|nous appelions|vous appeliez|"
-                 "ils appelaient"},
-        CasForme{"jeter", 3,
-                 "je jetterai|tu jetteras|il jettera|nous jetterons|vous jetterez|ils jetteront"},
-        CasForme{"jeter", 8, "|jette||jetons|jetez"},
+        CasLignes{"appeler", 0,
+                  "j' appelle|tu appelles|il appelle|nous appelons|vous appelez|ils appellent"},
+        CasLignes{"appeler", 1,
+                  "j' appelais|tu appelais|il appelait|nous appelions|vous appeliez|"
+                  "ils appelaient"},
+        CasLignes{"jeter", 3,
+                  "je jetterai|tu jetteras|il jettera|nous jetterons|vous jetterez|ils jetteront"},
+        CasLignes{"jeter", 8, "|jette||jetons|jetez"},
         // éger.
-        CasForme{"protéger", 0,
-                 "je protège|tu protèges|il protège|nous protégeons|vous protégez|"
-                 "ils protègent"},
-        CasForme{"protéger", 14,
-                 "que je protégeasse|que tu protégeasses|qu' il protégeât|"
-                 "que nous protégeassions|que vous protégeassiez|qu' ils protégeassent"},
+        CasLignes{"protéger", 0,
+                  "je protège|tu protèges|il protège|nous protégeons|vous protégez|"
+                  "ils protègent"},
+        CasLignes{"protéger", 14,
+                  "que je protégeasse|que tu protégeasses|qu' il protégeât|"
+                  "que nous protégeassions|que vous protégeassiez|qu' ils protégeassent"},
         // y becomes i; envoyer's own future.
-        CasForme{"envoyer", 0,
-                 "j' envoie|tu envoies|il envoie|nous envoyons|vous envoyez|ils envoient"},
-        CasForme{"envoyer", 3,
-                 "j' enverrai|tu enverras|il enverra|nous enverrons|vous enverrez|"
-                 "ils enverront"},
-        CasForme{"renvoyer", 10,
-                 "je renverrais|tu renverrais|il renverrait|nous renverrions|vous renverriez|"
-                 "ils renverraient"},
-        CasForme{"nettoyer", 3,
-                 "je nettoierai|tu nettoieras|il nettoiera|nous nettoierons|vous nettoierez|"
-                 "ils nettoieront"},
-        CasForme{"essuyer", 13,
-                 "que j' essuie|que tu essuies|qu' il essuie|que nous essuyions|"
-                 "que vous essuyiez|qu' ils essuient"},
+        CasLignes{"envoyer", 0,
+                  "j' envoie|tu envoies|il envoie|nous envoyons|vous envoyez|ils envoient"},
+        CasLignes{"envoyer", 3,
+                  "j' enverrai|tu enverras|il enverra|nous enverrons|vous enverrez|"
+                  "ils enverront"},
+        CasLignes{"renvoyer", 10,
+                  "je renverrais|tu renverrais|il renverrait|nous renverrions|vous renverriez|"
+                  "ils renverraient"},
+        CasLignes{"nettoyer", 3,
+                  "je nettoierai|tu nettoieras|il nettoiera|nous nettoierons|vous nettoierez|"
+                  "ils nettoieront"},
+        CasLignes{"essuyer", 13,
+                  "que j' essuie|que tu essuies|qu' il essuie|que nous essuyions|"
+                  "que vous essuyiez|qu' ils essuient"},
         // Pronominal verbs of the families.
-        CasForme{"se démener", 0,
-                 "je me démène|tu te démènes|il se démène|nous nous démenons|vous vous démenez|"
-                 "ils se démènent"},
-        CasForme{"se duveter", 8, "|duvette-toi||duvetons-nous|duvetez-vous"},
-        CasForme{"s'efforcer", 8, "|efforce-toi||efforçons-nous|efforcez-vous"},
-        CasForme{"s'entr'égorger", 0,
-                 "/|/|/|nous nous entr'égorgeons|vous vous entr'égorgez|ils s' entr'égorgent"}),
-    [](const testing::TestParamInfo<CasForme>& info) {
-      return NomDeCas(info.param.verbe, info.param.temps, info.index);
-    });
+        CasLignes{"se démener", 0,
+                  "je me démène|tu te démènes|il se démène|nous nous démenons|vous vous démenez|"
+                  "ils se démènent"},
+        CasLignes{"se duveter", 8, "|duvette-toi||duvetons-nous|duvetez-vous"},
+        CasLignes{"s'efforcer", 8, "|efforce-toi||efforçons-nous|efforcez-vous"},
+        CasLignes{"s'entr'égorger", 0,
+                  "/|/|/|nous nous entr'égorgeons|vous vous entr'égorgez|ils s' entr'égorgent"}),
+    NomDuCas<CasLignes>);
 
 INSTANTIATE_TEST_SUITE_P(
-    DeuxAuxiliaires, PremierGroupeTest,
+    DeuxAuxiliaires, LignesDuModele,
     testing::Values(
         // Named first: être, so "je", the agreement and "soyons montés".
-        CasForme{"monter", 4,
-                 "je suis monté|tu es monté|il est monté|nous sommes montés|vous êtes montés|"
-                 "ils sont montés"},
-        CasForme{"monter", 5,
-                 "j' étais monté|tu étais monté|il était monté|nous étions montés|"
-                 "vous étiez montés|ils étaient montés"},
-        CasForme{"monter", 9, "|sois monté||soyons montés|soyez montés"},
-        CasForme{"monter", 15,
-                 "que je sois monté|que tu sois monté|qu' il soit monté|"
-                 "que nous soyons montés|que vous soyez montés|qu' ils soient montés"},
+        CasLignes{"monter", 4,
+                  "je suis monté|tu es monté|il est monté|nous sommes montés|vous êtes montés|"
+                  "ils sont montés"},
+        CasLignes{"monter", 5,
+                  "j' étais monté|tu étais monté|il était monté|nous étions montés|"
+                  "vous étiez montés|ils étaient montés"},
+        CasLignes{"monter", 9, "|sois monté||soyons montés|soyez montés"},
+        CasLignes{"monter", 15,
+                  "que je sois monté|que tu sois monté|qu' il soit monté|"
+                  "que nous soyons montés|que vous soyez montés|qu' ils soient montés"},
         // Named first: avoir.
-        CasForme{"demeurer", 4,
-                 "j' ai demeuré|tu as demeuré|il a demeuré|nous avons demeuré|"
-                 "vous avez demeuré|ils ont demeuré"},
-        CasForme{"demeurer", 9, "|aie demeuré||ayons demeuré|ayez demeuré"},
-        CasForme{"demeurer", 16,
-                 "que j' eusse demeuré|que tu eusses demeuré|qu' il eût demeuré|"
-                 "que nous eussions demeuré|que vous eussiez demeuré|qu' ils eussent demeuré"},
-        CasForme{"tomber", 7,
-                 "je serai tombé|tu seras tombé|il sera tombé|nous serons tombés|"
-                 "vous serez tombés|ils seront tombés"},
-        CasForme{"retomber", 4,
-                 "je suis retombé|tu es retombé|il est retombé|nous sommes retombés|"
-                 "vous êtes retombés|ils sont retombés"}),
-    [](const testing::TestParamInfo<CasForme>& info) {
-      return NomDeCas(info.param.verbe, info.param.temps, info.index);
-    });
+        CasLignes{"demeurer", 4,
+                  "j' ai demeuré|tu as demeuré|il a demeuré|nous avons demeuré|"
+                  "vous avez demeuré|ils ont demeuré"},
+        CasLignes{"demeurer", 9, "|aie demeuré||ayons demeuré|ayez demeuré"},
+        CasLignes{"demeurer", 16,
+                  "que j' eusse demeuré|que tu eusses demeuré|qu' il eût demeuré|"
+                  "que nous eussions demeuré|que vous eussiez demeuré|qu' ils eussent demeuré"},
+        CasLignes{"tomber", 7,
+                  "je serai tombé|tu seras tombé|il sera tombé|nous serons tombés|"
+                  "vous serez tombés|ils seront tombés"},
+        CasLignes{"retomber", 4,
+                  "je suis retombé|tu es retombé|il est retombé|nous sommes retombés|"
+                  "vous êtes retombés|ils sont retombés"}),
+    NomDuCas<CasLignes>);
 
 struct CasEtat {
   const char* verbe;
@@ -195,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"", "égeais", "égeais", "égeait", "égions", "égiez", "égeaient"}},
         CasEtat{"envoyer", 2, "envo", {"", "yai", "yas", "ya", "yâmes", "yâtes", "yèrent"}}),
     [](const testing::TestParamInfo<CasEtat>& info) {
-      return NomDeCas(info.param.verbe, info.param.temps, info.index);
+      return NomDeCas(info.param.verbe, info.param.temps);
     });
 
 TEST(ModeleAimer, AuxiliaireSelonLesListes) {

@@ -1,7 +1,6 @@
 // Pronominal lines: groups A to G, reflexive elision, reciprocal verbs, agreement.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "banc_conjugaison.h"
@@ -9,103 +8,83 @@
 namespace tempora {
 namespace {
 
-using Lignes = std::vector<std::string>;
-using Slots = std::array<std::string, 7>;
-
-struct CasPronominal {
-  const char* verbe;
-  int temps;
-  const char* lignes;
-};
-
-class PronominalTest : public testing::TestWithParam<CasPronominal> {};
-
-TEST_P(PronominalTest, EcritLesSixPersonnes) {
-  BancConjugaison banc;
-  EXPECT_EQ(Resume(banc.Conjugue(GetParam().verbe, GetParam().temps)), GetParam().lignes);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Groupes, PronominalTest,
+    Groupes, LignesDuModele,
     testing::Values(
         // A: auxiliary beginning with a consonant, no elision.
-        CasPronominal{"s'absenter", 6,
-                      "je me fus absenté|tu te fus absenté|il se fut absenté|"
-                      "nous nous fûmes absentés|vous vous fûtes absentés|ils se furent absentés"},
-        CasPronominal{"se lamenter", 11,
-                      "je me serais lamenté|tu te serais lamenté|il se serait lamenté|"
-                      "nous nous serions lamentés|vous vous seriez lamentés|"
-                      "ils se seraient lamentés"},
+        CasLignes{"s'absenter", 6,
+                  "je me fus absenté|tu te fus absenté|il se fut absenté|"
+                  "nous nous fûmes absentés|vous vous fûtes absentés|ils se furent absentés"},
+        CasLignes{"se lamenter", 11,
+                  "je me serais lamenté|tu te serais lamenté|il se serait lamenté|"
+                  "nous nous serions lamentés|vous vous seriez lamentés|"
+                  "ils se seraient lamentés"},
         // B: passé composé and plus-que-parfait.
-        CasPronominal{"se lamenter", 4,
-                      "je me suis lamenté|tu t' es lamenté|il s' est lamenté|"
-                      "nous nous sommes lamentés|vous vous êtes lamentés|ils se sont lamentés"},
-        CasPronominal{"s'absenter", 5,
-                      "je m' étais absenté|tu t' étais absenté|il s' était absenté|"
-                      "nous nous étions absentés|vous vous étiez absentés|ils s' étaient absentés"},
+        CasLignes{"se lamenter", 4,
+                  "je me suis lamenté|tu t' es lamenté|il s' est lamenté|"
+                  "nous nous sommes lamentés|vous vous êtes lamentés|ils se sont lamentés"},
+        CasLignes{"s'absenter", 5,
+                  "je m' étais absenté|tu t' étais absenté|il s' était absenté|"
+                  "nous nous étions absentés|vous vous étiez absentés|ils s' étaient absentés"},
         // C and D: the imperative.
-        CasPronominal{"se lamenter", 8, "|lamente-toi||lamentons-nous|lamentez-vous"},
-        CasPronominal{"se lamenter", 9, "|cette forme n'existe pas|||ou n'est plus employée !"},
+        CasLignes{"se lamenter", 8, "|lamente-toi||lamentons-nous|lamentez-vous"},
+        CasLignes{"se lamenter", 9, "|cette forme n'existe pas|||ou n'est plus employée !"},
         // E: simple subjunctive.
-        CasPronominal{"s'absenter", 13,
-                      "que je m' absente|que tu t' absentes|qu' il s' absente|"
-                      "que nous nous absentions|que vous vous absentiez|qu' ils s' absentent"},
-        CasPronominal{"se lamenter", 14,
-                      "que je me lamentasse|que tu te lamentasses|qu' il se lamentât|"
-                      "que nous nous lamentassions|que vous vous lamentassiez|"
-                      "qu' ils se lamentassent"},
+        CasLignes{"s'absenter", 13,
+                  "que je m' absente|que tu t' absentes|qu' il s' absente|"
+                  "que nous nous absentions|que vous vous absentiez|qu' ils s' absentent"},
+        CasLignes{"se lamenter", 14,
+                  "que je me lamentasse|que tu te lamentasses|qu' il se lamentât|"
+                  "que nous nous lamentassions|que vous vous lamentassiez|"
+                  "qu' ils se lamentassent"},
         // F: compound subjunctive, no elision.
-        CasPronominal{"se lamenter", 15,
-                      "que je me sois lamenté|que tu te sois lamenté|qu' il se soit lamenté|"
-                      "que nous nous soyons lamentés|que vous vous soyez lamentés|"
-                      "qu' ils se soient lamentés"},
-        CasPronominal{"s'absenter", 16,
-                      "que je me fusse absenté|que tu te fusses absenté|qu' il se fût absenté|"
-                      "que nous nous fussions absentés|que vous vous fussiez absentés|"
-                      "qu' ils se fussent absentés"},
+        CasLignes{"se lamenter", 15,
+                  "que je me sois lamenté|que tu te sois lamenté|qu' il se soit lamenté|"
+                  "que nous nous soyons lamentés|que vous vous soyez lamentés|"
+                  "qu' ils se soient lamentés"},
+        CasLignes{"s'absenter", 16,
+                  "que je me fusse absenté|que tu te fusses absenté|qu' il se fût absenté|"
+                  "que nous nous fussions absentés|que vous vous fussiez absentés|"
+                  "qu' ils se fussent absentés"},
         // G: simple tenses.
-        CasPronominal{"s'absenter", 0,
-                      "je m' absente|tu t' absentes|il s' absente|nous nous absentons|"
-                      "vous vous absentez|ils s' absentent"},
-        CasPronominal{"se lamenter", 3,
-                      "je me lamenterai|tu te lamenteras|il se lamentera|nous nous lamenterons|"
-                      "vous vous lamenterez|ils se lamenteront"},
-        CasPronominal{"s'hypertrophier", 1,
-                      "je m' hypertrophiais|tu t' hypertrophiais|il s' hypertrophiait|"
-                      "nous nous hypertrophiions|vous vous hypertrophiiez|"
-                      "ils s' hypertrophiaient"}),
-    [](const testing::TestParamInfo<CasPronominal>& info) {
-      return "groupe_" + std::to_string(info.param.temps) + "_" + std::to_string(info.index);
-    });
+        CasLignes{"s'absenter", 0,
+                  "je m' absente|tu t' absentes|il s' absente|nous nous absentons|"
+                  "vous vous absentez|ils s' absentent"},
+        CasLignes{"se lamenter", 3,
+                  "je me lamenterai|tu te lamenteras|il se lamentera|nous nous lamenterons|"
+                  "vous vous lamenterez|ils se lamenteront"},
+        CasLignes{"s'hypertrophier", 1,
+                  "je m' hypertrophiais|tu t' hypertrophiais|il s' hypertrophiait|"
+                  "nous nous hypertrophiions|vous vous hypertrophiiez|"
+                  "ils s' hypertrophiaient"}),
+    NomDuCas<CasLignes>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Reciproques, PronominalTest,
+    Reciproques, LignesDuModele,
     testing::Values(
-        CasPronominal{"s'entraider", 0,
-                      "/|/|/|nous nous entraidons|vous vous entraidez|ils s' entraident"},
-        CasPronominal{"s'entraider", 4,
-                      "/|/|/|nous nous sommes entraidés|vous vous êtes entraidés|"
-                      "ils se sont entraidés"},
-        CasPronominal{"s'entraider", 5,
-                      "/|/|/|nous nous étions entraidés|vous vous étiez entraidés|"
-                      "ils s' étaient entraidés"},
-        CasPronominal{"s'entr'aimer", 8, "|/||entr'aimons-nous|entr'aimez-vous"},
-        CasPronominal{"s'entre-déchirer", 13,
-                      "/|/|/|que nous nous entre-déchirions|que vous vous entre-déchiriez|"
-                      "qu' ils s' entre-déchirent"},
+        CasLignes{"s'entraider", 0,
+                  "/|/|/|nous nous entraidons|vous vous entraidez|ils s' entraident"},
+        CasLignes{"s'entraider", 4,
+                  "/|/|/|nous nous sommes entraidés|vous vous êtes entraidés|"
+                  "ils se sont entraidés"},
+        CasLignes{"s'entraider", 5,
+                  "/|/|/|nous nous étions entraidés|vous vous étiez entraidés|"
+                  "ils s' étaient entraidés"},
+        CasLignes{"s'entr'aimer", 8, "|/||entr'aimons-nous|entr'aimez-vous"},
+        CasLignes{"s'entre-déchirer", 13,
+                  "/|/|/|que nous nous entre-déchirions|que vous vous entre-déchiriez|"
+                  "qu' ils s' entre-déchirent"},
         // Not reciprocal despite its "s'entr": it means to intervene.
-        CasPronominal{"s'entremettre", 0,
-                      "je m' entremets|tu t' entremets|il s' entremet|nous nous entremettons|"
-                      "vous vous entremettez|ils s' entremettent"},
-        CasPronominal{"s'entretailler", 3,
-                      "je m' entretaillerai|tu t' entretailleras|il s' entretaillera|"
-                      "nous nous entretaillerons|vous vous entretaillerez|ils s' entretailleront"},
-        CasPronominal{"s'entraider", 16,
-                      "/|/|/|que nous nous fussions entraidés|que vous vous fussiez entraidés|"
-                      "qu' ils se fussent entraidés"}),
-    [](const testing::TestParamInfo<CasPronominal>& info) {
-      return "reciproque_" + std::to_string(info.param.temps) + "_" + std::to_string(info.index);
-    });
+        CasLignes{"s'entremettre", 0,
+                  "je m' entremets|tu t' entremets|il s' entremet|nous nous entremettons|"
+                  "vous vous entremettez|ils s' entremettent"},
+        CasLignes{"s'entretailler", 3,
+                  "je m' entretaillerai|tu t' entretailleras|il s' entretaillera|"
+                  "nous nous entretaillerons|vous vous entretaillerez|ils s' entretailleront"},
+        CasLignes{"s'entraider", 16,
+                  "/|/|/|que nous nous fussions entraidés|que vous vous fussiez entraidés|"
+                  "qu' ils se fussent entraidés"}),
+    NomDuCas<CasLignes>);
 
 TEST(FormesPronominales, ColonnesEcranEtImprimanteEtLigneOuverte) {
   BancConjugaison banc;
@@ -132,13 +111,8 @@ class PronominalManuel : public testing::Test {
  protected:
   std::string Ecrit(const std::string& verbe, int temps, const std::string& radical,
                     const std::string& participe, const Slots& slots) {
-    banc.Prepare(verbe, temps);
-    banc.c.Auxiliaire = "être";
-    banc.c.Radical = radical;
-    banc.c.Participe = participe;
-    banc.c.Terminaisons = slots;
-    banc.c.FormesPronominales();
-    return Resume(banc.ecran.Lignes());
+    return banc.Sortie(&Conjugaison::FormesPronominales, verbe, temps, radical, slots, "être",
+                       participe);
   }
   BancConjugaison banc;
   const Slots suis = {"", "suis", "es", "est", "sommes", "êtes", "sont"};
@@ -163,9 +137,8 @@ TEST_F(PronominalManuel, SEnsuivreTroisiemePersonneDuSingulier) {
   EXPECT_EQ(Ecrit("s'ensuivre", 4, "", "ensuivi", suis), "||il s' est ensuivi");
   const Slots subjonctif = {"", "ve", "ves", "ve", "vions", "viez", "vent"};
   EXPECT_EQ(Ecrit("s'ensuivre", 13, "ensui", "ensuivi", subjonctif), "||qu' il s' ensuive");
-  const std::string inexistant = "|cette forme n'existe pas|||ou n'est plus employée !";
-  EXPECT_EQ(Ecrit("s'ensuivre", 8, "ensui", "ensuivi", present), inexistant);
-  EXPECT_EQ(Ecrit("s'ensuivre", 9, "", "ensuivi", soyons), inexistant);
+  EXPECT_EQ(Ecrit("s'ensuivre", 8, "ensui", "ensuivi", present), kFormeInexistante);
+  EXPECT_EQ(Ecrit("s'ensuivre", 9, "", "ensuivi", soyons), kFormeInexistante);
 }
 
 }  // namespace

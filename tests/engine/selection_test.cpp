@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
+
+#include "banc_conjugaison.h"
 
 namespace tempora {
 namespace {
@@ -30,24 +31,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEtape{"maudire", 37}, CasEtape{"bruire", 37}, CasEtape{"écrire", 5},
                     CasEtape{"conduire", 6}, CasEtape{"congeler", 23}, CasEtape{"racheter", 23},
                     CasEtape{"jeter", 24}, CasEtape{"avoir", 19}, CasEtape{"être", 20},
-                    CasEtape{"se lamenter", 27},
-                    CasEtape{"revouloir", 13}, CasEtape{"réassortir", 37},
-                    CasEtape{"rassortir", 37}, CasEtape{"désassortir", 37},
-                    CasEtape{"ressortir", 30}, CasEtape{"jaillir", 37}, CasEtape{"rejaillir", 37},
-                    CasEtape{"tressaillir", 32}, CasEtape{"liserer", 26}, CasEtape{"fosserer", 26}, CasEtape{"défaillir", 32}, CasEtape{"XYZ", 38}, CasEtape{"", 38}),
-    [](const testing::TestParamInfo<CasEtape>& info) {
-      std::string nom;
-      for (const char* c = info.param.verbe; *c != '\0'; ++c) {
-        nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      }
-      return (nom.empty() ? std::string("vide") : nom) + "_" + std::to_string(info.index);
-    });
+                    CasEtape{"se lamenter", 27}, CasEtape{"revouloir", 13},
+                    CasEtape{"réassortir", 37}, CasEtape{"rassortir", 37},
+                    CasEtape{"désassortir", 37}, CasEtape{"ressortir", 30}, CasEtape{"jaillir", 37},
+                    CasEtape{"rejaillir", 37}, CasEtape{"tressaillir", 32}, CasEtape{"liserer", 26},
+                    CasEtape{"fosserer", 26}, CasEtape{"défaillir", 32}, CasEtape{"XYZ", 38},
+                    CasEtape{"", 38}),
+    [](const testing::TestParamInfo<CasEtape>& info) { return NomDeCas(info.param.verbe, -1); });
 
 TEST(TexteNote, ReprendLesTextesMotPourMot) {
   EXPECT_EQ(TexteNote("assavoir"), "Ce verbe est employé uniquement à l'infinitif, ");
   EXPECT_EQ(TexteNote("avenir"), "Ce verbe est employé uniquement au participe présent : avenant");
-  EXPECT_EQ(TexteNote("ouïr"),
-            "Ce VERBE est employé uniquement à l'infinitif !\net dans l'expression \"par ouï-dire\"");
+  EXPECT_EQ(
+      TexteNote("ouïr"),
+      "Ce VERBE est employé uniquement à l'infinitif !\net dans l'expression \"par ouï-dire\"");
   EXPECT_EQ(TexteNote("chaloir"),
             "Ce verbe n'est plus employé qu'impersonnellement   (ex --> \"Peu m'en chaut\")");
   EXPECT_EQ(TexteNote("aimer"), "");

@@ -1,7 +1,6 @@
 // Layout cases, elision of je (h aspiré too), agreement, verbs with missing persons.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "banc_conjugaison.h"
@@ -9,9 +8,6 @@
 
 namespace tempora {
 namespace {
-
-using Lignes = std::vector<std::string>;
-using Slots = std::array<std::string, 7>;
 
 TEST(CasMiseEnPage, Cas0FormeInexistanteEcranEtImprimante) {
   BancConjugaison banc;
@@ -109,26 +105,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasElision{"tomber", 15, "que je sois tombé"},
         CasElision{"placer", 15, "que j' aie placé"}),
     [](const testing::TestParamInfo<CasElision>& info) {
-      std::string nom;
-      for (const char* c = info.param.verbe; *c != '\0'; ++c) {
-        nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      }
-      return nom + "_" + std::to_string(info.param.temps) + "_" + std::to_string(info.index);
+      return NomDeCas(info.param.verbe, info.param.temps);
     });
 
 TEST(ElideJe, HAspireGardeJeHMuetElide) {
+  struct Cas {
+    const char* verbe;
+    bool elide;
+  };
   Conjugaison c;
-  for (const char* verbe : {"haïr", "hennir", "hululer", "hérisser", "hiérarchiser", "hocher",
-                            "houspiller", "huer", "humer", "hâter", "hausser", "heurter"}) {
-    c.VerbeCourant = verbe;
-    c.PremiereLettre = "h";
-    EXPECT_FALSE(c.ElideJe()) << verbe;
-  }
-  for (const char* verbe : {"habiter", "hésiter", "honorer", "habiller", "héberger", "humilier",
-                            "hameçonner", "harmoniser", "hiberner", "huiler"}) {
-    c.VerbeCourant = verbe;
-    c.PremiereLettre = "h";
-    EXPECT_TRUE(c.ElideJe()) << verbe;
+  c.PremiereLettre = "h";
+  for (const Cas& cas :
+       {// h aspiré
+        Cas{"haïr", false}, Cas{"hennir", false}, Cas{"hululer", false}, Cas{"hérisser", false},
+        Cas{"hiérarchiser", false}, Cas{"hocher", false}, Cas{"houspiller", false},
+        Cas{"huer", false}, Cas{"humer", false}, Cas{"hâter", false}, Cas{"hausser", false},
+        Cas{"heurter", false},
+        // h muet
+        Cas{"habiter", true}, Cas{"hésiter", true}, Cas{"honorer", true}, Cas{"habiller", true},
+        Cas{"héberger", true}, Cas{"humilier", true}, Cas{"hameçonner", true},
+        Cas{"harmoniser", true}, Cas{"hiberner", true}, Cas{"huiler", true}}) {
+    c.VerbeCourant = cas.verbe;
+    EXPECT_EQ(c.ElideJe(), cas.elide) << cas.verbe;
   }
 }
 
@@ -149,13 +147,8 @@ class SortieManuelle : public testing::Test {
   std::string Ecrit(const std::string& verbe, int temps, const std::string& radical,
                     const Slots& slots, const std::string& auxiliaire = "avoir",
                     const std::string& participe = "") {
-    banc.Prepare(verbe, temps);
-    banc.c.Radical = radical;
-    banc.c.Terminaisons = slots;
-    banc.c.Auxiliaire = auxiliaire;
-    banc.c.Participe = participe;
-    banc.c.SortieFormes();
-    return Resume(banc.ecran.Lignes());
+    return banc.Sortie(&Conjugaison::SortieFormes, verbe, temps, radical, slots, auxiliaire,
+                       participe);
   }
   BancConjugaison banc;
 };
@@ -207,17 +200,16 @@ TEST_F(SortieManuelle, VerbesAuxPersonnesManquantes) {
 
 TEST_F(SortieManuelle, TempsQueLeVerbeNAPas) {
   const Slots quelconque = {"", "a", "b", "c", "d", "e", "f"};
-  const std::string inexistant = "|cette forme n'existe pas|||ou n'est plus employée !";
-  EXPECT_EQ(Ecrit("paître", 2, "pa", quelconque), inexistant);
+  EXPECT_EQ(Ecrit("paître", 2, "pa", quelconque), kFormeInexistante);
   EXPECT_EQ(Ecrit("paître", 13, "pa", quelconque),
             "que je paa|que tu pab|qu' il pac|"
             "que nous pad|que vous pae|qu' ils paf");
-  EXPECT_EQ(Ecrit("pouvoir", 8, "p", quelconque), inexistant);
-  EXPECT_EQ(Ecrit("extraire", 14, "extr", quelconque), inexistant);
-  EXPECT_NE(Ecrit("plaire", 2, "pl", quelconque), inexistant);
-  EXPECT_EQ(Ecrit("choir", 1, "ch", quelconque), inexistant);
-  EXPECT_EQ(Ecrit("déchoir", 9, "déch", quelconque), inexistant);
-  EXPECT_EQ(Ecrit("renaître", 4, "", quelconque, "être", "rené"), inexistant);
+  EXPECT_EQ(Ecrit("pouvoir", 8, "p", quelconque), kFormeInexistante);
+  EXPECT_EQ(Ecrit("extraire", 14, "extr", quelconque), kFormeInexistante);
+  EXPECT_NE(Ecrit("plaire", 2, "pl", quelconque), kFormeInexistante);
+  EXPECT_EQ(Ecrit("choir", 1, "ch", quelconque), kFormeInexistante);
+  EXPECT_EQ(Ecrit("déchoir", 9, "déch", quelconque), kFormeInexistante);
+  EXPECT_EQ(Ecrit("renaître", 4, "", quelconque, "être", "rené"), kFormeInexistante);
 }
 
 TEST_F(SortieManuelle, ModeExerciceNEcritRien) {

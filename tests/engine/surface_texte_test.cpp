@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "texte.h"
+
 namespace tempora {
 namespace {
 
@@ -54,6 +59,76 @@ TEST(SurfaceTexte, LaLigneOuverteNeCompteQueSiEllePorteDuTexte) {
   page.Efface();
   EXPECT_TRUE(page.Lignes().empty());
   EXPECT_EQ(page.PositionHorizontale(), 0);
+}
+
+// Pieces of every length the page copies in its own way (1, 2-3, 4-7, 8-16
+// bytes, longer), ASCII or not, and runs of blanks wider than its blank block.
+TEST(SurfaceTexte, MorceauxDeToutesLongueurs) {
+  SurfaceTexte page;
+  const std::string longue = "anticonstitutionnellement";  // 25 bytes
+  for (std::string_view morceau : {"a", "é", "tu", "où", "vous", "fûtes", "eussions", "ç",
+                                   "s'être tû", "anticonstitutionnellement"}) {
+    page.Efface();
+    page.Ecrit(morceau);
+    page.Tab(40);
+    page.Ecrit("|");
+    const std::size_t caracteres = NombreCaracteres(morceau);
+    EXPECT_EQ(page.Lignes(), Lignes{std::string(morceau) + std::string(39 - caracteres, ' ') + "|"})
+        << morceau;
+  }
+  // A non-ASCII piece in front of ASCII ones still counts by characters.
+  page.Efface();
+  page.Ecrit("é");
+  page.Ecrit("t");
+  page.Ecrit("é");
+  EXPECT_EQ(page.PositionHorizontale(), 3);
+  page.Tab(5);
+  page.Ecrit(longue);
+  EXPECT_EQ(page.PositionHorizontale(), 4 + 25);
+  EXPECT_EQ(page.Lignes(), Lignes{"été " + longue});
+}
+
+// Thousands of lines: the page grows and keeps every line, and after Efface
+// it starts empty again.
+TEST(SurfaceTexte, GrandePageEtEffacement) {
+  SurfaceTexte page;
+  for (int i = 0; i < 3000; ++i) {
+    page.Ecrit(std::to_string(i));
+    page.Tab(12);
+    page.Ecrit("été");
+    page.FinLigne();
+  }
+  const Lignes lignes = page.Lignes();
+  ASSERT_EQ(lignes.size(), 3000U);
+  EXPECT_EQ(lignes[0], "0          été");
+  EXPECT_EQ(lignes[2999], "2999       été");
+  page.Efface();
+  page.Ecrit("x");
+  EXPECT_EQ(page.Lignes(), Lignes{"x"});
+}
+
+// The text the command-line tool prints: the same lines, each ended by a
+// line feed, the open one only when something stands on it.
+TEST(SurfaceTexte, AjouteLignesDonneLesMemesLignes) {
+  SurfaceTexte page;
+  std::string texte = "avant\n";
+  page.AjouteLignes(texte);
+  EXPECT_EQ(texte, "avant\n");
+  page.LigneVide();
+  page.Ecrit("que");
+  page.Tab(6);
+  page.Ecrit("j'");
+  page.FinLigne();
+  page.Ecrit("qu'");
+  page.Tab(6);
+  page.Ecrit("il");
+  page.AjouteLignes(texte);
+  EXPECT_EQ(texte, "avant\n\nque  j'\nqu'  il\n");
+  EXPECT_EQ(page.Lignes(), (Lignes{"", "que  j'", "qu'  il"}));
+  page.FinLigne();
+  texte.clear();
+  page.AjouteLignes(texte);
+  EXPECT_EQ(texte, "\nque  j'\nqu'  il\n");
 }
 
 TEST(SurfaceTexte, LargeurUtileReglable) {

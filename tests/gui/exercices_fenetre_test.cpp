@@ -141,6 +141,49 @@ class FenetreTest : public QObject {
     QCOMPARE(ecran.TempsExercice()->text(), QStringLiteral("Présent du subjonctif"));
   }
 
+  void lesMenusDesTempsRestentGrises() {
+    // The animation and the correction disable the whole window for a while; the
+    // mood menus, greyed on the exercise screen, must not come back with it, or
+    // a tense chosen there would change the exercise behind the pupil's back.
+    F_CONJUG fenetre;
+    fenetre.show();
+    AttendLeLivreOuvert(fenetre);
+    EcranExercices& ecran = *fenetre.Exercices();
+    const auto menusGrises = [&fenetre] {
+      for (QMenu* menu : fenetre.MenusTemps) {
+        if (menu->menuAction()->isEnabled()) return false;
+      }
+      return true;
+    };
+    RepondAuxReglages(ecran, 1, 0);
+    fenetre.M_Exercice->trigger();
+    QVERIFY(menusGrises());
+
+    QTest::mouseClick(ecran.BoutonReponses(), Qt::LeftButton);
+    QTRY_VERIFY(!fenetre.isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!ecran.MinuterieExercice().isActive(), 10000);
+    QVERIFY(fenetre.isEnabled());
+    QVERIFY(menusGrises());
+
+    RepondAuxReglages(ecran, 2, 0);
+    QTest::mouseClick(ecran.BoutonNouveau(), Qt::RightButton);
+    QVERIFY(!ecran.Feuille()->isHidden());
+    QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(ecran.Feuille()->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QVERIFY(fenetre.isEnabled());
+    QVERIFY(menusGrises());
+    QCOMPARE(fenetre.Etat().TitreTemps, std::string("Présent de l'indicatif"));
+
+    // Back on the book the menus follow the book's own rules again.
+    QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::RightButton);
+    fenetre.M_Retour->trigger();
+    AttendLeLivreOuvert(fenetre);
+    QTest::keyClicks(fenetre.Texte1, QStringLiteral("aimer"));
+    QTest::keyClick(fenetre.Texte1, Qt::Key_Return);
+    QTRY_VERIFY(fenetre.VerbeAffiche());
+    for (QMenu* menu : fenetre.MenusTemps) QVERIFY(menu->menuAction()->isEnabled());
+  }
+
   void aideRapideF1() {
     F_CONJUG fenetre;
     fenetre.show();

@@ -105,6 +105,27 @@ class FicheTest : public QObject {
     for (const QString& forme : formes) QVERIFY(!SansBlancs(texte).contains(SansBlancs(forme)));
   }
 
+  void formesLonguesEntieres() {
+    // At 20 points a long compound subjunctive runs off the page: the row must
+    // still be printed whole, smaller.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("longue.pdf"));
+    Classe classe;
+    classe.ecran->SetFichierFiches(chemin);
+    RepondAuxBoites({Reponse::Oui});
+    classe.reglages.push_back({1, 0, QStringLiteral("aimer")});
+    classe.Entre({3, 16, QStringLiteral("institutionnaliser")});
+    QStringList attendues;
+    for (int k = 1; k <= 6; ++k) attendues << SansBlancs(MasqueForme(classe.Forme(k)));
+    QTRY_COMPARE(classe.dialoguesOuverts, 2);
+
+    QStringList lignes;
+    for (const QString& ligne : TexteDuPdf(chemin).split('\n')) {
+      if (ligne.contains('_')) lignes << SansBlancs(ligne);
+    }
+    QCOMPARE(lignes, attendues);
+  }
+
   void nonNImprimeRien() {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("fiche.pdf"));

@@ -73,6 +73,7 @@ class Niveau1Test : public QObject {
     // The first interval comes from the program's start: 300 ms.
     QCOMPARE(classe.ecran->MinuterieExercice().interval(), 300);
 
+    CaseProposition* derniere = nullptr;
     for (int personne = 1; personne <= 6; ++personne) {
       QCOMPARE(classe.ecran->Etat().PersonneCourante, personne);
       QCOMPARE(debut->y(), 32 * (personne - 1));
@@ -81,6 +82,7 @@ class Niveau1Test : public QObject {
       if (personne == 1) {
         QCOMPARE(boites.juste->Texte(), QStringLiteral("ime"));
       }
+      derniere = boites.juste;
       QTest::mouseClick(boites.juste, Qt::LeftButton);
       QCOMPARE(classe.ecran->Reponses()->Ligne(personne), classe.Forme(personne));
       QCOMPARE(classe.ecran->Reponses()->CouleurLigne(personne), QColor(0x80, 0x80, 0x80));
@@ -90,6 +92,12 @@ class Niveau1Test : public QObject {
 
     // After the sixth: the animation rewrites the six forms in green.
     QVERIFY(classe.ecran->MinuterieExercice().isActive());
+    // A second click on the last right ending (a double click) before the
+    // animation has started: the finished exercise is not judged again.
+    QTest::mouseClick(derniere, Qt::LeftButton);
+    QVERIFY(!derniere->EstBarree());
+    QVERIFY(derniere->isEnabled());
+    QCOMPARE(debut->text(), QStringLiteral("ils aiment"));
     QTRY_VERIFY(!classe.fenetre.isEnabled());
     QCOMPARE(classe.ecran->MinuterieExercice().interval(), 500);
     AttendLaFinDeLAnimation(classe);
@@ -153,6 +161,92 @@ class Niveau1Test : public QObject {
       return;
     }
     QFAIL("no seed gave a wrong proposal");
+  }
+
+  void imagesEtSonsDesReponses() {
+    // What the pupil sees while each answer sound plays: the frog and a crossed
+    // box for a wrong ending, the cheering children and a ringed box for the
+    // right one; both pictures go back to the first once the sound has ended.
+    struct Vu {
+      QString son;
+      ModeSon mode;
+      int enfants, grenouille;
+      bool barree, entouree;
+    };
+    for (std::uint64_t graine = 1; graine < 20; ++graine) {
+      Classe classe(graine);
+      classe.Entre({1, 0, QStringLiteral("aimer")});
+      const Boites boites = Cherche(classe);
+      if (boites.fausse == nullptr) continue;
+
+      std::vector<Vu> vus;
+      CaseProposition* choisie = nullptr;
+      ReglagesCourants().SonActive = 1;
+      ReglagesCourants().Wav(SlotSon::ReponseJuste) = QStringLiteral("juste.wav");
+      ReglagesCourants().Wav(SlotSon::ReponseFausse) = QStringLiteral("fausse.wav");
+      InstalleLecteurSon(std::make_unique<LecteurEspion>([&](const QString& son, ModeSon mode) {
+        if (son != QLatin1String("juste.wav") && son != QLatin1String("fausse.wav")) return;
+        vus.push_back({son, mode, classe.ecran->ImageEnfants(), classe.ecran->ImageGrenouille(),
+                       choisie->EstBarree(), choisie->EstEntouree()});
+      }));
+      choisie = boites.fausse;
+      QTest::mouseClick(boites.fausse, Qt::LeftButton);
+      choisie = boites.juste;
+      QTest::mouseClick(boites.juste, Qt::LeftButton);
+      InstalleLecteurSon(nullptr);
+      ReglagesCourants().SonActive = 0;
+
+      QCOMPARE(vus.size(), std::size_t{2});
+      QCOMPARE(vus[0].son, QStringLiteral("fausse.wav"));
+      QCOMPARE(vus[0].mode, ModeSon::Synchrone);
+      QCOMPARE(vus[0].grenouille, 2);
+      QCOMPARE(vus[0].enfants, 1);
+      QVERIFY(!vus[0].barree);  // the cross comes once the frog has croaked
+      QCOMPARE(vus[1].son, QStringLiteral("juste.wav"));
+      QCOMPARE(vus[1].mode, ModeSon::Synchrone);
+      QCOMPARE(vus[1].enfants, 2);
+      QCOMPARE(vus[1].grenouille, 1);
+      QVERIFY(vus[1].entouree);
+      QCOMPARE(classe.ecran->ImageEnfants(), 1);
+      QCOMPARE(classe.ecran->ImageGrenouille(), 1);
+      return;
+    }
+    QFAIL("no seed gave a wrong proposal");
+  }
+
+  void unDoubleClicNeChoisitQuUneFois() {
+    // The second click of a double click is not a second choice: it would land
+    // on the next person's proposals before the pupil has read them.
+    Classe classe;
+    classe.Entre({1, 0, QStringLiteral("aimer")});
+    CaseProposition* juste = Cherche(classe).juste;
+    QTest::mouseClick(juste, Qt::LeftButton);
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QTest::mouseDClick(juste, Qt::LeftButton);
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QVERIFY(!juste->EstBarree());
+    QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("tu ai"));
+  }
+
+  void formesLonguesEntieres() {
+    // At 15 points "que nous eussions réapprovisionné" is wider than the answer
+    // area: the beginning asked and the row are written smaller, not cut off.
+    Classe classe;
+    classe.Entre({1, 16, QStringLiteral("réapprovisionner")});
+    ZoneReponses* zone = classe.ecran->Reponses();
+    QLabel* debut = zone->Etiquette();
+    const auto tient = [zone](const QFont& police, const QString& texte) {
+      return QFontMetrics(police).horizontalAdvance(texte) <= zone->width();
+    };
+    QVERIFY(!tient(zone->font(), QStringLiteral("que nous eussions réapprovisionné")));
+    for (int personne = 1; personne <= 6; ++personne) {
+      QVERIFY2(tient(debut->font(), classe.Forme(personne)), qPrintable(classe.Forme(personne)));
+      QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
+      QVERIFY(tient(zone->PoliceLigne(zone->Ligne(personne)), zone->Ligne(personne)));
+    }
+    QCOMPARE(zone->Ligne(4), QStringLiteral("que nous eussions réapprovisionné"));
+    // Forms that fit keep the area's size.
+    QCOMPARE(zone->PoliceLigne(QStringLiteral("qu' il eût réapprovisionné")).pointSizeF(), 15.0);
   }
 
   void nouveauRefuseAuMilieu() {

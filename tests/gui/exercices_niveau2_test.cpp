@@ -171,6 +171,52 @@ class Niveau2Test : public QObject {
     QVERIFY(!classe.Moteur().ModeExercice);
   }
 
+  void uneImageEtUnSonParPersonne() {
+    // While each row's sound plays: the children for a right row, the frog for a
+    // wrong one, and the row already written in its colours.
+    Classe classe;
+    classe.Entre({2, 0, QStringLiteral("aimer")});
+    Tape(classe, 1, QStringLiteral("aime"));
+    Tape(classe, 2, QStringLiteral("aime"));
+    Tape(classe, 3, QStringLiteral("aime"));
+    QString vus;
+    ReglagesCourants().SonActive = 1;
+    ReglagesCourants().Wav(SlotSon::ReponseJuste) = QStringLiteral("juste.wav");
+    ReglagesCourants().Wav(SlotSon::ReponseFausse) = QStringLiteral("fausse.wav");
+    int rangee = 0;
+    InstalleLecteurSon(std::make_unique<LecteurEspion>([&](const QString& son, ModeSon mode) {
+      if (son != QLatin1String("juste.wav") && son != QLatin1String("fausse.wav")) return;
+      ++rangee;
+      const bool ecrite =
+          !classe.ecran->Feuille()->Ecriture()->LettresEn(Case(classe, rangee)->pos()).empty();
+      const bool juste = son == QLatin1String("juste.wav");
+      const bool image =
+          juste ? classe.ecran->ImageEnfants() == 2 && classe.ecran->ImageGrenouille() == 1
+                : classe.ecran->ImageGrenouille() == 2 && classe.ecran->ImageEnfants() == 1;
+      vus += !ecrite || !image || mode != ModeSon::Synchrone ? '?' : juste ? 'j' : 'f';
+    }));
+    QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
+    InstalleLecteurSon(nullptr);
+    ReglagesCourants().SonActive = 0;
+    QCOMPARE(vus, QStringLiteral("jfjfff"));
+    QCOMPARE(classe.ecran->ImageEnfants(), 1);
+    QCOMPARE(classe.ecran->ImageGrenouille(), 1);
+  }
+
+  void doubleClicSurOK() {
+    // A pupil who double-clicks "OK" gets the correction and keeps it on the
+    // sheet: the second click of a double click is not a second press.
+    Classe classe;
+    classe.Entre({2, 0, QStringLiteral("aimer")});
+    FeuilleNiveau2* feuille = classe.ecran->Feuille();
+    Tape(classe, 1, QStringLiteral("aime"));
+    QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
+    QTest::mouseDClick(feuille->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QVERIFY(Case(classe, 1)->isHidden());
+    QCOMPARE(feuille->Ecriture()->LettresEn(Case(classe, 1)->pos()).size(), std::size_t{6});
+  }
+
   void toucheEntreeEtFleches() {
     Classe classe;
     classe.Entre({2, 0, QStringLiteral("aimer")});

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "hote_exercices.h"
 #include "message.h"
 #include "reglages.h"
+#include "sons.h"
 
 namespace tempora::essais {
 
@@ -108,6 +110,22 @@ class Classe {
   std::vector<Reglage> reglages;
   std::function<void(F_Exercice&)> avantConfirmation;
   int dialoguesOuverts = 0;
+};
+
+// Stands in for the sound device: every sound played runs `pendant` while it
+// "plays", so that a test sees the screen as the pupil does during the sound.
+class LecteurEspion : public LecteurSon {
+ public:
+  explicit LecteurEspion(std::function<void(const QString&, ModeSon)> pendant)
+      : m_pendant(std::move(pendant)) {}
+  bool Joue(const QString& chemin, ModeSon mode) override {
+    m_pendant(QFileInfo(chemin).fileName(), mode);
+    return true;
+  }
+  bool EnCours() const override { return false; }
+
+ private:
+  std::function<void(const QString&, ModeSon)> m_pendant;
 };
 
 // Saves a picture of `widget` when TEMPORA_CAPTURES names a folder.

@@ -1,0 +1,211 @@
+// Ending tables of the conjugation models and the small steps that read them into the slots.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "conjugaison.h"
+
+namespace tempora::modeles {
+
+using Six = std::array<std::string_view, 6>;
+using Trois = std::array<std::string_view, 3>;
+
+// One simple tense of a model: six endings in person order, or the number of
+// a shared ending set (TerminaisonsCommunes) or of an auxiliary tense
+// (TempsCompose) that fills the six slots instead.
+struct Rangee {
+  Six fins{};
+  int commune = 0;
+  int auxiliaire = 0;
+};
+
+constexpr Rangee Fins(std::string_view je, std::string_view tu, std::string_view il,
+                      std::string_view nous, std::string_view vous, std::string_view ils) {
+  return Rangee{{je, tu, il, nous, vous, ils}, 0, 0};
+}
+constexpr Rangee Commune(int ensemble) { return Rangee{{}, ensemble, 0}; }
+// savoir writes its imparfait, futur and conditionnel with the forms of avoir.
+constexpr Rangee Emprunte(int numeroTemps) { return Rangee{{}, 0, numeroTemps}; }
+
+// A model's endings for the simple tenses and the three imperative persons
+// (2nd singular, 1st and 2nd plural). Sub-families copy a base table and swap
+// rows.
+struct TableFins {
+  Rangee present;
+  Rangee imparfait;
+  Rangee passeSimple;
+  Rangee futur;
+  Rangee conditionnel;
+  Rangee subjonctifPresent;
+  Rangee subjonctifImparfait;
+  Trois imperatif;
+};
+
+// A table whose futur and conditionnel differ from another's.
+constexpr TableFins AvecFuturs(TableFins table, Rangee futur, Rangee conditionnel) {
+  table.futur = futur;
+  table.conditionnel = conditionnel;
+  return table;
+}
+
+// A table whose passé simple and subjonctif imparfait are in u (il vécut, il lut).
+constexpr TableFins AvecPasseEnU(TableFins table) {
+  table.passeSimple = Commune(3);
+  table.subjonctifImparfait = Commune(5);
+  return table;
+}
+
+// Rows that several models share.
+inline constexpr Rangee kPresentE = Fins("e", "es", "e", "ons", "ez", "ent");
+inline constexpr Rangee kPresentS = Fins("s", "s", "t", "ons", "ez", "ent");
+inline constexpr Rangee kSubjonctifE = Fins("e", "es", "e", "ions", "iez", "ent");
+inline constexpr Rangee kFuturR = Fins("rai", "ras", "ra", "rons", "rez", "ront");
+inline constexpr Rangee kConditionnelR = Fins("rais", "rais", "rait", "rions", "riez", "raient");
+inline constexpr Trois kImperatifS = {"s", "ons", "ez"};
+
+inline constexpr Trois kSuffixesImperatif = {"-toi", "-nous", "-vous"};
+
+// The flag that decides, tested in the models' order (16 goes with 12, before
+// 13), or -1 when none is set.
+inline int TempsDuModele(const Conjugaison& c) {
+  constexpr std::array<int, kNombreTemps> kOrdre = {0, 1,  2,  3,  4,  5,  6,  7, 8,
+                                                    9, 10, 11, 12, 16, 13, 14, 15};
+  for (int indice : kOrdre) {
+    if (c.Temps(indice)) return indice;
+  }
+  return -1;
+}
+
+inline bool UnDesTemps(const Conjugaison& c, std::initializer_list<int> indices) {
+  return std::any_of(indices.begin(), indices.end(), [&c](int i) { return c.Temps(i); });
+}
+
+inline bool FinitParUnDe(std::string_view verbe, std::initializer_list<std::string_view> fins) {
+  return std::any_of(fins.begin(), fins.end(),
+                     [verbe](std::string_view fin) { return FinitPar(verbe, fin); });
+}
+
+// The text less its last `n` characters.
+inline std::string Coupe(std::string_view verbe, std::size_t n) {
+  return std::string(SansDerniers(verbe, n));
+}
+
+inline void EcritFins(Conjugaison& c, const Six& fins) {
+  for (std::size_t k = 0; k < fins.size(); ++k) c.Terminaisons[k + 1].assign(fins[k]);
+}
+
+inline void EcritImperatif(Conjugaison& c, const Trois& fins) {
+  for (std::size_t k = 0; k < fins.size(); ++k) c.Terminaisons[k + 1].assign(fins[k]);
+}
+
+// Appends the reflexive pronoun of the imperative to slots 1..3 of a pronominal verb.
+inline void SuffixesPronominaux(Conjugaison& c) {
+  if (!c.Pronominal()) return;
+  for (std::size_t k = 0; k < kSuffixesImperatif.size(); ++k) {
+    c.Terminaisons[k + 1].append(kSuffixesImperatif[k]);
+  }
+}
+
+// Compound tenses (imperative past excluded): the auxiliary's forms. False
+// when the chosen tense is not one of them.
+inline bool RemplitCompose(Conjugaison& c) {
+  const int temps = TempsDuModele(c);
+  if (temps < 0 || temps == 9) return false;
+  const int numero = kTemps[static_cast<std::size_t>(temps)].numeroAuxiliaire;
+  if (numero == 0) return false;
+  c.TempsCompose(numero);
+  return true;
+}
+
+// Writes ending `fin` into `slot` as it stands.
+struct FinTelleQuelle {
+  void operator()(std::string& slot, std::size_t, std::string_view fin) const { slot.assign(fin); }
+};
+
+// Fills the slots of the chosen tense: a simple tense from `table`, a compound
+// tense with its auxiliary's forms, either imperative with the three endings
+// (plus "-toi", "-nous", "-vous" for a pronominal verb) and the auxiliary's
+// imperative in slots 4..6. With no flag set the slots stay as they are.
+// `forme(slot, personne, fin)` writes each ending of the table into its slot
+// (1..6, or 1..3 in the imperative): the first group puts its stem changes
+// there. Shared sets and borrowed auxiliary tenses are written as they are.
+template <typename Forme = FinTelleQuelle>
+void RemplitTemps(Conjugaison& c, const TableFins& table, Forme forme = {}) {
+  const auto propres = [&c, &forme](const auto& fins) {
+    for (std::size_t k = 1; k <= fins.size(); ++k) forme(c.Terminaisons[k], k, fins[k - 1]);
+  };
+  const auto rangee = [&c, &propres](const Rangee& r) {
+    if (r.commune != 0) {
+      c.TerminaisonsCommunes(r.commune);
+    } else if (r.auxiliaire != 0) {
+      c.TempsCompose(r.auxiliaire);
+    } else {
+      propres(r.fins);
+    }
+  };
+  switch (TempsDuModele(c)) {
+    case -1:
+      return;
+    case 0:
+      return rangee(table.present);
+    case 1:
+      return rangee(table.imparfait);
+    case 2:
+      return rangee(table.passeSimple);
+    case 3:
+      return rangee(table.futur);
+    case 10:
+      return rangee(table.conditionnel);
+    case 13:
+      return rangee(table.subjonctifPresent);
+    case 14:
+      return rangee(table.subjonctifImparfait);
+    case 8:
+    case 9:
+      propres(table.imperatif);
+      SuffixesPronominaux(c);
+      c.TempsCompose(8);
+      return;
+    default:
+      RemplitCompose(c);
+      return;
+  }
+}
+
+// Reshaping of the six slots.
+inline void PrefixeChaque(Conjugaison& c, std::string_view debut) {
+  for (std::size_t k = 1; k <= 6; ++k) c.Terminaisons[k].insert(0, debut);
+}
+
+// Replaces the first `n` characters (not bytes) of each slot by `debut`.
+inline void RemplaceDebut(Conjugaison& c, std::size_t n, std::string_view debut) {
+  for (std::size_t k = 1; k <= 6; ++k) {
+    c.Terminaisons[k] = std::string(debut).append(SansPremiers(c.Terminaisons[k], n));
+  }
+}
+
+inline void RetireDebut(Conjugaison& c, std::size_t n) { RemplaceDebut(c, n, {}); }
+
+// Drops the reflexive pronoun ("s'" or "se ") from the stem and the participle.
+inline void RetirePronom(Conjugaison& c) {
+  const std::size_t n = c.VerbeCourant.size() - PartieVerbe(c.VerbeCourant).size();
+  if (n == 0) return;
+  c.Radical = std::string(SansPremiers(c.Radical, n));
+  c.Participe = std::string(SansPremiers(c.Participe, n));
+}
+
+// The output step of a model that takes pronominal verbs.
+inline void Sortie(Conjugaison& c) {
+  if (c.Pronominal()) {
+    c.FormesPronominales();
+  } else {
+    c.SortieFormes();
+  }
+}
+
+}  // namespace tempora::modeles
