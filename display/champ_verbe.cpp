@@ -61,9 +61,10 @@ bool ChampVerbe::event(QEvent* evenement) {
 
 void ChampVerbe::keyPressEvent(QKeyEvent* touche) {
   // Hidden while a verb is shown, the field may keep the focus: its text is the verb every tense
-  // change conjugates, so nothing typed then may reach it.
+  // change conjugates, so nothing typed then may reach it. The key stops here: the window has
+  // already seen it (the arrow keys) and must not take it a second time.
   if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
-    touche->ignore();
+    touche->accept();
     return;
   }
   const int code = CodeFrappe(*touche);
