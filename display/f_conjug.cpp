@@ -351,10 +351,9 @@ bool F_CONJUG::eventFilter(QObject* objet, QEvent* evenement) {
   if (widget == nullptr || widget->window() != this) return false;
   switch (evenement->type()) {
     case QEvent::KeyPress: {
-      // Only at the key's first delivery (to the focus widget, or to the
-      // window when nothing has the focus), never consumed.
-      // While the window is not the active one (no window manager), the
-      // application has no focus widget, yet keys still reach the window's own.
+      // Only at the key's first delivery, never consumed: to the focus widget,
+      // or, when the application has none (window not active, e.g. no window
+      // manager), to the window or its own focus widget, which still get keys.
       QWidget* focus = QApplication::focusWidget();
       if (widget == focus || (focus == nullptr && (widget == this || widget == focusWidget()))) {
         ToucheFleche(static_cast<QKeyEvent*>(evenement)->key());
