@@ -172,10 +172,10 @@ class FenetreTest : public QObject {
     QCOMPARE(Lignes(), QStringList({"j'\taime", "tu\taimes", "il\taime", "nous\taimons",
                                     "vous\taimez", "ils\taiment"}));
     // Pronoun at column 1, form at column 7.
-    const int colonne = F().I_CONJUG->LargeurColonne();
+    const double colonne = F().I_CONJUG->LargeurColonne();
     for (const auto& ligne : F().I_CONJUG->Lignes()) {
       QCOMPARE(ligne[0].x, 0);
-      QCOMPARE(ligne[1].x, 6 * colonne);
+      QCOMPARE(ligne[1].x, qRound(6 * colonne));
     }
     // The page of a short verb: 100 narrower than the right page, 78 in.
     QCOMPARE(F().I_CONJUG->geometry(), QRect(488, 180, 215, 137));
@@ -201,10 +201,10 @@ class FenetreTest : public QObject {
     F().AfficheEntete(4);
     QCOMPARE(F().I_Options->TempsMarque(), 4);
     QCOMPARE(Lignes().first(), QStringLiteral("j'\tai\taimé"));
-    const int colonne = F().I_CONJUG->LargeurColonne();
+    const double colonne = F().I_CONJUG->LargeurColonne();
     const auto& premiere = F().I_CONJUG->Lignes().front();
-    QCOMPARE(premiere[1].x, 6 * colonne);
-    QCOMPARE(premiere[2].x, 16 * colonne);
+    QCOMPARE(premiere[1].x, qRound(6 * colonne));
+    QCOMPARE(premiere[2].x, qRound(16 * colonne));
     Capture(F(), "5_aimer_passe_compose");
   }
 
@@ -460,7 +460,8 @@ class FenetreTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
-  // A conjugation wider than the page: the message, and the page is cleared.
+  // A conjugation wider than the page: the message; the page is cleared and says, in one line
+  // that fits it, what to do.
   void tropLarge() {
     Valide(QStringLiteral("aimer"));
     const int taille = ReglagesCourants().TaillePolice;
@@ -470,12 +471,26 @@ class FenetreTest : public QObject {
     ReglagesCourants().TaillePolice = taille;
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Affichage impossible !"));
-    QVERIFY(DerniereBoite().texte.startsWith(QStringLiteral("Affichage impossible dans cette police")));
-    QVERIFY(F().I_CONJUG->isHidden());
+    QVERIFY(
+        DerniereBoite().texte.startsWith(QStringLiteral("Affichage impossible dans cette police")));
     QVERIFY(F().I_CONJUG->Lignes().empty());
+    QVERIFY(F().I_CONJUG->isVisible());
+    QCOMPARE(F().I_CONJUG->TextesLibres().size(), std::size_t{1});
+    const PageEcran::TexteLibre& conseil = F().I_CONJUG->TextesLibres().front();
+    QCOMPARE(conseil.texte, QStringLiteral("Réduire la taille ou changer de police (Options)."));
+    QVERIFY(conseil.taille >= 8);
+    QFont police = PolicePage(F().I_CONJUG->Police(), conseil.taille);
+    police.setItalic(conseil.italique);
+    QVERIFY(QFontMetrics(police).horizontalAdvance(conseil.texte) <= F().I_CONJUG->width());
+    QVERIFY(!F().Texte1->isVisible());
+    Capture(F(), "6_trop_large");
     // The verb and the tense stay chosen.
     QCOMPARE(F().Etat().IndiceTemps, 4);
     QVERIFY(F().I_Options->isVisible());
+    // The next tense that fits clears the advice.
+    F().AfficheEntete(0);
+    QVERIFY(F().I_CONJUG->TextesLibres().empty());
+    QVERIFY(!F().I_CONJUG->Lignes().empty());
   }
 
   // A font given to the page is used by the next conjugation and reported back.
@@ -485,8 +500,9 @@ class FenetreTest : public QObject {
     const QString rendue = F().FixePolicePage(QStringLiteral("Courier New"));
     QCOMPARE(rendue, QFontInfo(QFont(QStringLiteral("Courier New"))).family());
     F().AfficheEntete(0);
-    const QFont courier(QStringLiteral("Courier New"), ReglagesCourants().TaillePolice);
-    QCOMPARE(F().I_CONJUG->Lignes()[0][1].x, 6 * LargeurMoyenneCaractere(courier));
+    const QFont courier =
+        PolicePage(QFont(QStringLiteral("Courier New")), ReglagesCourants().TaillePolice);
+    QCOMPARE(F().I_CONJUG->Lignes()[0][1].x, qRound(6 * LargeurMoyenneCaractere(courier)));
     F().FixePolicePage(avant);
   }
 
