@@ -1,4 +1,6 @@
 // The main window's parts on their own: the verb field's typing rule, the screen page's columns, the tense panel's layout.
+#include <QClipboard>
+#include <QMimeData>
 #include <QtTest>
 
 #include "champ_verbe.h"
@@ -18,7 +20,50 @@ void Tape(QWidget* cible, const QString& texte) {
     QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c), Qt::NoModifier);
   }
 }
+// The ways text other than a typed key enters the verb field.
+enum class Voie { CtrlV, MajInser, Depot, MethodeDeSaisie, ClicDuMilieu };
+
+// Puts `texte` into `champ` the way `voie` does it on a desktop.
+void Entre(ChampVerbe& champ, Voie voie, const QString& texte) {
+  switch (voie) {
+    case Voie::CtrlV:
+      QGuiApplication::clipboard()->setText(texte);
+      QTest::keyClick(&champ, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Voie::MajInser:
+      QGuiApplication::clipboard()->setText(texte);
+      QTest::keyClick(&champ, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case Voie::Depot: {
+      // As the window system delivers a drop: only to a field that accepts drops, and only after
+      // it has accepted the drag's entry.
+      if (!champ.acceptDrops()) return;
+      QMimeData donnees;
+      donnees.setText(texte);
+      const QPoint point = champ.rect().center();
+      QDragEnterEvent entree(point, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, {});
+      QApplication::sendEvent(&champ, &entree);
+      if (!entree.isAccepted()) return;
+      QDropEvent depot(point, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, {});
+      QApplication::sendEvent(&champ, &depot);
+      break;
+    }
+    case Voie::MethodeDeSaisie: {
+      QInputMethodEvent saisie;
+      saisie.setCommitString(texte);
+      QApplication::sendEvent(&champ, &saisie);
+      break;
+    }
+    case Voie::ClicDuMilieu:
+      QGuiApplication::clipboard()->setText(texte, QClipboard::Selection);
+      QTest::mouseClick(&champ, Qt::MiddleButton, {}, champ.rect().center());
+      break;
+  }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Voie)
 
 class ElementsTest : public QObject {
   Q_OBJECT
@@ -80,6 +125,69 @@ class ElementsTest : public QObject {
     QTest::keyClick(&champ, Qt::Key_Return);
     QCOMPARE(entree.count(), 1);
     QCOMPARE(champ.text(), QStringLiteral("imé"));
+  }
+
+  // Every way text enters the field goes through the typing rule, as if its characters were
+  // typed one by one: the refused ones are dropped and the refusal is reported once.
+  void voiesDEntree_data() {
+    QTest::addColumn<Voie>("voie");
+    QTest::addColumn<QString>("avant");  // the field's text before
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("apres");
+    QTest::addColumn<int>("refus");
+    const std::pair<const char*, Voie> voies[] = {
+        {"Ctrl+V", Voie::CtrlV},
+        {"Maj+Inser", Voie::MajInser},
+        {"glisser-déposer", Voie::Depot},
+        {"méthode de saisie", Voie::MethodeDeSaisie},
+        {"clic du milieu (sélection X11)", Voie::ClicDuMilieu},
+    };
+    for (const auto& [nom, voie] : voies) {
+      QTest::addRow("%s/FINIR 9", nom) << voie << QString() << "FINIR 9" << QString() << 1;
+      QTest::addRow("%s/aimer", nom) << voie << QString() << "aimer"
+                                     << "aimer" << 0;
+      QTest::addRow("%s/Aimer 9", nom) << voie << QString() << "Aimer 9"
+                                       << "imer " << 1;
+      QTest::addRow("%s/blanc après se", nom) << voie << "se"
+                                              << " blottir"
+                                              << "se blottir" << 0;
+      QTest::addRow("%s/ligne copiée", nom) << voie << QString() << "finir\n"
+                                            << "finir" << 1;
+      QTest::addRow("%s/œ", nom) << voie << "c"
+                                 << "œur"
+                                 << "cur" << 1;
+    }
+  }
+  void voiesDEntree() {
+    QFETCH(Voie, voie);
+    QFETCH(QString, avant);
+    QFETCH(QString, texte);
+    QFETCH(QString, apres);
+    QFETCH(int, refus);
+    if (voie == Voie::ClicDuMilieu && !QGuiApplication::clipboard()->supportsSelection())
+      QSKIP("no selection clipboard on this platform (the X11 run of this test has one)");
+    ChampVerbe champ;
+    champ.resize(217, 37);
+    champ.setText(avant);
+    champ.end(false);
+    QSignalSpy refuses(&champ, &ChampVerbe::CaractereRefuse);
+    QSignalSpy traitees(&champ, &ChampVerbe::SaisieTraitee);
+    Entre(champ, voie, texte);
+    QCOMPARE(champ.text(), apres);
+    QCOMPARE(refuses.count(), refus);
+    QCOMPARE(traitees.count(), refus);
+  }
+
+  // Hidden while a verb is shown, the field takes nothing, whatever the way.
+  void champCacheFerme() {
+    QWidget parent;
+    auto* champ = new ChampVerbe(&parent);
+    champ->setText(QStringLiteral("aimer"));
+    parent.show();
+    champ->hide();
+    for (Voie voie : {Voie::CtrlV, Voie::MethodeDeSaisie}) Entre(*champ, voie, QStringLiteral("x"));
+    champ->InsereFiltre(QStringLiteral("x"));
+    QCOMPARE(champ->text(), QStringLiteral("aimer"));
   }
 
   // A Tab column is the average character width, unrounded; a Tab behind the position goes to

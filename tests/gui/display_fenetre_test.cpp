@@ -1,8 +1,10 @@
 // The main window driven as a pupil does: start-up, typing a verb, tenses, "Effacer", the messages.
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -520,6 +522,76 @@ class FenetreTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     QCOMPARE(F().TicsDuDernierVol(), 0);
     QVERIFY(F().Bt_Efface->isVisible());
+  }
+
+  // Enter presses "Cliquez ici !", the window's default button, on the title page.
+  void entreeSurLaPageDeTitre() {
+    Valide(QStringLiteral("aimer"));
+    F().M_Propos->trigger();
+    QVERIFY(F().Ouvrir->isVisible());
+    QTest::keyClick(F().windowHandle(), Qt::Key_Return);
+    QCOMPARE(F().Livre(), EtatLivre::LivreOuvert);
+    QVERIFY(F().Ouvrir->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+    QCOMPARE(F().focusWidget(), F().Texte1);
+  }
+
+  // A menu closed with Esc gives the keyboard back: on the idle page to the verb field, where
+  // "aimer" and Enter conjugate the verb (the menu bar would have opened "Aide" at the "a" and
+  // "Aide rapide" at Enter); with a verb shown to the window, where the arrows change the tense.
+  void echapRendLeClavier_data() {
+    QTest::addColumn<bool>("verbeAffiche");
+    QTest::newRow("page au repos") << false;
+    QTest::newRow("verbe affiché") << true;
+  }
+  void echapRendLeClavier() {
+    QFETCH(bool, verbeAffiche);
+    if (verbeAffiche) {
+      Valide(QStringLiteral("aimer"));
+    } else {
+      RetourAuRepos();
+    }
+    QSignalSpy aideRapide(m_fenetre, &F_CONJUG::AideRapideDemandee);
+    QMenuBar* barre = F().menuBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {},
+                      barre->actionGeometry(F().M_Fichier->menuAction()).center());
+    QTRY_VERIFY(F().M_Fichier->isVisible());
+    QTest::keyClick(F().M_Fichier, Qt::Key_Escape);
+    QTRY_VERIFY(!F().M_Fichier->isVisible());
+    QTRY_VERIFY(F().focusWidget() != barre);
+    QWindow* fenetre = F().windowHandle();
+    if (verbeAffiche) {
+      QTest::keyClick(fenetre, 'a');
+      QVERIFY(!F().M_MenuAide->isVisible());
+      QTest::keyClick(fenetre, Qt::Key_Down);
+      QCOMPARE(F().Etat().IndiceTemps, 1);
+    } else {
+      QCOMPARE(F().focusWidget(), F().Texte1);
+      for (const char lettre : {'a', 'i', 'm', 'e', 'r'}) QTest::keyClick(fenetre, lettre);
+      QVERIFY(!F().M_MenuAide->isVisible());
+      QTest::keyClick(fenetre, Qt::Key_Return);
+      QVERIFY(F().I_Options->isVisible());
+      QCOMPARE(F().Etat().VerbeCourant, std::string("aimer"));
+    }
+    QCOMPARE(aideRapide.count(), 0);
+  }
+
+  // A paste of refused characters into the real field: one message, nothing enters.
+  void collageFiltre() {
+    RetourAuRepos();
+    QGuiApplication::clipboard()->setText(QStringLiteral("FINIR 9"));
+    RepondAuxBoites({Reponse::Oui});
+    QTest::keyClick(F().Texte1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(JournalBoites().size(), std::size_t{1});
+    QCOMPARE(DerniereBoite().texte,
+             QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"));
+    QCOMPARE(F().Texte1->text(), QString());
+    QVERIFY(!F().Bt_OK->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("finir"));
+    QTest::keyClick(F().Texte1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(F().Texte1->text(), QStringLiteral("finir"));
+    QVERIFY(F().Bt_OK->isEnabled());
+    QCOMPARE(JournalBoites().size(), std::size_t{1});
   }
 
   // The pop-up menu opens over the book only while "Effacer" is shown.
