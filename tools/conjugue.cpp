@@ -174,6 +174,12 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
         statut = EXIT_SUCCESS;
         return std::nullopt;
       }
+      if (argument == "--version" || argument == "-v") {
+        std::cout << "tempora-conjugue (Tempora) " TEMPORA_VERSION "\n"
+                     "Le conjugueur en ligne de commande de Tempora.\n";
+        statut = EXIT_SUCCESS;
+        return std::nullopt;
+      }
       if (argument == "--tous") {
         options.tous = true;
         continue;
