@@ -60,8 +60,8 @@ for f in usr/bin/tempora usr/bin/tempora-conjugue usr/share/tempora/demarre.wav 
   [ -s "$racine_essai/$f" ] || echec "$f manque dans le paquet"
 done
 sortie=$("$racine_essai/usr/bin/tempora-conjugue" aimer)
-grep -q "j'aime" <<<"$sortie" || echec "tempora-conjugue aimer n'a pas écrit « j'aime »"
-grep -q "nous aimerons" <<<"$sortie" || echec "tempora-conjugue aimer n'a pas écrit le futur"
+grep -Eq "^j' +aime$" <<<"$sortie" || echec "tempora-conjugue aimer n'a pas écrit « j'aime »"
+grep -Eq '^nous +aimerons$' <<<"$sortie" || echec "tempora-conjugue aimer n'a pas écrit le futur"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$racine_essai/usr/bin/tempora" --version)
 grep -q "^Tempora $(dpkg-deb --field "$deb" Version)\$" <<<"$version" ||
   echec "tempora --version a répondu : $version"

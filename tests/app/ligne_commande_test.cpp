@@ -193,12 +193,12 @@ class LigneCommandeTest : public QObject {
     QFETCH(QStringList, arguments);
     Demarre(arguments);
     QCOMPARE(F().Livre(), EtatLivre::Couverture);
-    QVERIFY(!F().VerbeAffiche());
+    QVERIFY(F().Et_Verbe->text().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(F().Livre(), EtatLivre::PageTitre, 3000);
-    QVERIFY(!F().VerbeAffiche());
-    QTRY_VERIFY_WITH_TIMEOUT(F().VerbeAffiche(), 8000);
+    QVERIFY(F().Et_Verbe->text().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(F().Et_Verbe->text(), QStringLiteral("Verbe \"aimer\""), 8000);
     QCOMPARE(F().Livre(), EtatLivre::LivreOuvert);
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"aimer\""));
+    QVERIFY(F().VerbeAffiche());
     QCOMPARE(F().I_Options->TempsMarque(), 0);
     QVERIFY(F().I_Options->isVisible());
     QCOMPARE(Lignes(), QStringList({"j'\taime", "tu\taimes", "il\taime", "nous\taimons",
