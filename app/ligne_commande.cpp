@@ -14,11 +14,12 @@ namespace {
 
 // Qt's own options, as QGuiApplication and QApplication read them (with one dash or two).
 constexpr std::array<std::string_view, 16> kOptionsQtAvecValeur = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowicon", "icon", "qwindowtitle", "title", "style", "stylesheet", "session", "display",
-    "name", "visual"};
+    "platform", "platformpluginpath", "platformtheme", "plugin",       "qwindowgeometry",
+    "geometry", "qwindowicon",        "icon",          "qwindowtitle", "title",
+    "style",    "stylesheet",         "session",       "display",      "name",
+    "visual"};
 constexpr std::array<std::string_view, 5> kOptionsQtSeules = {"reverse", "widgetcount", "nograb",
-                                                               "dograb", "sync"};
+                                                              "dograb", "sync"};
 
 template <std::size_t N>
 bool Contient(const std::array<std::string_view, N>& liste, std::string_view nom) {

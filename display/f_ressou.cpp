@@ -16,8 +16,7 @@ const QPixmap& ImageDuLivre(ImageLivre image, long nombreCouleurs) {
   const auto indice = static_cast<std::size_t>(image);
   QPixmap& retenue = images[indice * 2 + (seize ? 1 : 0)];
   if (retenue.isNull()) {
-    const QString chemin =
-        QStringLiteral(":/livre/%1%2.svg").arg(kNoms[indice], seize ? "16" : "");
+    const QString chemin = QStringLiteral(":/livre/%1%2.svg").arg(kNoms[indice], seize ? "16" : "");
     retenue = RendSvg(chemin, QSize(kLargeurLivre, kHauteurLivre));
   }
   return retenue;
@@ -28,7 +27,8 @@ const QPixmap& FondTheme(int couleur) {
   static const QPixmap kAucun;
   if (couleur < 1 || couleur > 2) return kAucun;
   QPixmap& fond = fonds[static_cast<std::size_t>(couleur)];
-  if (fond.isNull()) fond = RendSvg(QStringLiteral(":/livre/fond%1.svg").arg(couleur), QSize(800, 600));
+  if (fond.isNull())
+    fond = RendSvg(QStringLiteral(":/livre/fond%1.svg").arg(couleur), QSize(800, 600));
   return fond;
 }
 

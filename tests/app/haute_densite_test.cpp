@@ -30,7 +30,8 @@ double BlocsDetailles(const QImage& image) {
     for (int x = 0; x + 1 < image.width(); x += 2) {
       const QRgb p = image.pixel(x, y);
       ++total;
-      if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p) {
+      if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p ||
+          image.pixel(x + 1, y + 1) != p) {
         ++detailles;
       }
     }
@@ -56,8 +57,7 @@ class HauteDensiteTest : public QObject {
     QTest::newRow("couverture") << static_cast<int>(ImageLivre::Couverture) << 65000L;
     QTest::newRow("page de titre") << static_cast<int>(ImageLivre::PageTitre) << 65000L;
     QTest::newRow("livre ouvert") << static_cast<int>(ImageLivre::LivreOuvert) << 65000L;
-    QTest::newRow("livre ouvert, 16 couleurs")
-        << static_cast<int>(ImageLivre::LivreOuvert) << 100L;
+    QTest::newRow("livre ouvert, 16 couleurs") << static_cast<int>(ImageLivre::LivreOuvert) << 100L;
   }
   void imagesDuLivre() {
     QFETCH(int, image);

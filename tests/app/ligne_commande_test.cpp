@@ -1,5 +1,7 @@
 // tempora's command line: how it is read, --help and --version answered without any display, and
 // a verb given on it shown after the usual opening (or refused with the usual message).
+#include "ligne_commande.h"
+
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -7,7 +9,6 @@
 
 #include "champ_verbe.h"
 #include "f_conjug.h"
-#include "ligne_commande.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
@@ -118,18 +119,18 @@ class LigneCommandeTest : public QObject {
     QTest::addColumn<QString>("verbe");
     QTest::newRow("rien") << QStringList() << Demande::Demarre << QString();
     QTest::newRow("un verbe") << QStringList{"aimer"} << Demande::Demarre << "aimer";
-    QTest::newRow("verbe en deux mots") << QStringList{"se", "laver"} << Demande::Demarre
-                                        << "se laver";
+    QTest::newRow("verbe en deux mots")
+        << QStringList{"se", "laver"} << Demande::Demarre << "se laver";
     QTest::newRow("verbe entre guillemets")
         << QStringList{"s'en aller"} << Demande::Demarre << "s'en aller";
     QTest::newRow("--help") << QStringList{"--help"} << Demande::Aide << QString();
     QTest::newRow("-h") << QStringList{"-h"} << Demande::Aide << QString();
     QTest::newRow("--aide") << QStringList{"--aide"} << Demande::Aide << QString();
     QTest::newRow("--version") << QStringList{"--version"} << Demande::Version << QString();
-    QTest::newRow("-v après un verbe") << QStringList{"aimer", "-v"} << Demande::Version
-                                       << QString();
-    QTest::newRow("option inconnue") << QStringList{"--plein-ecran", "aimer"} << Demande::Erreur
-                                     << QString();
+    QTest::newRow("-v après un verbe")
+        << QStringList{"aimer", "-v"} << Demande::Version << QString();
+    QTest::newRow("option inconnue")
+        << QStringList{"--plein-ecran", "aimer"} << Demande::Erreur << QString();
     QTest::newRow("l'aide passe avant l'erreur")
         << QStringList{"--plein-ecran", "--help"} << Demande::Aide << QString();
     QTest::newRow("option de Qt et sa valeur")
@@ -161,14 +162,16 @@ class LigneCommandeTest : public QObject {
     const QString conjugue = QStringLiteral(TEMPORA_CONJUGUE);
     QTest::newRow("tempora --help") << tempora << QStringList{"--help"} << 0
                                     << "Utilisation : tempora [OPTION]... [VERBE]" << QString();
-    QTest::newRow("tempora --version") << tempora << QStringList{"--version"} << 0
-                                       << "Tempora " TEMPORA_VERSION "\n" << QString();
+    QTest::newRow("tempora --version")
+        << tempora << QStringList{"--version"} << 0 << "Tempora " TEMPORA_VERSION "\n"
+        << QString();
     QTest::newRow("tempora option inconnue")
         << tempora << QStringList{"--plein-ecran"} << 2 << QString()
         << "tempora : option inconnue : --plein-ecran";
     QTest::newRow("tempora-conjugue --version")
         << conjugue << QStringList{"--version"} << 0
-        << "tempora-conjugue (Tempora) " TEMPORA_VERSION "\n" << QString();
+        << "tempora-conjugue (Tempora) " TEMPORA_VERSION "\n"
+        << QString();
   }
   void sansAffichage() {
     QFETCH(QString, programme);
