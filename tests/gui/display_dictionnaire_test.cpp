@@ -71,7 +71,23 @@ QString Defaut(const PageEcran& page) {
 class DictionnaireTest : public QObject {
   Q_OBJECT
 
+  // Closes the width message, should one come, so that a page too narrow fails the test instead
+  // of waiting for an answer.
+  QTimer m_garde;
+
  private slots:
+  void init() {
+    m_garde.setInterval(10);
+    m_garde.callOnTimeout(this, [] {
+      if (QWidget* boite = QApplication::activeModalWidget()) boite->close();
+    });
+    m_garde.start();
+  }
+  void cleanup() {
+    m_garde.stop();
+    m_garde.disconnect();
+  }
+
   void initTestCase() {
     // The settings of a first start (no Conjugue.ini): Arial 13, which Debian draws with its
     // metric twin Liberation Sans.
