@@ -120,6 +120,9 @@ class Conjugaison {
 
   // Exercise answers, built instead of lines while ModeExercice is set.
   std::array<std::string, 7> ReponsesExercice;
+  // Set by EcritReponses when every person of the tense has a form of three
+  // characters or more: the six persons, or the imperative's three (rows 2,
+  // 4 and 5; rows 1, 3 and 6 stay empty).
   bool ReponsesCompletes = false;
 
   // ---- Steps shared by the models -----------------------------------------

@@ -86,8 +86,8 @@ void Conjugaison::EcritReponses(int cas) {
         f[2] = "que " + pr[2] + " " + r + s[2];
         for (int k : {4, 5}) f[k] = "que " + pr[k] + " " + r + s[k];
       }
-      f[3] = "qu' " + pr[3] + " " + r + s[3];
-      if (!falloir) f[6] = "qu' " + pr[6] + " " + r + s[6];
+      f[3] = "qu'" + pr[3] + " " + r + s[3];
+      if (!falloir) f[6] = "qu'" + pr[6] + " " + r + s[6];
       break;
     }
 
@@ -96,12 +96,12 @@ void Conjugaison::EcritReponses(int cas) {
         f[1] = (AuxiliaireEtre() ? "que je " : "que j'") + s[1] + " " + Participe;
         f[2] = "que " + pr[2] + " " + s[2] + " " + Participe;
       }
-      f[3] = "qu' " + pr[3] + " " + s[3] + " " + Participe;
+      f[3] = "qu'" + pr[3] + " " + s[3] + " " + Participe;
       AccordePluriel(*this);
       if (!troisieme) {
         for (int k : {4, 5}) f[k] = "que " + pr[k] + " " + s[k] + " " + Participe;
       }
-      if (!falloir) f[6] = "qu' " + pr[6] + " " + s[6] + " " + Participe;
+      if (!falloir) f[6] = "qu'" + pr[6] + " " + s[6] + " " + Participe;
       break;
     }
 
@@ -142,9 +142,15 @@ void Conjugaison::EcritReponses(int cas) {
       break;  // not a layout case: every row stays empty
   }
 
-  ReponsesCompletes = std::all_of(f.begin() + 1, f.end(), [](const std::string& forme) {
-    return NombreCaracteres(forme) >= kLongueurTerminaison;
-  });
+  // The imperative has three persons (rows 2, 4 and 5); every other tense six.
+  const bool imperatif = cas == kCasImperatif || cas == kCasImperatifPasse;
+  ReponsesCompletes = true;
+  for (std::size_t k = 1; k <= 6; ++k) {
+    const bool personneDuTemps = !imperatif || k == 2 || k == 4 || k == 5;
+    if (personneDuTemps && NombreCaracteres(f[k]) < kLongueurTerminaison) {
+      ReponsesCompletes = false;
+    }
+  }
   // The beginning and the ending always join back into the whole form; a form
   // of three characters or fewer is all ending.
   for (std::size_t k = 1; k <= 6; ++k) {

@@ -192,9 +192,10 @@ int EtapeDuModele(std::string_view v) {
     return 23;
   }
   if (FinitParUnDe(v, {"eler", "eter"})) return 24;
+  // "éjer" is galéjer's (je galèje).
   if (FinitParUnDe(v, {"ébrer", "écer",  "écher", "écrer", "éder",  "égler", "égner",
-                       "égrer", "éguer", "éler",  "émer",  "éner",  "éper",  "équer",
-                       "érer",  "éser",  "éter",  "étrer", "évrer", "éyer"})) {
+                       "égrer", "éguer", "éjer",  "éler",  "émer",  "éner",  "éper",
+                       "équer", "érer",  "éser",  "éter",  "étrer", "évrer", "éyer"})) {
     return 25;
   }
   // "erer" (liserer, fosserer: je lisère) belongs with the e-stem verbs too.
@@ -203,7 +204,8 @@ int EtapeDuModele(std::string_view v) {
   if (FinitParUnDe(v, {"tenir", "venir"})) return 28;
   if (FinitPar(v, "quérir")) return 29;
   if (FinitParUnDe(v, {"mentir", "sentir", "repentir"}) ||
-      (FinitPar(v, "partir") && v != "répartir") ||
+      // répartir and impartir are second group (je répartis, j'impartis).
+      (FinitPar(v, "partir") && !EstUnDe(v, {"répartir", "impartir"})) ||
       // The assortir family (réassortir, rassortir, désassortir) is second group.
       (FinitPar(v, "sortir") && !FinitPar(v, "assortir"))) {
     return 30;
@@ -214,7 +216,8 @@ int EtapeDuModele(std::string_view v) {
       (FinitPar(v, "aillir") && v != "saillir" && !FinitPar(v, "jaillir"))) {
     return 32;
   }
-  if (EstUnDe(v, {"bouillir", "servir", "desservir", "resservir"}) || FinitPar(v, "dormir")) {
+  // débouillir follows bouillir (je débous).
+  if (EstUnDe(v, {"servir", "desservir", "resservir"}) || FinitParUnDe(v, {"bouillir", "dormir"})) {
     return 33;
   }
   if (FinitPar(v, "cevoir")) return 34;

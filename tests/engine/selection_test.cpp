@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasEtape{"aller", 1}, CasEtape{"poindre", 2}, CasEtape{"oindre", 2},
                     CasEtape{"joindre", 7}, CasEtape{"rejoindre", 7}, CasEtape{"quérir", 3},
                     CasEtape{"acquérir", 29}, CasEtape{"s'enquérir", 29}, CasEtape{"chaloir", 4},
-                    CasEtape{"répartir", 37}, CasEtape{"assortir", 37}, CasEtape{"impartir", 30},
+                    CasEtape{"répartir", 37}, CasEtape{"assortir", 37}, CasEtape{"impartir", 37},
                     CasEtape{"saillir", 37}, CasEtape{"assaillir", 32}, CasEtape{"rasseoir", 35},
                     CasEtape{"asseoir", 12}, CasEtape{"déceler", 23}, CasEtape{"appeler", 24},
                     CasEtape{"célébrer", 25}, CasEtape{"semer", 26}, CasEtape{"aimer", 27},
@@ -34,9 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEtape{"se lamenter", 27}, CasEtape{"revouloir", 13},
                     CasEtape{"réassortir", 37}, CasEtape{"rassortir", 37},
                     CasEtape{"désassortir", 37}, CasEtape{"ressortir", 30}, CasEtape{"jaillir", 37},
-                    CasEtape{"rejaillir", 37}, CasEtape{"tressaillir", 32}, CasEtape{"liserer", 26},
-                    CasEtape{"fosserer", 26}, CasEtape{"défaillir", 32}, CasEtape{"XYZ", 38},
-                    CasEtape{"", 38}),
+                    CasEtape{"partir", 30}, CasEtape{"se départir", 30}, CasEtape{"bouillir", 33},
+                    CasEtape{"débouillir", 33}, CasEtape{"galéjer", 25}, CasEtape{"rejaillir", 37},
+                    CasEtape{"tressaillir", 32}, CasEtape{"liserer", 26}, CasEtape{"fosserer", 26},
+                    CasEtape{"défaillir", 32}, CasEtape{"XYZ", 38}, CasEtape{"", 38}),
     [](const testing::TestParamInfo<CasEtape>& info) { return NomDeCas(info.param.verbe, -1); });
 
 TEST(TexteNote, ReprendLesTextesMotPourMot) {
