@@ -70,7 +70,7 @@ std::string TexteAide() {
          "Apprendre la conjugaison des verbes français : conjuguer, s'exercer, imprimer.\n"
          "\n"
          "Sans VERBE, le programme s'ouvre sur le livre fermé, puis sur la page où l'on tape un\n"
-         "verbe. Avec un VERBE à l'infinitif (« tempora aimer », « tempora se laver »), il\n"
+         "verbe. Avec un VERBE à l'infinitif (« tempora aimer », « tempora se souvenir »), il\n"
          "s'ouvre de la même façon puis affiche ce verbe au présent de l'indicatif ; un verbe\n"
          "qu'il ne connaît pas est signalé par « VERBE INCONNU ! ».\n"
          "\n"

@@ -63,19 +63,19 @@ const QString kTexteAideNiveau0 = QStringLiteral(
     "Vous pouvez redéfinir l'exercice, en cliquant sur le bouton \"Nouveau\" ou sur \"OK\" dans "
     "les exercices de niveau 2, ou alors choisir \"Retour\" pour quitter les exercices. ");
 const QString kTexteAideNiveau1 = QStringLiteral(
-    "Vous devez retrouver la fin (terminaison) du verbe désigné grâce au 3 propositions du bas "
-    "de page... cliquez sur le bouton voulu. \n"
-    "Lorsque l'exercice est fini, vous pouvez continuer en appuyant sur \"Suivant\". Si vous ne "
+    "Vous devez retrouver la fin (terminaison) du verbe désigné grâce aux 3 propositions du bas "
+    "de page : cliquez sur le bouton voulu.\n"
+    "Lorsque l'exercice est fini, vous pouvez continuer en appuyant sur \"Nouveau\". Si vous ne "
     "connaissez pas le verbe, demandez \"Les réponses\".\n"
     "\n"
-    "Vous pouvez redéfinir l'exercice, en cliquant du bouton droit de la souris sur \"Nouveau\" "
-    ", ou alors choisir \"Retour\" pour quitter les exercices. ");
+    "Vous pouvez redéfinir l'exercice, en cliquant du bouton droit de la souris sur \"Nouveau\", "
+    "ou alors choisir \"Retour\" pour quitter les exercices. ");
 const QString kTexteAideNiveau2 = QStringLiteral(
-    "A vous de retrouver l'orthographe des verbes conjugués au temps indiqué. Cliquez sur le "
+    "À vous de retrouver l'orthographe des verbes conjugués au temps indiqué. Cliquez sur le "
     "pronom et tapez au clavier le verbe conjugué selon les 6 différentes personnes.\n"
     "\n"
     "Cliquez sur \"OK\", avec le bouton gauche de la souris pour vérifier vos conjugaisons. Le "
-    "corrigé apparait : ce qui est en bleu était à la bonne place, ce qui est en rouge n'était "
+    "corrigé apparaît : ce qui est en bleu était à la bonne place, ce qui est en rouge n'était "
     "pas juste... Cliquez sur \"Suite...\" pour travailler sur un autre verbe...\n"
     "\n"
     "Si vous voulez changer de niveau ou faire autre chose, cliquez du bouton droit sur "

@@ -260,7 +260,7 @@ class SerieTest : public QObject {
     QTest::newRow("niveau 1") << 1 << "Comment réaliser cet exercice..."
                               << "Vous devez retrouver la fin (terminaison) du verbe";
     QTest::newRow("niveau 2") << 2 << "Comment réaliser cet exercice..."
-                              << "A vous de retrouver l'orthographe des verbes";
+                              << "À vous de retrouver l'orthographe des verbes";
     QTest::newRow("sans niveau") << 0 << "Comment réaliser cet exercice..."
                                  << "Vous pouvez redéfinir l'exercice, en cliquant sur le bouton";
   }
@@ -276,6 +276,9 @@ class SerieTest : public QObject {
     QCOMPARE(JournalBoites().back().titre, titre);
     QVERIFY2(JournalBoites().back().texte.startsWith(debut),
              qPrintable(JournalBoites().back().texte));
+    // Typos and a wrong button name once copied into the quick help.
+    for (const char* faute : {"grâce au 3", "\"Suivant\"", "apparait", "\"Nouveau\" ,"})
+      QVERIFY2(!JournalBoites().back().texte.contains(QString::fromUtf8(faute)), faute);
   }
 };
 
