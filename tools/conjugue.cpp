@@ -1,4 +1,5 @@
 // tempora-conjugue: prints the conjugation of French verbs as the book page lays it out.
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -6,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "conjugaison.h"
+#include "conjugue.h"
 #include "liste_verbes.h"
+#include "mise_en_page.h"
 #include "recherche.h"
 #include "surface_texte.h"
 #include "temps.h"
@@ -72,37 +74,32 @@ class Sortie {
   std::string m_texte;
 };
 
-// Conjugates verbs one after the other with one engine state and one text page.
-class Conjugueur {
+// Conjugates verbs one after the other with one engine and one text page.
+class Pupitre {
  public:
-  explicit Conjugueur(std::vector<int> temps) : m_temps(std::move(temps)) {
-    m_conjugaison.BranchePage(&m_page);
-  }
+  explicit Pupitre(std::vector<Temps> temps) : m_temps(std::move(temps)) {}
 
   // Writes the verb's header and its tenses to `sortie`, or nothing at all
   // when the engine has no model for it (Refuse). A verb that the engine
   // answers with a usage note gets its header line and the note.
   Issue Conjugue(const std::string& verbe, Sortie& sortie) {
-    m_conjugaison.VerbeCourant = verbe;
-    // The header reads the state left by the present indicative.
-    const ResultatConjugaison resultat = ConjugueTemps(0);
-    // A model still missing refuses its verb the same way: back to idle.
-    if (resultat == ResultatConjugaison::SansModele ||
-        (resultat != ResultatConjugaison::Note && m_conjugaison.ConjugaisonAnnulee)) {
-      return Issue::Refuse;
-    }
+    // The header is the one the present indicative leaves.
+    const ResultatModele resultat = m_conjugueur.Conjugue(verbe, Temps::PresentIndicatif);
+    if (resultat == ResultatModele::SansModele) return Issue::Refuse;
     sortie << "Verbe \"" << verbe << "\"\n";
-    if (resultat == ResultatConjugaison::Note) {
-      sortie << m_conjugaison.DerniereNote() << "\n\n";
+    if (resultat == ResultatModele::Note) {
+      sortie << m_conjugueur.Note() << "\n\n";
       return Issue::Note;
     }
-    EcritEntete(verbe, sortie);
-    // The page still holds the present written for the header.
-    bool presentSurLaPage = true;
-    for (int temps : m_temps) {
-      if (temps != 0 || !presentSurLaPage) ConjugueTemps(temps);
-      presentSurLaPage = false;
-      sortie << '\n' << m_conjugaison.TitreTemps << '\n';
+    EcritEntete(m_conjugueur.Entete(), sortie);
+    // The engine still holds the present conjugated for the header.
+    bool presentConjugue = true;
+    for (const Temps temps : m_temps) {
+      if (temps != Temps::PresentIndicatif || !presentConjugue) m_conjugueur.Conjugue(verbe, temps);
+      presentConjugue = false;
+      sortie << '\n' << Titre(temps) << '\n';
+      m_page.Efface();
+      EcritTemps(m_conjugueur.Valeur(), kColonnesEcran, Support::Ecran, m_page);
       m_page.AjouteLignes(sortie.Texte());
     }
     sortie << '\n';
@@ -110,36 +107,35 @@ class Conjugueur {
   }
 
  private:
-  ResultatConjugaison ConjugueTemps(int temps) {
-    m_page.Efface();
-    m_conjugaison.ChoisitTemps(temps);
-    return m_conjugaison.ConjugueVerbe();
-  }
-
-  void EcritEntete(std::string_view verbe, Sortie& sortie) const {
-    const Conjugaison& c = m_conjugaison;
-    if (verbe == "être" || verbe == "avoir") {
-      sortie << "Auxiliaire\n";
-    } else if (c.Groupe == 1) {
-      sortie << "1er groupe\n";
-    } else {
-      sortie << std::to_string(c.Groupe) << "e groupe\n";
-    }
-    if (!c.Participe.empty()) {
-      sortie << "Participe passé : " << c.ParticipeEntete;
-      if (c.ParticipeEntete == "béni") sortie << " (ou \"bénit\")";
+  static void EcritEntete(const EnteteVerbe& entete, Sortie& sortie) {
+    sortie << TexteGroupe(entete.groupe) << '\n';
+    if (!entete.participe.empty()) {
+      sortie << "Participe passé : " << entete.participe;
+      if (!entete.varianteParticipe.empty()) {
+        sortie << " (ou \"" << entete.varianteParticipe << "\")";
+      }
       sortie << '\n';
     }
-    sortie << "Auxiliaire : " << c.Auxiliaire << '\n';
+    sortie << "Auxiliaire : " << entete.texteAuxiliaire << '\n';
   }
 
-  Conjugaison m_conjugaison;
+  // The seventeen titles, composed once.
+  static std::string_view Titre(Temps temps) {
+    static const std::array<std::string, kNombreTemps> kTitres = [] {
+      std::array<std::string, kNombreTemps> titres;
+      for (int i = 0; i < kNombreTemps; ++i) titres[static_cast<std::size_t>(i)] = TitreDuTemps(i);
+      return titres;
+    }();
+    return kTitres[static_cast<std::size_t>(Indice(temps))];
+  }
+
+  Conjugueur m_conjugueur;
   SurfaceTexte m_page;
-  std::vector<int> m_temps;
+  std::vector<Temps> m_temps;
 };
 
 struct Options {
-  std::vector<int> temps;
+  std::vector<Temps> temps;
   std::vector<std::string> verbes;
   bool tous = false;
 };
@@ -194,7 +190,7 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
         statut = 2;
         return std::nullopt;
       }
-      options.temps.push_back(*numero);
+      options.temps.push_back(TempsDIndice(*numero));
       continue;
     }
     options.verbes.emplace_back(argument);
@@ -205,7 +201,7 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
     return std::nullopt;
   }
   if (options.temps.empty()) {
-    for (int temps = 0; temps < kNombreTemps; ++temps) options.temps.push_back(temps);
+    for (const DescriptionTemps& temps : kTemps) options.temps.push_back(temps.temps);
   }
   return options;
 }
@@ -227,8 +223,8 @@ bool ContientControle(std::string_view texte) {
 
 // Conjugates an entry of the dictionary. An entry that no model takes gets its
 // line and the reason instead of the tenses; false then.
-bool ConjugueEntree(const std::string& verbe, Conjugueur& conjugueur, Sortie& sortie) {
-  if (conjugueur.Conjugue(verbe, sortie) != Issue::Refuse) return true;
+bool ConjugueEntree(const std::string& verbe, Pupitre& pupitre, Sortie& sortie) {
+  if (pupitre.Conjugue(verbe, sortie) != Issue::Refuse) return true;
   sortie << "Verbe \"" << verbe << "\"\n" << kSansModele << "\n\n";
   return false;
 }
@@ -238,7 +234,7 @@ bool ConjugueEntree(const std::string& verbe, Conjugueur& conjugueur, Sortie& so
 // the verb came from in messages ("argument 2", "ligne 5"). False when the
 // verb is refused, unknown or without a model.
 bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view origine,
-                 Conjugueur& conjugueur, Sortie& sortie) {
+                 Pupitre& pupitre, Sortie& sortie) {
   const std::string_view verbe = SansBlancsAutour(saisie);
   const auto refuse = [origine, &sortie](std::string_view raison) {
     sortie.Vide();
@@ -263,16 +259,16 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
   if (recherche.renvoiDepartir) {
     sortie << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
   }
-  return ConjugueEntree(recherche.verbe, conjugueur, sortie);
+  return ConjugueEntree(recherche.verbe, pupitre, sortie);
 }
 
 // Every distinct entry once, in dictionary order. The entries that no model
 // takes are listed with their reason and do not make the run fail.
-void ConjugueTout(Conjugueur& conjugueur, Sortie& sortie) {
+void ConjugueTout(Pupitre& pupitre, Sortie& sortie) {
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
     const std::string_view entree = EntreeListe(numero);
-    if (numero > 1 && entree == EntreeListe(numero - 1)) continue;  // doubled entry
-    ConjugueEntree(std::string(entree), conjugueur, sortie);
+    if (EstDoublon(numero)) continue;
+    ConjugueEntree(std::string(entree), pupitre, sortie);
     sortie.VideSiPlein();
   }
 }
@@ -301,16 +297,16 @@ int Principal(int argc, char** argv) {
   const std::optional<Options> options = LitOptions(argc, argv, statut);
   if (!options) return statut;
 
-  Conjugueur conjugueur(options->temps);
+  Pupitre pupitre(options->temps);
   Sortie sortie;
   bool toutVaBien = true;
   if (options->tous) {
-    ConjugueTout(conjugueur, sortie);
+    ConjugueTout(pupitre, sortie);
   } else if (!options->verbes.empty()) {
     for (std::size_t i = 0; i < options->verbes.size(); ++i) {
       const std::string& verbe = options->verbes[i];
       const std::string origine = "argument " + std::to_string(i + 1);
-      toutVaBien &= TraiteVerbe(verbe, false, origine, conjugueur, sortie);
+      toutVaBien &= TraiteVerbe(verbe, false, origine, pupitre, sortie);
       sortie.VideSiPlein();
     }
   } else {
@@ -326,7 +322,7 @@ int Principal(int argc, char** argv) {
       if (!tropLongue && SansBlancs(ligne).empty()) continue;
       ++lus;
       toutVaBien &=
-          TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(numero), conjugueur, sortie);
+          TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(numero), pupitre, sortie);
       // Whoever feeds the lines one by one reads each answer before the next.
       sortie.Vide();
     }
