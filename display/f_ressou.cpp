@@ -1,28 +1,13 @@
-// Renders the SVG pictures of the book once, at the size the book surface uses.
+// Renders the SVG pictures of the book once, at the size the book surface uses and at the
+// screen's device pixel ratio.
 #include "f_ressou.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
 #include <array>
 
 #include "geometrie.h"
+#include "image_svg.h"
 
 namespace tempora::affichage {
-namespace {
-
-QPixmap Rend(const QString& chemin, QSize taille) {
-  QSvgRenderer rendu(chemin);
-  QPixmap image(taille);
-  image.fill(Qt::transparent);
-  if (!rendu.isValid()) return image;
-  QPainter peintre(&image);
-  peintre.setRenderHint(QPainter::Antialiasing);
-  peintre.setRenderHint(QPainter::TextAntialiasing);
-  rendu.render(&peintre, QRectF(QPointF(0, 0), taille));
-  return image;
-}
-
-}  // namespace
 
 const QPixmap& ImageDuLivre(ImageLivre image, long nombreCouleurs) {
   static constexpr std::array<const char*, 3> kNoms = {"couverture", "page1", "livre_ouvert"};
@@ -31,9 +16,8 @@ const QPixmap& ImageDuLivre(ImageLivre image, long nombreCouleurs) {
   const auto indice = static_cast<std::size_t>(image);
   QPixmap& retenue = images[indice * 2 + (seize ? 1 : 0)];
   if (retenue.isNull()) {
-    const QString chemin =
-        QStringLiteral(":/livre/%1%2.svg").arg(kNoms[indice], seize ? "16" : "");
-    retenue = Rend(chemin, QSize(kLargeurLivre, kHauteurLivre));
+    const QString chemin = QStringLiteral(":/livre/%1%2.svg").arg(kNoms[indice], seize ? "16" : "");
+    retenue = RendSvg(chemin, QSize(kLargeurLivre, kHauteurLivre));
   }
   return retenue;
 }
@@ -43,7 +27,8 @@ const QPixmap& FondTheme(int couleur) {
   static const QPixmap kAucun;
   if (couleur < 1 || couleur > 2) return kAucun;
   QPixmap& fond = fonds[static_cast<std::size_t>(couleur)];
-  if (fond.isNull()) fond = Rend(QStringLiteral(":/livre/fond%1.svg").arg(couleur), QSize(800, 600));
+  if (fond.isNull())
+    fond = RendSvg(QStringLiteral(":/livre/fond%1.svg").arg(couleur), QSize(800, 600));
   return fond;
 }
 

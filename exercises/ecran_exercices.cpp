@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <utility>
 
 #include "attente.h"
@@ -15,6 +14,7 @@
 #include "dessin.h"
 #include "dialogue_reglages.h"
 #include "hote_exercices.h"
+#include "image_svg.h"
 #include "infobulle.h"
 #include "listverb.h"
 #include "message.h"
@@ -33,15 +33,9 @@ namespace {
 constexpr int kLargeurEcran = 793;
 constexpr int kHauteurEcran = 553;
 
-// Pictures are drawn at their own size, never stretched.
-QPixmap ImageSvg(const QString& chemin) {
-  QSvgRenderer rendu(chemin);
-  QPixmap image(rendu.defaultSize());
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  rendu.render(&p);
-  return image;
-}
+// Pictures are drawn at their own size, never stretched, and rendered at the screen's device
+// pixel ratio.
+QPixmap ImageSvg(const QString& chemin) { return RendSvg(chemin); }
 
 QLabel* Etiquette(QWidget* parent, const char* nom) {
   auto* etiquette = new QLabel(parent);
@@ -156,7 +150,7 @@ EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
   for (BoutonImage* bouton : {Bt_Ferme, static_cast<BoutonImage*>(Bt_Suivant), Bt_Reponse}) {
     bouton->setFixedSize(100, 33);
     bouton->SetLegendeGrasse(true);
-    bouton->SetFond(I_Classe.copy(200, 200, 100, 33));
+    bouton->SetFond(CopieZone(I_Classe, QRect(200, 200, 100, 33)));
     bouton->hide();
   }
   connect(Bt_Ferme, &BoutonImage::Enfonce, this, [this] {
@@ -270,7 +264,7 @@ void EcranExercices::PreparePageExercice() {
   I_CONJUG->Efface();
   I_CONJUG->SetCouleurTexte(QColor(kGris));
   I_CONJUG->setGeometry(280, 136, 300, 200);
-  I_CONJUG->SetFond(I_Classe.copy(I_CONJUG->geometry()));
+  I_CONJUG->SetFond(CopieZone(I_Classe, I_CONJUG->geometry()));
   for (int i = 1; i <= 3; ++i) {
     CaseProposition* boite = Bt_Propo[static_cast<std::size_t>(i)];
     boite->Efface();

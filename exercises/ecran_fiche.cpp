@@ -50,7 +50,7 @@ QString DemandeFichierPdf(QWidget* parent, const QString& verbe) {
 }
 
 // The worksheet job's view of the exercise screen: the wait strip and the
-// failure message are those of verb printing.
+// failure messages are those of verb printing.
 class FenetreFiche : public FenetreImpression {
  public:
   FenetreFiche(QWidget* parent, BandeAttente* attente) : m_parent(parent), m_attente(attente) {}
@@ -104,12 +104,12 @@ void EcranExercices::ImprimeExercice() {
   FenetreFiche fenetre(window(), MsgPatiente);
   fenetre.AffichePatience(QString::fromStdString(moteur.VerbeCourant), ligne);
   Imprimante imprimante(printer);
-  bool imprimee = imprimante.Commence();
-  if (imprimee) {
+  FinDocument fin = FinDocument::RefuseeParLImprimante();
+  if (imprimante.Commence()) {
     EcritFiche(imprimante);
-    imprimee = imprimante.Termine();
+    fin = imprimante.Termine();
   }
-  if (!imprimee) fenetre.SignaleProblemeImprimante();
+  if (!fin) fenetre.SignaleProbleme(fin);
   FinImpression();
 }
 

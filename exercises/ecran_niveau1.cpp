@@ -8,6 +8,7 @@
 #include "dessin.h"
 #include "ecran_exercices.h"
 #include "hote_exercices.h"
+#include "image_svg.h"
 #include "niveau1.h"
 #include "regles.h"
 #include "sons.h"
@@ -60,7 +61,7 @@ void EcranExercices::PersonneSuivante() {
     CaseProposition* boite = Bt_Propo[static_cast<std::size_t>(i)];
     m_propositions[static_cast<std::size_t>(i)] = propositions[static_cast<std::size_t>(i - 1)];
     boite->setEnabled(true);
-    boite->SetFond(I_Classe.copy(300, 200, boite->width(), boite->height()));
+    boite->SetFond(CopieZone(I_Classe, QRect(300, 200, boite->width(), boite->height())));
     boite->Propose(m_propositions[static_cast<std::size_t>(i)]);
     boite->show();
   }

@@ -89,6 +89,25 @@ void FenetreImpression::SignaleProblemeImprimante() {
                  false, Parent());
 }
 
+void FenetreImpression::SignaleProblemeFichier(const QString& chemin, const QString& raison) {
+  JoueSon(SlotSon::MessageErreur);
+  QString texte = QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n%1\n(%2).")
+                      .arg(QDir::toNativeSeparators(chemin), raison);
+  if (QFileInfo::exists(chemin)) {
+    texte += QStringLiteral("\nLe fichier qui portait déjà ce nom n'a pas été modifié.");
+  }
+  MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème de fichier !"), texte, false,
+                 Parent());
+}
+
+void FenetreImpression::SignaleProbleme(const FinDocument& fin) {
+  if (fin.issue == FinDocument::Issue::ProblemeFichier) {
+    SignaleProblemeFichier(fin.chemin, fin.raison);
+  } else {
+    SignaleProblemeImprimante();
+  }
+}
+
 void FenetreImpression::Sablier(bool actif) { tempora::Sablier(actif ? 1 : 0); }
 
 QWidget* FenetreImpression::Parent() { return nullptr; }
@@ -180,7 +199,7 @@ bool ImpressionVerbe::ImprimeVerbe() {
   m_fenetre.Sablier(true);
   m_conjugaison.VersImprimante = true;
   const QString nom = NomImprimanteParDefaut();
-  if (nom.isEmpty()) return Echec();
+  if (nom.isEmpty()) return Echec(FinDocument::RefuseeParLImprimante());
   QPrinter printer(QPrinterInfo::printerInfo(nom), QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Verbe %1").arg(EnCapitales(m_conjugaison.VerbeCourant)));
   return Imprime(printer, QStringLiteral("(sur imprimante %1)").arg(nom));
@@ -221,7 +240,7 @@ bool ImpressionVerbe::ImprimeSur(QPrinter& printer, const QString& ligneImpriman
 bool ImpressionVerbe::Imprime(QPrinter& printer, const QString& ligneImprimante) {
   m_fenetre.AffichePatience(QString::fromStdString(m_conjugaison.VerbeCourant), ligneImprimante);
   Imprimante imprimante(printer);
-  if (!imprimante.Commence()) return Echec();
+  if (!imprimante.Commence()) return Echec(FinDocument::RefuseeParLImprimante());
   m_conjugaison.BrancheImprimante(&imprimante);
   const bool complete = EcritFeuille(m_conjugaison, imprimante, m_fenetre);
   m_conjugaison.BrancheImprimante(nullptr);
@@ -232,13 +251,13 @@ bool ImpressionVerbe::Imprime(QPrinter& printer, const QString& ligneImprimante)
     Nettoie(false);
     return false;
   }
-  if (!imprimante.Termine()) return Echec();
+  if (const FinDocument fin = imprimante.Termine(); !fin) return Echec(fin);
   Nettoie();
   return true;
 }
 
-bool ImpressionVerbe::Echec() {
-  m_fenetre.SignaleProblemeImprimante();
+bool ImpressionVerbe::Echec(const FinDocument& fin) {
+  m_fenetre.SignaleProbleme(fin);
   Nettoie();
   return false;
 }

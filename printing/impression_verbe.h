@@ -11,6 +11,7 @@ namespace tempora {
 class BandeAttente;
 class Conjugaison;
 class Imprimante;
+struct FinDocument;
 
 // What a print job asks of the main window. The defaults use the shell's
 // boxes, sounds and pointer, so that a job also runs without a main window.
@@ -33,6 +34,12 @@ class FenetreImpression {
   virtual void AfficheEntete(Conjugaison& conjugaison, int indice);
   // Error sound, then the standard critical box "Problème d'imprimante !".
   virtual void SignaleProblemeImprimante();
+  // Error sound, then the standard critical box "Problème de fichier !": the
+  // PDF file `chemin` could not be written, for `raison`; a file of that name
+  // that was there is said to be left as it was.
+  virtual void SignaleProblemeFichier(const QString& chemin, const QString& raison);
+  // The box that fits a failed document (REQUIRES: !fin).
+  void SignaleProbleme(const FinDocument& fin);
   // Hourglass pointer on or off.
   virtual void Sablier(bool actif);
   // Parent of the dialogs, and the main window's wait strip (may be null).
@@ -80,7 +87,7 @@ class ImpressionVerbe {
 
  private:
   bool Imprime(QPrinter& printer, const QString& ligneImprimante);
-  bool Echec();
+  bool Echec(const FinDocument& fin);
   // The end of every job: the wait strip goes, and with `present` the screen shows the présent de
   // l'indicatif again (not when the engine has sent the window back to its idle page).
   void Nettoie(bool present = true);

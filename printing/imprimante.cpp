@@ -5,6 +5,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <optional>
+
+#include "fichiers.h"
 
 namespace tempora {
 namespace {
@@ -16,6 +20,20 @@ QFont PoliceImprimante() {
   police.setStyleHint(QFont::SansSerif);
   police.setPointSizeF(10);
   return police;
+}
+
+// Whether a PDF file ends as a complete one: its last cross-reference
+// table, where "startxref" says it starts, within the file.
+bool PdfComplet(const QString& chemin) {
+  QFile fichier(chemin);
+  if (!fichier.open(QIODevice::ReadOnly)) return false;
+  const qint64 taille = fichier.size();
+  if (!fichier.seek(std::max<qint64>(0, taille - 1024))) return false;
+  static const QRegularExpression kFin(QStringLiteral(R"(startxref\s+(\d+)\s+%%EOF\s*$)"));
+  const QRegularExpressionMatch fin = kFin.match(QString::fromLatin1(fichier.readAll()));
+  if (!fin.hasMatch()) return false;
+  const qint64 table = fin.captured(1).toLongLong();
+  return table < taille && fichier.seek(table) && fichier.read(4) == "xref";
 }
 
 }  // namespace
@@ -32,26 +50,45 @@ bool Imprimante::Commence() {
   return m_ouvert;
 }
 
-bool Imprimante::Termine() {
-  if (!m_ouvert) return false;
+FinDocument Imprimante::Termine() {
+  if (!m_ouvert) return FinDocument::RefuseeParLImprimante();
   m_ouvert = false;
-  QPainter painter;
-  if (!painter.begin(&m_printer)) {
-    m_traces.clear();
-    return false;
+  const QString cible =
+      m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : QString();
+  std::optional<RemplacementFichier> fichier;
+  if (!cible.isEmpty()) {
+    fichier.emplace(cible);
+    if (!fichier->Ouvre()) {
+      m_traces.clear();
+      return {FinDocument::Issue::ProblemeFichier, cible, fichier->Raison()};
+    }
+    m_printer.setOutputFileName(fichier->CheminTemporaire());
   }
-  painter.setPen(Qt::black);
-  for (const Trace& trace : m_traces) {
-    painter.setFont(trace.police);
-    painter.drawText(trace.ligneDeBase, trace.texte);
+  QPainter painter;
+  bool fini = painter.begin(&m_printer);
+  if (fini) {
+    painter.setPen(Qt::black);
+    for (const Trace& trace : m_traces) {
+      painter.setFont(trace.police);
+      painter.drawText(trace.ligneDeBase, trace.texte);
+    }
+    fini = painter.end() && m_printer.printerState() != QPrinter::Error &&
+           m_printer.printerState() != QPrinter::Aborted;
   }
   m_traces.clear();
-  const bool fini = painter.end() && m_printer.printerState() != QPrinter::Error &&
-                    m_printer.printerState() != QPrinter::Aborted;
-  if (!fini && m_printer.outputFormat() == QPrinter::PdfFormat) {
-    QFile::remove(m_printer.outputFileName());
+  if (!fichier) return fini ? FinDocument() : FinDocument::RefuseeParLImprimante();
+
+  m_printer.setOutputFileName(cible);
+  // The PDF writer does not report a failed write: a full disk shows as a cut file.
+  if (!fini) {
+    fichier->Abandonne(QStringLiteral("écriture du document PDF impossible"));
+  } else if (!PdfComplet(fichier->CheminTemporaire())) {
+    fichier->Abandonne(
+        QStringLiteral("écriture incomplète du document PDF, le disque est peut-être plein"));
+  } else if (fichier->Termine()) {
+    return {};
   }
-  return fini;
+  return {FinDocument::Issue::ProblemeFichier, cible, fichier->Raison()};
 }
 
 void Imprimante::Abandonne() {

@@ -15,6 +15,23 @@ namespace tempora {
 // One twip is 1/1440 inch.
 inline constexpr double kTwipsParPouce = 1440.0;
 
+// How a document ended.
+struct FinDocument {
+  enum class Issue {
+    Imprime,             // on the printer, or whole in its file
+    ProblemeImprimante,  // the printer refused it
+    ProblemeFichier,     // its file could not be written: `chemin`, and `raison` in French
+  };
+  Issue issue = Issue::Imprime;
+  QString chemin;
+  QString raison;
+
+  static FinDocument RefuseeParLImprimante() {
+    return {Issue::ProblemeImprimante, QString(), QString()};
+  }
+  explicit operator bool() const { return issue == Issue::Imprime; }
+};
+
 // A sheet on a printer (or a PDF writer behind a QPrinter). Coordinates are
 // twips from the top left corner of the printable area; the horizontal
 // position is counted from a movable origin. A line advances by the point size
@@ -36,9 +53,10 @@ class Imprimante : public SurfacePage {
 
   // Opens a new document. False when the printer is not usable.
   bool Commence();
-  // Ends the document: the sheet goes to the printer. False when the printer
-  // (or the output file) refuses it; a partial PDF file is then removed.
-  bool Termine();
+  // Ends the document: the sheet goes to the printer. A PDF is written to a
+  // temporary file beside its own, checked whole, then renamed over it: on
+  // failure a file of that name that was there is left as it was.
+  FinDocument Termine();
   // Drops the document: nothing is printed.
   void Abandonne();
   bool Ouvert() const { return m_ouvert; }

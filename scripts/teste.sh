@@ -9,6 +9,8 @@ jobs=$(nproc)
 cmake -S "$racine" -B "$racine/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$racine/build-test" -j"$jobs"
 (cd "$racine/build-test" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+# The Debian package of this build, its validators and a run from a throw-away root.
+bash "$racine/scripts/paquet.sh" "$racine/build-test"
 
 cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTEMPORA_GUI=OFF \
   -DTEMPORA_BENCH=OFF -DTEMPORA_SANITIZE=ON

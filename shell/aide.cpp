@@ -92,15 +92,18 @@ QString TexteConfigurationMaterielle() {
       "images sont "
       "de qualité inférieure, néanmoins ce logiciel fonctionne)\n"
       "\n"
-      "- un affichage avec une résolution de 800 x 600\n"
+      "- un affichage avec une résolution de 800 x 600 ou plus (sur un écran haute densité, "
+      "le livre et les images suivent l'échelle du bureau et restent nets)\n"
       "\n"
-      "- un affichage avec des petites polices\n"
-      "\n"
-      "- Windows 95 ou ultéreur (Windows est une marque déposée de Microsoft)\n"
+      "- Linux avec un bureau X11 ou Wayland, et les bibliothèques Qt 6 et les polices "
+      "Liberation (le paquet de Debian 12 ou ultérieur les installe avec le programme)\n"
       "\n"
       "- une carte son (facultative)\n"
       "\n"
-      "- un ordinateur 486 ou supérieur");
+      "- une imprimante (facultative), ou l'export en PDF\n"
+      "\n"
+      "- un ordinateur 64 bits qui fait tourner un bureau Linux actuel ; le programme lui-même "
+      "occupe moins de 100 Mo de mémoire");
 }
 
 void AfficheConfigurationMaterielle() {

@@ -14,6 +14,7 @@
 #include "bouton.h"
 #include "commun.h"
 #include "dessin.h"
+#include "image_svg.h"
 
 namespace tempora {
 
@@ -61,7 +62,10 @@ bool ReponseSuivante(Reponse& reponse) {
 }
 
 QPixmap IconeMessage(bool question) {
-  QPixmap image(32, 32);
+  // Drawn at the screen's device pixel ratio, so that it stays sharp on a high-DPI screen.
+  const qreal ratio = RatioPixels();
+  QPixmap image(QSize(32, 32) * ratio);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);

@@ -25,7 +25,7 @@ void DessinePropos(QPainter& p) {
   QFont italique = PoliceInterface(16);
   italique.setItalic(true);
   p.setFont(italique);
-  EcritTexte(p, QStringLiteral("pour Windows 95"), Px(3500), Px(2100), 0, 16, QColor(kNoir));
+  EcritTexte(p, QStringLiteral("pour Linux"), Px(3500), Px(2100), 0, 16, QColor(kNoir));
 
   DessineCadre(p, Px(200), Px(200), zone.width() - Px(400), zone.height() - Px(400));
 

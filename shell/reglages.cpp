@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 #include "commun.h"
+#include "fichiers.h"
 #include "message.h"
 
 #ifndef TEMPORA_DONNEES_RELATIVES
@@ -22,6 +22,8 @@ namespace {
 const QString kNomFichier = QStringLiteral("Conjugue.ini");
 constexpr int kNombreLignes = 21;
 constexpr int kPremiereLigneWav = 12;
+// Far more than 21 short lines means this is not our file; the first 64 KiB are plenty.
+constexpr qint64 kTailleLue = 64 * 1024;
 
 // Windows-1252 bytes 0x80..0x9F; the five bytes it leaves undefined map to the matching C1
 // controls.
@@ -99,16 +101,32 @@ QString CheminReglages() {
 }
 
 QString DecodeReglages(const QByteArray& octets) {
+  // A byte order mark, or the first "[" in UTF-16 or UTF-32, says it all.
+  if (const auto encodage = QStringConverter::encodingForData(octets, u'[')) {
+    QStringDecoder decodeur(*encodage, QStringConverter::Flag::Stateless);
+    return decodeur(octets);
+  }
   QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  QString texte = utf8(octets);
-  if (!utf8.hasError()) return texte;
-  texte.clear();
-  texte.reserve(octets.size());
+  const QString texte = utf8(octets);
+  // UTF-8 when it reads more characters beyond ASCII than it leaves bytes unread (a U+FFFD
+  // written as such is no unread byte): one stray byte then spoils only its own line.
+  qsizetype lus = 0;
+  qsizetype illisibles = -octets.count("\xEF\xBF\xBD");
+  for (QChar c : texte) {
+    if (c == QChar::ReplacementCharacter) {
+      ++illisibles;
+    } else if (c.unicode() >= 0x80) {
+      ++lus;
+    }
+  }
+  if (illisibles <= 0 || lus > illisibles) return texte;
+  QString windows1252;
+  windows1252.reserve(octets.size());
   for (char c : octets) {
     const auto octet = static_cast<unsigned char>(c);
-    texte += (octet >= 0x80 && octet < 0xA0) ? QChar(kCp1252[octet - 0x80]) : QChar(octet);
+    windows1252 += (octet >= 0x80 && octet < 0xA0) ? QChar(kCp1252[octet - 0x80]) : QChar(octet);
   }
-  return texte;
+  return windows1252;
 }
 
 QByteArray EncodeReglages(const QString& texte) {
@@ -124,14 +142,15 @@ QByteArray EncodeReglages(const QString& texte) {
     if (trouve == kCp1252.end()) return texte.toUtf8();
     octets += static_cast<char>(0x80 + (trouve - kCp1252.begin()));
   }
-  return octets;
+  // Windows-1252 bytes that would be read as UTF-8 ("CafÃ©") are written as UTF-8.
+  return DecodeReglages(octets) == texte ? octets : texte.toUtf8();
 }
 
 LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
   LectureReglages lecture;
   const Reglages defaut = ReglagesParDefaut();
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) {
+  const std::optional<QByteArray> octets = LitFichierOrdinaire(chemin, kTailleLue);
+  if (!octets) {
     const int nombreCouleurs = reglages.NombreCouleurs, tailleBase = reglages.TailleBase;
     reglages = defaut;
     reglages.NombreCouleurs = nombreCouleurs;
@@ -139,13 +158,16 @@ LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
     return lecture;
   }
   lecture.trouve = true;
-  // Far more than 21 short lines means this is not our file; the first 64 KiB are plenty.
-  QStringList lignes = DecodeReglages(fichier.read(64 * 1024)).split(QLatin1Char('\n'));
+  const QStringList lignes = DecodeReglages(*octets).split(QLatin1Char('\n'));
+  // Line n without its blanks around; empty when it holds a control character or an unreadable
+  // byte, so that it takes its default.
   const auto ligne = [&lignes](int n) -> QString {
     if (n > lignes.size()) return {};
-    QString l = lignes[n - 1];
-    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    return l;
+    const QString valeur = lignes[n - 1].trimmed();
+    for (QChar c : valeur) {
+      if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter) return {};
+    }
+    return valeur;
   };
   const auto remplace = [&lecture](int n) { lecture.lignesRemplacees.append(n); };
 
@@ -153,7 +175,7 @@ LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
     reglages.SonActive = defaut.SonActive;
     remplace(2);
   }
-  reglages.PoliceChoisie = ligne(4).trimmed();
+  reglages.PoliceChoisie = ligne(4);
   if (reglages.PoliceChoisie.isEmpty()) {
     reglages.PoliceChoisie = defaut.PoliceChoisie;
     remplace(4);
@@ -163,7 +185,7 @@ LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
     reglages.TaillePolice = defaut.TaillePolice;
     remplace(6);
   }
-  const QString infoBulle = ligne(8).trimmed();
+  const QString infoBulle = ligne(8);
   reglages.InfoBulle = infoBulle != QLatin1String("0");
   if (infoBulle.isEmpty()) remplace(8);
   if (!LitNombre(ligne(10), reglages.CouleurChoisie) || reglages.CouleurChoisie < 0 ||
@@ -172,7 +194,7 @@ LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
     remplace(10);
   }
   for (int i = 0; i < kNombreSlots; ++i) {
-    QString chemin = ligne(kPremiereLigneWav + i).trimmed();
+    QString chemin = ligne(kPremiereLigneWav + i);
     if (chemin.isEmpty()) {
       chemin = defaut.FichiersWav[static_cast<std::size_t>(i)];
       remplace(kPremiereLigneWav + i);
@@ -197,22 +219,22 @@ QStringList LignesReglages(const Reglages& r) {
 
 bool EcritReglages(const QString& chemin, const Reglages& reglages, QString* erreur) {
   QDir().mkpath(QFileInfo(chemin).absolutePath());
-  QSaveFile fichier(chemin);
   // Values with line breaks would shift every later line.
   QStringList lignes = LignesReglages(reglages);
   for (QString& l : lignes)
     l.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   const QByteArray contenu =
       EncodeReglages(lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-  const bool ok = fichier.open(QIODevice::WriteOnly) && fichier.write(contenu) == contenu.size() &&
-                  fichier.commit();
-  if (!ok && erreur) *erreur = fichier.errorString();
+  RemplacementFichier fichier(chemin);
+  const bool ok = fichier.Ouvre() && fichier.Ecrit(contenu) && fichier.Termine();
+  if (!ok && erreur) *erreur = fichier.Raison();
   return ok;
 }
 
 LectureReglages ChargeReglagesProgramme() {
   Reglages& reglages = ReglagesCourants();
   QString chemin = CheminReglages();
+  SupprimeTemporairesAbandonnes(chemin);
   // An installed copy may still find a file shipped beside it.
   const QString voisin = QDir(DossierExecutable()).filePath(kNomFichier);
   if (!QFileInfo::exists(chemin) && QFileInfo::exists(voisin)) chemin = voisin;

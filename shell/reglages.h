@@ -59,19 +59,24 @@ struct LectureReglages {
 };
 
 // Reads a settings file into `reglages` (NombreCouleurs and TailleBase are left alone). A missing
-// or invalid value takes its default, valid ones are kept. UTF-8 when the bytes are valid UTF-8,
-// else Windows-1252.
+// or invalid value takes its default, valid ones are kept; a value with a control character or an
+// unreadable byte is invalid. Only a regular file is read: anything else (a FIFO, a device) counts
+// as no file.
 LectureReglages LitReglages(const QString& chemin, Reglages& reglages);
 
 // The 21 lines, numbers as " 1 ", the tooltip line bare.
 QStringList LignesReglages(const Reglages& reglages);
 
 // Writes the file through a temporary file renamed over the old one: Windows-1252 when every value
-// fits, UTF-8 otherwise; CR LF line ends. On failure returns false and sets `erreur` to the
-// system's reason.
+// fits, UTF-8 otherwise; CR LF line ends. The file there must be a regular file or absent: a
+// symbolic link or a special file is left alone. On failure the old file is kept, false is
+// returned and `erreur` says what failed and why.
 bool EcritReglages(const QString& chemin, const Reglages& reglages, QString* erreur = nullptr);
 
-// Text encodings of the file.
+// Text encodings of the file. The reading decides once for the whole file: UTF-16 or UTF-32 by a
+// byte order mark (or a first "[" so written), UTF-8 by its mark or when the bytes read mostly as
+// UTF-8 (unreadable bytes become U+FFFD), Windows-1252 otherwise. The writing picks what that
+// reading turns back into the same text: DecodeReglages(EncodeReglages(t)) == t.
 QString DecodeReglages(const QByteArray& octets);
 QByteArray EncodeReglages(const QString& texte);
 
@@ -79,8 +84,8 @@ QByteArray EncodeReglages(const QString& texte);
 
 namespace tempora {
 
-// Start-up: reads the settings file into ReglagesCourants(), or takes the defaults when there is
-// none.
+// Start-up: removes what an interrupted save left beside the settings file, then reads it into
+// ReglagesCourants(), or takes the defaults when there is none.
 LectureReglages ChargeReglagesProgramme();
 
 // Confirmed quit: writes ReglagesCourants(); a failure is told to the user (error sound and a

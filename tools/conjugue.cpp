@@ -1,6 +1,13 @@
 // tempora-conjugue: prints the conjugation of French verbs as the book page lays it out.
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -38,7 +45,34 @@ constexpr std::string_view kUsage =
 
 enum class Issue { Conjugue, Note, Refuse };
 
+// Exit status when standard input cannot be read or standard output written.
+constexpr int kStatutEntreeSortie = 3;
+
 constexpr std::string_view kSansModele = "Aucun modèle de conjugaison ne s'applique à ce verbe.";
+
+void Erreur(std::string_view message) { std::cerr << kNomOutil << " : " << message << '\n'; }
+
+// errno of the first failed write on standard output; 0 while every write has gone through.
+int& ErreurSortie() {
+  static int erreur = 0;
+  return erreur;
+}
+
+// Writes `texte` on standard output and flushes it, so that standard error
+// and a reader waiting on a pipe see it in order. After a failed write (full
+// disk, closed output, a reader gone) nothing more is written: the failure is
+// told on standard error, once, and false is returned from then on.
+bool EcritSortieStandard(std::string_view texte) {
+  if (ErreurSortie() != 0) return false;
+  errno = 0;
+  std::cout.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+  std::cout.flush();
+  if (std::cout) return true;
+  ErreurSortie() = errno != 0 ? errno : EIO;
+  Erreur("écriture impossible sur la sortie standard (" +
+         std::string(std::strerror(ErreurSortie())) + ").");
+  return false;
+}
 
 // Standard output, gathered in one text and written in large blocks: --tous
 // writes some twenty megabytes, line by line.
@@ -47,7 +81,6 @@ class Sortie {
   static constexpr std::size_t kBloc = 64 * 1024;
 
   Sortie() { m_texte.reserve(2 * kBloc); }
-  ~Sortie() { Vide(); }
 
   std::string& Texte() { return m_texte; }
   Sortie& operator<<(std::string_view texte) {
@@ -58,20 +91,107 @@ class Sortie {
     m_texte.push_back(c);
     return *this;
   }
-  // Writes the gathered text once a block is full.
-  void VideSiPlein() {
-    if (m_texte.size() >= kBloc) Vide();
-  }
-  // Writes everything gathered and flushes it, so that standard error (tied
-  // to standard output) and a reader waiting on a pipe see it in order.
-  void Vide() {
-    std::cout.write(m_texte.data(), static_cast<std::streamsize>(m_texte.size()));
-    std::cout.flush();
+  // Writes the gathered text once a block is full. False once a write has failed.
+  bool VideSiPlein() { return m_texte.size() < kBloc ? ErreurSortie() == 0 : Vide(); }
+  // Writes everything gathered. False once a write has failed.
+  bool Vide() {
+    const bool ecrit = EcritSortieStandard(m_texte);
     m_texte.clear();
+    return ecrit;
   }
 
  private:
   std::string m_texte;
+};
+
+// Standard input line by line, read in blocks. A line ends at LF, CR LF or CR
+// alone; a UTF-8 byte order mark before the first line is dropped. Lines are
+// counted on 64 bits: a pipe may bring more than 2^31 of them.
+class EntreeStandard {
+ public:
+  // Reads the next line, without its end, into `ligne`, cut to `maximum`
+  // bytes (`tropLongue` is then set). Empty lines are counted but not
+  // returned. False at the end of the input or after a read error.
+  bool LigneSuivante(std::string& ligne, std::size_t maximum, bool& tropLongue) {
+    ligne.clear();
+    tropLongue = false;
+    bool commencee = false;
+    bool auDebutDuFlux = false;
+    for (;;) {
+      if (m_debut == m_fin && !Remplit()) {
+        if (!commencee) return false;
+        break;  // a last line without its end
+      }
+      if (m_apresCR) {
+        m_apresCR = false;
+        if (m_tampon[m_debut] == '\n') {
+          ++m_debut;
+          continue;
+        }
+      }
+      if (!commencee) {
+        // Runs of empty lines are only counted.
+        while (m_debut < m_fin && m_tampon[m_debut] == '\n') {
+          ++m_debut;
+          ++m_numero;
+          m_auDebutDuFlux = false;
+        }
+        if (m_debut == m_fin) continue;
+        commencee = true;
+        auDebutDuFlux = m_auDebutDuFlux;
+        m_auDebutDuFlux = false;
+      }
+      const char* debut = m_tampon.data() + m_debut;
+      const char* fin = m_tampon.data() + m_fin;
+      const char* finDeLigne = debut;
+      while (finDeLigne != fin && *finDeLigne != '\n' && *finDeLigne != '\r') ++finDeLigne;
+      const std::size_t longueur = static_cast<std::size_t>(finDeLigne - debut);
+      const std::size_t place = maximum - std::min(maximum, ligne.size());
+      ligne.append(debut, std::min(longueur, place));
+      if (longueur > place) tropLongue = true;
+      m_debut += longueur;
+      if (finDeLigne != fin) {
+        m_apresCR = *finDeLigne == '\r';
+        ++m_debut;
+        break;
+      }
+    }
+    ++m_numero;
+    if (auDebutDuFlux && CommencePar(ligne, kBom)) ligne.erase(0, kBom.size());
+    return true;
+  }
+
+  // Number of the last line read, from 1.
+  std::uint64_t Numero() const { return m_numero; }
+  // errno of a failed read; 0 when the input was read to its end.
+  int Erreur() const { return m_erreur; }
+
+ private:
+  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+  bool Remplit() {
+    while (!m_finie) {
+      const ssize_t lus = read(STDIN_FILENO, m_tampon.data(), m_tampon.size());
+      if (lus > 0) {
+        m_debut = 0;
+        m_fin = static_cast<std::size_t>(lus);
+        return true;
+      }
+      if (lus < 0 && errno == EINTR) continue;
+      if (lus < 0) m_erreur = errno;
+      m_finie = true;
+    }
+    return false;
+  }
+
+  std::string m_tampon = std::string(64 * 1024, '\0');
+  std::size_t m_debut = 0;
+  std::size_t m_fin = 0;
+  bool m_apresCR = false;
+  bool m_auDebutDuFlux = true;
+  bool m_finie = false;
+  std::uint64_t m_numero = 0;
+  int m_erreur = 0;
 };
 
 // Conjugates verbs one after the other with one engine and one text page.
@@ -140,8 +260,6 @@ struct Options {
   bool tous = false;
 };
 
-void Erreur(std::string_view message) { std::cerr << kNomOutil << " : " << message << '\n'; }
-
 std::optional<int> LitNumeroTemps(std::string_view texte) {
   if (texte.empty() || texte.size() > 2) return std::nullopt;
   int numero = 0;
@@ -166,7 +284,13 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
         continue;
       }
       if (argument == "--aide" || argument == "--help" || argument == "-h") {
-        std::cout << kUsage;
+        EcritSortieStandard(kUsage);
+        statut = EXIT_SUCCESS;
+        return std::nullopt;
+      }
+      if (argument == "--version" || argument == "-v") {
+        std::cout << "tempora-conjugue (Tempora) " TEMPORA_VERSION "\n"
+                     "Le conjugueur en ligne de commande de Tempora.\n";
         statut = EXIT_SUCCESS;
         return std::nullopt;
       }
@@ -221,24 +345,16 @@ bool ContientControle(std::string_view texte) {
   return false;
 }
 
-// Conjugates an entry of the dictionary. An entry that no model takes gets its
-// line and the reason instead of the tenses; false then.
-bool ConjugueEntree(const std::string& verbe, Pupitre& pupitre, Sortie& sortie) {
-  if (pupitre.Conjugue(verbe, sortie) != Issue::Refuse) return true;
-  sortie << "Verbe \"" << verbe << "\"\n" << kSansModele << "\n\n";
-  return false;
-}
-
 // Checks one verb as typed and looks it up (blanks around it do not count);
 // "départir" shows its note and becomes "se départir". `origine` names where
 // the verb came from in messages ("argument 2", "ligne 5"). False when the
-// verb is refused, unknown or without a model.
+// verb is refused, unknown or without a model: the reason goes to standard
+// error, after what was gathered for standard output.
 bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view origine,
                  Pupitre& pupitre, Sortie& sortie) {
   const std::string_view verbe = SansBlancsAutour(saisie);
   const auto refuse = [origine, &sortie](std::string_view raison) {
-    sortie.Vide();
-    Erreur(std::string(origine) + " : " + std::string(raison));
+    if (sortie.Vide()) Erreur(std::string(origine) + " : " + std::string(raison));
     return false;
   };
   const std::string tropLong =
@@ -252,44 +368,28 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
 
   const RechercheVerbe recherche = ChercheVerbe(verbe);
   if (!recherche.Trouve()) {
-    sortie.Vide();
-    std::cerr << "VERBE INCONNU ! \"" << verbe << "\"\n";
+    if (sortie.Vide()) std::cerr << "VERBE INCONNU ! \"" << verbe << "\"\n";
     return false;
   }
   if (recherche.renvoiDepartir) {
     sortie << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
   }
-  return ConjugueEntree(recherche.verbe, pupitre, sortie);
+  if (pupitre.Conjugue(recherche.verbe, sortie) != Issue::Refuse) return true;
+  return refuse("\"" + recherche.verbe + "\" : " + std::string(kSansModele));
 }
 
 // Every distinct entry once, in dictionary order. The entries that no model
-// takes are listed with their reason and do not make the run fail.
+// takes are listed with their reason and do not make the run fail. Stops at
+// the first failed write.
 void ConjugueTout(Pupitre& pupitre, Sortie& sortie) {
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
-    const std::string_view entree = EntreeListe(numero);
+    const std::string entree(EntreeListe(numero));
     if (EstDoublon(numero)) continue;
-    ConjugueEntree(std::string(entree), pupitre, sortie);
-    sortie.VideSiPlein();
-  }
-}
-
-// Reads one line of at most kOctetsMax bytes; the rest of a longer line is
-// skipped and reported through `tropLongue`. False at the end of the input.
-bool LitLigne(std::istream& entree, std::string& ligne, bool& tropLongue) {
-  ligne.clear();
-  tropLongue = false;
-  char c = 0;
-  bool lu = false;
-  while (entree.get(c)) {
-    lu = true;
-    if (c == '\n') return true;
-    if (ligne.size() < kOctetsMax) {
-      ligne.push_back(c);
-    } else {
-      tropLongue = true;
+    if (pupitre.Conjugue(entree, sortie) == Issue::Refuse) {
+      sortie << "Verbe \"" << entree << "\"\n" << kSansModele << "\n\n";
     }
+    if (!sortie.VideSiPlein()) return;
   }
-  return lu;
 }
 
 int Principal(int argc, char** argv) {
@@ -303,30 +403,32 @@ int Principal(int argc, char** argv) {
   if (options->tous) {
     ConjugueTout(pupitre, sortie);
   } else if (!options->verbes.empty()) {
-    for (std::size_t i = 0; i < options->verbes.size(); ++i) {
+    for (std::size_t i = 0; i < options->verbes.size() && ErreurSortie() == 0; ++i) {
       const std::string& verbe = options->verbes[i];
       const std::string origine = "argument " + std::to_string(i + 1);
       toutVaBien &= TraiteVerbe(verbe, false, origine, pupitre, sortie);
       sortie.VideSiPlein();
     }
   } else {
+    EntreeStandard entree;
     std::string ligne;
     bool tropLongue = false;
-    int numero = 0;
-    int lus = 0;
-    while (LitLigne(std::cin, ligne, tropLongue)) {
-      ++numero;
-      // A line ending in CR LF ends before the CR.
-      if (FinitPar(ligne, "\r")) ligne.pop_back();
+    bool unVerbe = false;
+    while (ErreurSortie() == 0 && entree.LigneSuivante(ligne, kOctetsMax, tropLongue)) {
       // Blank lines separate verbs in a list; they are not verbs.
       if (!tropLongue && SansBlancs(ligne).empty()) continue;
-      ++lus;
-      toutVaBien &=
-          TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(numero), pupitre, sortie);
+      unVerbe = true;
+      toutVaBien &= TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(entree.Numero()),
+                                pupitre, sortie);
       // Whoever feeds the lines one by one reads each answer before the next.
       sortie.Vide();
     }
-    if (lus == 0) {
+    if (ErreurSortie() == 0 && sortie.Vide() && entree.Erreur() != 0) {
+      Erreur("lecture impossible sur l'entrée standard (" +
+             std::string(std::strerror(entree.Erreur())) + ").");
+      return kStatutEntreeSortie;
+    }
+    if (!unVerbe && ErreurSortie() == 0) {
       Erreur("aucun verbe à conjuguer sur l'entrée standard.");
       toutVaBien = false;
     }
@@ -341,5 +443,10 @@ int Principal(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Standard output is written in blocks by Sortie; the C streams are not used.
   std::ios::sync_with_stdio(false);
-  return tempora::Principal(argc, argv);
+  // The system's reasons for a failed read or write in the user's language.
+  std::setlocale(LC_MESSAGES, "");
+  const int statut = tempora::Principal(argc, argv);
+  // Whatever is still buffered must reach standard output too.
+  if (!tempora::EcritSortieStandard({})) return tempora::kStatutEntreeSortie;
+  return statut;
 }

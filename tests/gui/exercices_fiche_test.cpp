@@ -1,6 +1,6 @@
 // Printed worksheets: the masking rule, the sheet read back from a PDF with
-// pdftotext, "Non" printing nothing, a failing printer, and the set-up dialog
-// coming back each time.
+// pdftotext, "Non" printing nothing, a file that cannot be written, and the
+// set-up dialog coming back each time.
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "disque_plein.h"
 #include "exercices_outils.h"
 #include "impression_verbe.h"
 #include "regles.h"
@@ -167,17 +168,49 @@ class FicheTest : public QObject {
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
   }
 
-  void imprimanteEnPanne() {
+  // A PDF that cannot be written: the file message says what failed and where.
+  void fichierImpossible() {
     Classe classe;
-    classe.ecran->SetFichierFiches(QStringLiteral("/dossier/qui/n/existe/pas/fiche.pdf"));
+    const QString chemin = QStringLiteral("/dossier/qui/n/existe/pas/fiche.pdf");
+    classe.ecran->SetFichierFiches(chemin);
     RepondAuxBoites({Reponse::Oui, Reponse::Oui});
     classe.reglages.push_back({1, 0, QStringLiteral("aimer")});
     classe.Entre({3, 0, QStringLiteral("finir")});
-    QCOMPARE(JournalBoites().back().titre, QStringLiteral("Problème d'imprimante !"));
+    QCOMPARE(JournalBoites().back().titre, QStringLiteral("Problème de fichier !"));
     QCOMPARE(JournalBoites().back().texte,
-             QStringLiteral("Vérifiez la bonne connection et les paramètres de votre imprimante "
-                            "puis réessayez..."));
+             QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n") + chemin +
+                 QStringLiteral("\n(création d'un fichier temporaire dans le dossier : ") +
+                 qt_error_string(ENOENT) + QStringLiteral(")."));
     QVERIFY(!classe.Moteur().VersImprimante);
+    QTRY_COMPARE(classe.dialoguesOuverts, 2);
+  }
+
+  // A full disk: the worksheet of that name made before stays whole, and the
+  // user is told.
+  void disquePlein() {
+    essais::DisquePlein disque;
+    if (!disque.Monte()) QSKIP(qPrintable(disque.Raison()));
+    const QString chemin = disque.Chemin(QStringLiteral("fiche.pdf"));
+    QFile ancienne(chemin);
+    QVERIFY(ancienne.open(QIODevice::WriteOnly));
+    ancienne.write("ancienne fiche");
+    ancienne.close();
+    QVERIFY(disque.Remplit());
+
+    Classe classe;
+    classe.ecran->SetFichierFiches(chemin);
+    RepondAuxBoites({Reponse::Oui, Reponse::Oui});
+    classe.reglages.push_back({1, 0, QStringLiteral("aimer")});
+    classe.Entre({3, 0, QStringLiteral("finir")});
+    QCOMPARE(JournalBoites().back().titre, QStringLiteral("Problème de fichier !"));
+    QVERIFY(JournalBoites().back().texte.startsWith(
+        QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n") + chemin));
+    QVERIFY(JournalBoites().back().texte.endsWith(
+        QStringLiteral("Le fichier qui portait déjà ce nom n'a pas été modifié.")));
+    QVERIFY(ancienne.open(QIODevice::ReadOnly));
+    QCOMPARE(ancienne.readAll(), QByteArray("ancienne fiche"));
+    QCOMPARE(QDir(disque.Dossier()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"fiche.pdf", "remplissage"}));
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
   }
 };

@@ -1,4 +1,6 @@
 // The verb sheet through the real print path into PDF files, read back with pdftotext.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -13,12 +15,14 @@
 
 #include "attente.h"
 #include "conjugaison.h"
+#include "disque_plein.h"
 #include "impression_verbe.h"
 #include "imprimante.h"
 #include "message.h"
 #include "surface_texte.h"
 
 using namespace tempora;
+using tempora::essais::DisquePlein;
 
 namespace {
 
@@ -73,6 +77,17 @@ std::vector<Segment> SegmentsDuPdf(const QString& pdf) {
     precedent = &mot;
   }
   return segments;
+}
+
+// The names in a folder.
+QStringList Noms(const QString& dossier) {
+  return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                 QDir::NoDotAndDotDot);
+}
+
+QByteArray Contenu(const QString& chemin) {
+  QFile fichier(chemin);
+  return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
 const Segment* Trouve(const std::vector<Segment>& segments, const QString& texte) {
@@ -274,8 +289,8 @@ class FeuilleTest : public QObject {
     for (double x : colonnes) QVERIFY(std::abs(x - colonnes.front()) < 0.5);
   }
 
-  // An output that cannot be written: the printer message, no file, and the
-  // screen back on the présent de l'indicatif.
+  // An output that cannot be written: the file message, saying what failed
+  // and where, no file, and the screen back on the présent de l'indicatif.
   void fichierImpossible() {
     Conjugaison c;
     FenetreTemoin fenetre;
@@ -286,9 +301,11 @@ class FeuilleTest : public QObject {
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     const BoiteAffichee& boite = JournalBoites().front();
     QVERIFY(boite.systeme);
-    QCOMPARE(boite.titre, QStringLiteral("Problème d'imprimante !"));
-    QCOMPARE(boite.texte, QStringLiteral("Vérifiez la bonne connection et les paramètres de "
-                                         "votre imprimante puis réessayez..."));
+    QCOMPARE(boite.titre, QStringLiteral("Problème de fichier !"));
+    QCOMPARE(boite.texte, QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n") + pdf +
+                              QStringLiteral("\n(création d'un fichier temporaire dans le "
+                                             "dossier : ") +
+                              qt_error_string(ENOENT) + QStringLiteral(")."));
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(!c.VersImprimante);
     // The clean-up shows the présent de l'indicatif on screen.
@@ -298,6 +315,87 @@ class FeuilleTest : public QObject {
     QCOMPARE(c.TempsChoisi[0], std::int16_t{1});
     QCOMPARE(c.TempsChoisi[2], std::int16_t{0});
     QVERIFY(fenetre.m_bande.isHidden());
+  }
+
+  // What stands at the PDF's name: a file is replaced whole, with its
+  // permissions; a link or a folder is left alone, and the message says why.
+  void cibleDuPdf_data() {
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("fichier existant") << "fichier" << QString();
+    QTest::newRow("lien symbolique") << "lien" << QStringLiteral("(c'est un lien symbolique");
+    QTest::newRow("dossier") << "dossier" << QStringLiteral("(c'est un dossier).");
+  }
+  void cibleDuPdf() {
+    QFETCH(QString, genre);
+    QFETCH(QString, raison);
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("aimer.pdf"));
+    const QString ailleurs = dossier.filePath(QStringLiteral("ailleurs.pdf"));
+    QFile ancien(genre == QLatin1String("lien") ? ailleurs : pdf);
+    QVERIFY(ancien.open(QIODevice::WriteOnly));
+    ancien.write("ancien document");
+    ancien.close();
+    QVERIFY(ancien.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    if (genre == QLatin1String("lien")) QVERIFY(QFile::link(ailleurs, pdf));
+    if (genre == QLatin1String("dossier")) {
+      QVERIFY(QFile::remove(pdf));
+      QVERIFY(QDir().mkpath(pdf));
+    }
+    const QStringList noms = Noms(dossier.path());
+
+    Conjugaison c;
+    FenetreTemoin fenetre;
+    Conjugue(c, "aimer");
+    RepondAuxBoites({Reponse::Oui});
+    QCOMPARE(ImpressionVerbe(c, fenetre).ExportePdfVers(pdf), raison.isEmpty());
+    QCOMPARE(Noms(dossier.path()), noms);
+    if (raison.isEmpty()) {
+      QVERIFY(JournalBoites().empty());
+      QVERIFY(Trouve(SegmentsDuPdf(pdf), QStringLiteral("Verbe AIMER (1er groupe)")) != nullptr);
+      const QFile::Permissions kUtilisateur = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+      QCOMPARE(QFile::permissions(pdf) & ~kUtilisateur,
+               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+      return;
+    }
+    QCOMPARE(JournalBoites().size(), std::size_t{1});
+    QCOMPARE(JournalBoites().front().titre, QStringLiteral("Problème de fichier !"));
+    QVERIFY2(JournalBoites().front().texte.contains(raison),
+             qPrintable(JournalBoites().front().texte));
+    if (genre == QLatin1String("lien")) {
+      QCOMPARE(QFileInfo(pdf).symLinkTarget(), ailleurs);
+      QCOMPARE(Contenu(ailleurs), QByteArray("ancien document"));
+    }
+  }
+
+  // A full disk: the old PDF of that name stays whole, and the message says
+  // the writing failed, where.
+  void disquePlein() {
+    DisquePlein disque;
+    if (!disque.Monte()) QSKIP(qPrintable(disque.Raison()));
+    const QString pdf = disque.Chemin(QStringLiteral("aimer.pdf"));
+    QFile ancien(pdf);
+    QVERIFY(ancien.open(QIODevice::WriteOnly));
+    ancien.write("ancien document");
+    ancien.close();
+    QVERIFY(disque.Remplit());
+
+    Conjugaison c;
+    FenetreTemoin fenetre;
+    Conjugue(c, "aimer");
+    RepondAuxBoites({Reponse::Oui});
+    QVERIFY(!ImpressionVerbe(c, fenetre).ExportePdfVers(pdf));
+    QCOMPARE(JournalBoites().size(), std::size_t{1});
+    QCOMPARE(JournalBoites().front().titre, QStringLiteral("Problème de fichier !"));
+    QCOMPARE(JournalBoites().front().texte,
+             QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n") + pdf +
+                 QStringLiteral("\n(écriture incomplète du document PDF, le disque est "
+                                "peut-être plein).\nLe fichier qui portait déjà ce nom n'a pas "
+                                "été modifié."));
+    QCOMPARE(Contenu(pdf), QByteArray("ancien document"));
+    QCOMPARE(Noms(disque.Dossier()), (QStringList{"aimer.pdf", "remplissage"}));
+    QVERIFY(!c.VersImprimante);
+    QCOMPARE(c.IndiceTemps, 0);
   }
 
   // "Imprimer le verbe" asks first; "Non" leaves everything as it was.

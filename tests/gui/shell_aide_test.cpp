@@ -55,7 +55,12 @@ class AideTest : public QObject {
              QStringLiteral(
                  "Vous trouverez ci-dessous la configuration matérielle requise pour utiliser au "
                  "mieux ce logiciel :"));
-    QCOMPARE(lignes[12], QStringLiteral("- un ordinateur 486 ou supérieur"));
+    // The note speaks of the Linux program, not of the old platform.
+    QVERIFY(lignes[6].startsWith(QStringLiteral("- Linux avec un bureau X11 ou Wayland")));
+    for (const QString& ligne : lignes) {
+      QVERIFY2(!ligne.contains(QStringLiteral("Windows")) && !ligne.contains(QStringLiteral("486")),
+               qPrintable(ligne));
+    }
     EffaceJournalBoites();
     RepondAuxBoites({Reponse::Oui});
     AfficheConfigurationMaterielle();

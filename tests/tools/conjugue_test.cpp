@@ -5,12 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "liste_verbes.h"
@@ -32,15 +37,47 @@ std::string Lit(const std::string& chemin) {
   return texte.str();
 }
 
-// Runs the tool with `arguments` (no shell in between) and `entree` on its standard input.
-Execution Lance(const std::vector<std::string>& arguments, const std::string& entree = "") {
+// What the tool's standard streams are plugged into.
+enum class Flux {
+  Fichier,          // a file: the given input, or the output read back
+  Tube,             // input: a pipe fed by another process
+  DevFull,          // /dev/full: every write fails for want of space
+  Ferme,            // no descriptor at all
+  TubeSansLecteur,  // a pipe whose reader is gone, SIGPIPE ignored: writes fail with EPIPE
+  Dossier,          // a folder: every read fails
+};
+
+struct Branchement {
+  Flux sortie = Flux::Fichier;
+  Flux entree = Flux::Fichier;
+  // Flux::Tube: the empty lines the pipe brings before the given input.
+  std::uint64_t lignesVidesDevant = 0;
+};
+
+// Writes `nombre` line feeds, then `texte`, on `fd`.
+void EcritTube(int fd, std::uint64_t nombre, const std::string& texte) {
+  const std::string bloc(1 << 20, '\n');
+  while (nombre > 0) {
+    const std::size_t taille =
+        static_cast<std::size_t>(std::min<std::uint64_t>(nombre, bloc.size()));
+    const ssize_t ecrits = write(fd, bloc.data(), taille);
+    if (ecrits <= 0) return;
+    nombre -= static_cast<std::uint64_t>(ecrits);
+  }
+  if (!texte.empty()) (void)!write(fd, texte.data(), texte.size());
+}
+
+// Runs the tool with `arguments` (no shell in between), `entree` on its standard input, and its
+// standard streams plugged as `branchement` says. The tool runs in the C locale.
+Execution Lance(const std::vector<std::string>& arguments, const std::string& entree = "",
+                const Branchement& branchement = {}) {
   static int compteur = 0;
   const std::string base = testing::TempDir() + "conjugue_" + std::to_string(getpid()) + "_" +
                            std::to_string(++compteur);
   const std::string cheminEntree = base + ".in";
   const std::string cheminSortie = base + ".out";
   const std::string cheminErreurs = base + ".err";
-  std::ofstream(cheminEntree, std::ios::binary) << entree;
+  if (branchement.entree == Flux::Fichier) std::ofstream(cheminEntree, std::ios::binary) << entree;
 
   std::vector<char*> argv;
   std::string programme = TEMPORA_CONJUGUE;
@@ -49,30 +86,93 @@ Execution Lance(const std::vector<std::string>& arguments, const std::string& en
   for (std::string& argument : copies) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
+  // Every descriptor opened here closes at exec; their copies on 0, 1 and 2 stay.
+  int tubeEntree[2] = {-1, -1};
+  int tubeSortie[2] = {-1, -1};
+  if (branchement.entree == Flux::Tube && pipe2(tubeEntree, O_CLOEXEC) != 0) return {};
+  if (branchement.sortie == Flux::TubeSansLecteur) {
+    if (pipe2(tubeSortie, O_CLOEXEC) != 0) return {};
+    close(tubeSortie[0]);  // the reader leaves before the tool starts
+  }
+  pid_t producteur = -1;
+  if (branchement.entree == Flux::Tube) {
+    producteur = fork();
+    if (producteur == 0) {
+      close(tubeEntree[0]);  // the tool's end: a tool that stops early stops this writer too
+      EcritTube(tubeEntree[1], branchement.lignesVidesDevant, entree);
+      _exit(0);
+    }
+  }
+  // The descriptor of one standard stream, -1 to leave it closed.
+  const auto ouvre = [&](Flux flux, const std::string& fichier, int mode) {
+    switch (flux) {
+      case Flux::Fichier:
+        return open(fichier.c_str(), mode | O_CLOEXEC | (mode == O_RDONLY ? 0 : O_CREAT | O_TRUNC),
+                    0600);
+      case Flux::Tube:
+        return tubeEntree[0];
+      case Flux::DevFull:
+        return open("/dev/full", mode | O_CLOEXEC);
+      case Flux::TubeSansLecteur:
+        return tubeSortie[1];
+      case Flux::Dossier:
+        return open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      case Flux::Ferme:
+        break;
+    }
+    return -1;
+  };
+
   Execution execution;
   const pid_t enfant = fork();
   if (enfant == 0) {
-    const int in = open(cheminEntree.c_str(), O_RDONLY);
-    const int out = open(cheminSortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(cheminErreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || err < 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
+    const int in = ouvre(branchement.entree, cheminEntree, O_RDONLY);
+    const int out = ouvre(branchement.sortie, cheminSortie, O_WRONLY);
+    const int err = open(cheminErreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if ((in < 0 && branchement.entree != Flux::Ferme) ||
+        (out < 0 && branchement.sortie != Flux::Ferme) || err < 0) {
+      _exit(126);
+    }
+    for (const auto& [source, cible] : {std::pair{in, 0}, std::pair{out, 1}, std::pair{err, 2}}) {
+      if (source < 0) {
+        close(cible);
+      } else {
+        dup2(source, cible);
+      }
+    }
+    if (branchement.sortie == Flux::TubeSansLecteur) signal(SIGPIPE, SIG_IGN);
+    setenv("LC_ALL", "C", 1);
     execv(argv[0], argv.data());
     _exit(127);
+  }
+  for (int fd : {tubeEntree[0], tubeEntree[1], tubeSortie[1]}) {
+    if (fd >= 0) close(fd);
   }
   int etat = 0;
   if (enfant > 0 && waitpid(enfant, &etat, 0) == enfant) {
     // A crash shows as a signal, never as an exit status.
     execution.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : 1000 + WTERMSIG(etat);
   }
+  if (producteur > 0) waitpid(producteur, nullptr, 0);
   execution.sortie = Lit(cheminSortie);
   execution.erreurs = Lit(cheminErreurs);
   std::remove(cheminEntree.c_str());
   std::remove(cheminSortie.c_str());
   std::remove(cheminErreurs.c_str());
   return execution;
+}
+
+// The verbs named by the "Verbe" header lines of an output, in order.
+std::vector<std::string> VerbesEntete(const std::string& sortie) {
+  std::vector<std::string> verbes;
+  std::istringstream lignes(sortie);
+  const std::string debut = "Verbe \"";
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    if (ligne.rfind(debut, 0) == 0 && ligne.size() > debut.size() && ligne.back() == '"') {
+      verbes.push_back(ligne.substr(debut.size(), ligne.size() - debut.size() - 1));
+    }
+  }
+  return verbes;
 }
 
 TEST(Conjugue, AimerEnteteEtDixSeptTemps) {
@@ -242,6 +342,110 @@ TEST(Conjugue, LigneDemesureeSignaleeEtLaSuiteConjuguee) {
   EXPECT_EQ(e.sortie.find("Verbe \"aimer\""), 0u);
 }
 
+// How standard input is cut into lines.
+struct CasLignes {
+  const char* nom;
+  std::string entree;
+  std::vector<std::string> verbes;  // the verbs conjugated, in order
+  std::string erreurs;
+};
+
+class LignesTest : public testing::TestWithParam<CasLignes> {};
+
+TEST_P(LignesTest, VerbesEtMessages) {
+  const CasLignes& cas = GetParam();
+  const Execution e = Lance({"--temps", "0"}, cas.entree);
+  EXPECT_EQ(e.statut, cas.erreurs.empty() ? 0 : 1);
+  EXPECT_EQ(VerbesEntete(e.sortie), cas.verbes);
+  EXPECT_EQ(e.erreurs, cas.erreurs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntreeStandard, LignesTest,
+    testing::Values(
+        CasLignes{"fins_lf", "aimer\nfinir\n", {"aimer", "finir"}, ""},
+        CasLignes{"fins_cr_lf", "aimer\r\nfinir\r\n", {"aimer", "finir"}, ""},
+        CasLignes{"fins_cr_seules", "aimer\rfinir\r", {"aimer", "finir"}, ""},
+        CasLignes{"fins_melangees", "aimer\r\nfinir\rsortir\n", {"aimer", "finir", "sortir"}, ""},
+        CasLignes{"derniere_sans_fin", "aimer\nfinir", {"aimer", "finir"}, ""},
+        CasLignes{"numeros_apres_cr",
+                  "aimer\r\r\n\xff\n",
+                  {"aimer"},
+                  "tempora-conjugue : ligne 3 : le texte n'est pas en UTF-8.\n"},
+        CasLignes{"bom_utf8",
+                  "\xEF\xBB\xBF"
+                  "aimer\nfinir\n",
+                  {"aimer", "finir"},
+                  ""},
+        CasLignes{"bom_puis_ligne_vide", "\xEF\xBB\xBF\naimer\n", {"aimer"}, ""},
+        CasLignes{"bom_ailleurs_garde",
+                  "aimer\n\xEF\xBB\xBF"
+                  "finir\n",
+                  {"aimer"},
+                  "VERBE INCONNU ! \"\xEF\xBB\xBF"
+                  "finir\"\n"}),
+    [](const testing::TestParamInfo<CasLignes>& info) { return std::string(info.param.nom); });
+
+// The line numbers in messages go past 2^31 lines.
+TEST(Conjugue, NumerosDeLigneSur64Bits) {
+  Branchement tube;
+  tube.entree = Flux::Tube;
+  tube.lignesVidesDevant = std::uint64_t{1} << 31;
+  const Execution e = Lance({"--temps", "0"}, "\xff\naimer\n", tube);
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.erreurs, "tempora-conjugue : ligne 2147483649 : le texte n'est pas en UTF-8.\n");
+  EXPECT_EQ(VerbesEntete(e.sortie), (std::vector<std::string>{"aimer"}));
+}
+
+// A standard stream that fails: one clear message on standard error, status 3, and nothing more
+// is done after the first failed write.
+struct CasFlux {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string entree;
+  Branchement branchement;
+  std::string erreurs;
+};
+
+class FluxTest : public testing::TestWithParam<CasFlux> {};
+
+TEST_P(FluxTest, MessageEtStatut3) {
+  const CasFlux& cas = GetParam();
+  const Execution e = Lance(cas.arguments, cas.entree, cas.branchement);
+  EXPECT_EQ(e.statut, 3);
+  EXPECT_EQ(e.erreurs, cas.erreurs);
+}
+
+std::string EcritureImpossible(int erreur) {
+  return "tempora-conjugue : écriture impossible sur la sortie standard (" +
+         std::string(std::strerror(erreur)) + ").\n";
+}
+
+std::string LectureImpossible(int erreur) {
+  return "tempora-conjugue : lecture impossible sur l'entrée standard (" +
+         std::string(std::strerror(erreur)) + ").\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pannes, FluxTest,
+    testing::Values(
+        CasFlux{"verbe_disque_plein", {"aimer"}, "", {Flux::DevFull}, EcritureImpossible(ENOSPC)},
+        CasFlux{"tous_disque_plein", {"--tous"}, "", {Flux::DevFull}, EcritureImpossible(ENOSPC)},
+        CasFlux{"aide_disque_plein", {"--aide"}, "", {Flux::DevFull}, EcritureImpossible(ENOSPC)},
+        // The unknown verb after the failed write is not looked at.
+        CasFlux{"entree_disque_plein",
+                {"--temps", "0"},
+                "aimer\nxyz\n",
+                {Flux::DevFull},
+                EcritureImpossible(ENOSPC)},
+        CasFlux{"sortie_fermee", {"aimer"}, "", {Flux::Ferme}, EcritureImpossible(EBADF)},
+        CasFlux{
+            "lecteur_parti", {"--tous"}, "", {Flux::TubeSansLecteur}, EcritureImpossible(EPIPE)},
+        CasFlux{
+            "entree_illisible", {}, "", {Flux::Fichier, Flux::Dossier}, LectureImpossible(EISDIR)},
+        CasFlux{"entree_fermee", {}, "", {Flux::Fichier, Flux::Ferme}, LectureImpossible(EBADF)}),
+    [](const testing::TestParamInfo<CasFlux>& info) { return std::string(info.param.nom); });
+
 TEST(Conjugue, Aide) {
   const Execution e = Lance({"--aide"});
   EXPECT_EQ(e.statut, 0);
@@ -249,19 +453,6 @@ TEST(Conjugue, Aide) {
 }
 
 // ---- The dictionary check ----------------------------------------------------
-
-// The verbs named by the "Verbe" header lines of an output, in order.
-std::vector<std::string> VerbesEntete(const std::string& sortie) {
-  std::vector<std::string> verbes;
-  std::istringstream lignes(sortie);
-  const std::string debut = "Verbe \"";
-  for (std::string ligne; std::getline(lignes, ligne);) {
-    if (ligne.rfind(debut, 0) == 0 && ligne.size() > debut.size() && ligne.back() == '"') {
-      verbes.push_back(ligne.substr(debut.size(), ligne.size() - debut.size() - 1));
-    }
-  }
-  return verbes;
-}
 
 struct CasInconnu {
   const char* nom;
@@ -325,14 +516,15 @@ TEST(Conjugue, UnVerbeANoteDonneSaNoteAuLieuDesTemps) {
   }
 }
 
-TEST(Conjugue, UneEntreeSansModeleLeDit) {
+// A verb that no model takes is refused like an unknown one: its reason on standard error, the
+// other verbs still conjugated.
+TEST(Conjugue, UneEntreeSansModeleLeDitSurLaSortieDErreur) {
   const Execution e = Lance({"embatre", "aimer"});
   EXPECT_EQ(e.statut, 1);
-  EXPECT_EQ(e.erreurs, "");
-  EXPECT_EQ(VerbesEntete(e.sortie), (std::vector<std::string>{"embatre", "aimer"}));
-  EXPECT_EQ(e.sortie.rfind(
-                "Verbe \"embatre\"\nAucun modèle de conjugaison ne s'applique à ce verbe.\n\n", 0),
-            0u);
+  EXPECT_EQ(e.erreurs,
+            "tempora-conjugue : argument 1 : \"embatre\" : Aucun modèle de conjugaison ne "
+            "s'applique à ce verbe.\n");
+  EXPECT_EQ(VerbesEntete(e.sortie), (std::vector<std::string>{"aimer"}));
 }
 
 TEST(Conjugue, TousNePrendPasDeVerbe) {

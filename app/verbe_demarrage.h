@@ -1,0 +1,34 @@
+// The verb given on the command line: shown once the usual opening has reached the open book.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace tempora::affichage {
+class F_CONJUG;
+}
+
+namespace tempora::app {
+
+// Waits for the first idle page of `fenetre` (open book, verb field shown, pages at rest), then
+// types `verbe` into the verb field and validates it, as a pupil would: a known verb is shown at
+// the présent de l'indicatif, an unknown one gets the usual "VERBE INCONNU !" message. Acts once,
+// then deletes itself.
+class VerbeAuDemarrage : public QObject {
+  Q_OBJECT
+
+ public:
+  VerbeAuDemarrage(affichage::F_CONJUG& fenetre, const QString& verbe);
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  void EssaieDeValider();
+
+  QPointer<affichage::F_CONJUG> m_fenetre;
+  QString m_verbe;
+};
+
+}  // namespace tempora::app
