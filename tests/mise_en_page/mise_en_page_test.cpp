@@ -54,8 +54,8 @@ TEST(MiseEnPage, UnTempsInexistantSelonLeSupport) {
 TEST(MiseEnPage, ColonnesDesVerbesPronominauxEtReciproques) {
   EXPECT_EQ(Page("s'entraider", Temps::PresentSubjonctif).ecran.Lignes(),
             (Lignes{"            /", "            /", "            /",
-                    "que  nous  nous nous entraidions", "que  vous  vous vous entraidiez",
-                    "qu'  ils   s'   entraident"}));
+                    "que  nous  nous  entraidions", "que  vous  vous  entraidiez",
+                    "qu'  ils   s'    entraident"}));
   EXPECT_EQ(Page("se lever", Temps::PasseCompose).ecran.Lignes()[3],
             "nous  nous  sommes    levés");
   EXPECT_EQ(Page("s'entraider", Temps::PresentImperatif).ecran.Lignes(),
