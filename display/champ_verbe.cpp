@@ -1,7 +1,10 @@
 // The verb field's key filter: the order of the two tests is the behaviour.
 #include "champ_verbe.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 
 namespace tempora::affichage {
 namespace {
@@ -46,7 +49,39 @@ int CodeFrappe(const QKeyEvent& touche) {
 }
 
 ChampVerbe::ChampVerbe(QWidget* parent) : QLineEdit(parent) {
-  setAcceptDrops(false);
+  setAcceptDrops(true);
+  // The context menu's "Coller" would be one more way around the rule.
+  setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+bool ChampVerbe::Ferme() const {
+  return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+QString ChampVerbe::Admis(const QString& texte, qsizetype longueur, bool& refus) {
+  QString admis;
+  for (const QChar c : texte) {
+    const int code = c.unicode() <= 0xFF ? c.unicode() : 256;
+    if (code >= kBlanc && CaractereAccepte(code, static_cast<int>(longueur + admis.size()))) {
+      admis += c;
+    } else {
+      refus = true;
+    }
+  }
+  return admis;
+}
+
+void ChampVerbe::Refuse() {
+  emit CaractereRefuse();
+  emit SaisieTraitee();
+}
+
+void ChampVerbe::InsereFiltre(const QString& texte) {
+  if (Ferme() || isReadOnly()) return;
+  bool refus = false;
+  const QString admis = Admis(texte, text().size() - selectedText().size(), refus);
+  if (!admis.isEmpty()) insert(admis);
+  if (refus) Refuse();
 }
 
 bool ChampVerbe::event(QEvent* evenement) {
@@ -63,8 +98,13 @@ void ChampVerbe::keyPressEvent(QKeyEvent* touche) {
   // Hidden while a verb is shown, the field may keep the focus: its text is the verb every tense
   // change conjugates, so nothing typed then may reach it. The key stops here: the window has
   // already seen it (the arrow keys) and must not take it a second time.
-  if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+  if (Ferme()) {
     touche->accept();
+    return;
+  }
+  if (touche->matches(QKeySequence::Paste)) {
+    touche->accept();
+    InsereFiltre(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     return;
   }
   const int code = CodeFrappe(*touche);
@@ -76,13 +116,77 @@ void ChampVerbe::keyPressEvent(QKeyEvent* touche) {
   // Enter may have hidden the field: the rule still judges the key, as typed.
   if (!CaractereAccepte(code, static_cast<int>(text().size()))) {
     touche->accept();
-    emit CaractereRefuse();
-    emit SaisieTraitee();
+    Refuse();
   } else if (code != kEntree) {
     QLineEdit::keyPressEvent(touche);
   } else {
     touche->accept();
   }
+}
+
+void ChampVerbe::inputMethodEvent(QInputMethodEvent* evenement) {
+  if (Ferme()) {
+    evenement->accept();
+    return;
+  }
+  if (evenement->commitString().isEmpty()) {
+    QLineEdit::inputMethodEvent(evenement);
+    return;
+  }
+  bool refus = false;
+  const qsizetype longueur = text().size() - selectedText().size() - evenement->replacementLength();
+  QInputMethodEvent filtre(evenement->preeditString(), evenement->attributes());
+  filtre.setCommitString(Admis(evenement->commitString(), longueur, refus),
+                         evenement->replacementStart(), evenement->replacementLength());
+  QLineEdit::inputMethodEvent(&filtre);
+  evenement->accept();
+  if (refus) Refuse();
+}
+
+void ChampVerbe::mouseReleaseEvent(QMouseEvent* evenement) {
+  // The X11 selection, pasted by the middle button, goes through the rule too.
+  if (evenement->button() == Qt::MiddleButton) {
+    evenement->accept();
+    QClipboard* pressePapiers = QGuiApplication::clipboard();
+    if (pressePapiers->supportsSelection()) {
+      deselect();
+      InsereFiltre(pressePapiers->text(QClipboard::Selection));
+    }
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(evenement);
+}
+
+void ChampVerbe::dragEnterEvent(QDragEnterEvent* evenement) {
+  if (Ferme() || !evenement->mimeData()->hasText()) {
+    evenement->ignore();
+    return;
+  }
+  QLineEdit::dragEnterEvent(evenement);
+}
+
+void ChampVerbe::dragMoveEvent(QDragMoveEvent* evenement) {
+  if (Ferme() || !evenement->mimeData()->hasText()) {
+    evenement->ignore();
+    return;
+  }
+  QLineEdit::dragMoveEvent(evenement);
+}
+
+void ChampVerbe::dropEvent(QDropEvent* evenement) {
+  if (Ferme() || !evenement->mimeData()->hasText()) {
+    evenement->ignore();
+    return;
+  }
+  // A copy at the place of the drop, whatever the source proposed: text dragged out of the
+  // field itself is not removed from it.
+  evenement->setDropAction(Qt::CopyAction);
+  evenement->accept();
+  deselect();
+  setCursorPosition(cursorPositionAt(evenement->position().toPoint()));
+  const QString texte = evenement->mimeData()->text();
+  setFocus(Qt::OtherFocusReason);
+  InsereFiltre(texte);
 }
 
 }  // namespace tempora::affichage

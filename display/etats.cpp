@@ -35,6 +35,12 @@ constexpr std::array<std::pair<const char16_t*, int>, 3> kConsignes = {{
 }};
 constexpr int kTailleConsignes = 13;
 
+// What the page says under the header once a conjugation has not fitted it: one line, in the
+// largest size from kTailleConseil down that fits the page's width.
+constexpr char16_t kConseilTropLarge[] = u"Réduire la taille ou changer de police (Options).";
+constexpr int kTailleConseil = 10;
+constexpr int kTailleConseilMin = 6;
+
 }  // namespace
 
 void F_CONJUG::DessineLivre(EtatLivre etat) {
@@ -200,6 +206,18 @@ void F_CONJUG::SignaleTropLarge() {
                                 "actuelle!"),
                  false, this);
   PreparePage();
+  const QString conseil = QString::fromUtf16(kConseilTropLarge);
+  int taille = kTailleConseil;
+  QFont police = PolicePage(I_CONJUG->Police(), taille);
+  police.setItalic(true);
+  while (taille > kTailleConseilMin &&
+         QFontMetrics(police).horizontalAdvance(conseil) > I_CONJUG->width() - 2) {
+    police = PolicePage(police, --taille);
+  }
+  I_CONJUG->FixeItalique(true);
+  I_CONJUG->EcritTexte(conseil, kCentre, 0, taille, QColor(kNoir));
+  I_CONJUG->FixeItalique(false);
+  I_CONJUG->show();
 }
 
 void F_CONJUG::Demarrage() {

@@ -148,6 +148,8 @@ void F_CONJUG::CreeControles() {
   I_CONJUG = new PageEcran(Picture1);
   I_CONJUG->setObjectName(QStringLiteral("I_CONJUG"));
   I_CONJUG->setGeometry(kPageConjug);
+  // A conjugation may take the whole right-hand page when its lines need it.
+  I_CONJUG->FixeLimites(kPageDroite.left(), kPageDroite.width());
   I_CONJUG->setMouseTracking(true);
   I_CONJUG->FixePolice(QFont(ReglagesCourants().PoliceChoisie, ReglagesCourants().TaillePolice));
   I_CONJUG->hide();
@@ -245,6 +247,13 @@ void F_CONJUG::CreeMenus() {
   M_Retour = barre->addAction(QStringLiteral(" &Quitter l'exercice"), this,
                               &F_CONJUG::RetourExerciceDemande);
   M_Retour->setVisible(false);
+
+  // A menu closed with Esc leaves the keyboard to the menu bar, where typed letters open the
+  // menus ("aimer" then Enter would open "Aide rapide"): the keyboard goes back to the page.
+  for (QAction* entree : barre->actions()) {
+    if (QMenu* menu = entree->menu())
+      connect(menu, &QMenu::aboutToHide, this, &F_CONJUG::RendLeClavier, Qt::QueuedConnection);
+  }
 
   // Menus stay closed until the book has opened.
   M_Fichier->menuAction()->setEnabled(false);
@@ -351,12 +360,21 @@ bool F_CONJUG::eventFilter(QObject* objet, QEvent* evenement) {
   if (widget == nullptr || widget->window() != this) return false;
   switch (evenement->type()) {
     case QEvent::KeyPress: {
-      // Only at the key's first delivery, never consumed: to the focus widget,
-      // or, when the application has none (window not active, e.g. no window
-      // manager), to the window or its own focus widget, which still get keys.
+      // Only at the key's first delivery: to the focus widget, or, when the
+      // application has none (window not active, e.g. no window manager), to
+      // the window or its own focus widget, which still get keys.
       QWidget* focus = QApplication::focusWidget();
       if (widget == focus || (focus == nullptr && (widget == this || widget == focusWidget()))) {
-        ToucheFleche(static_cast<QKeyEvent*>(evenement)->key());
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        // "Cliquez ici !" is the window's default button: Enter presses it
+        // while it is shown. (Qt's default-button flag acts only in a dialog.)
+        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && Ouvrir->isVisible() &&
+            Ouvrir->isEnabled()) {
+          Ouvrir->click();
+          return true;
+        }
+        // The arrow keys are never consumed.
+        ToucheFleche(touche);
       }
       break;
     }
@@ -394,6 +412,17 @@ void F_CONJUG::SourisSurLivre() {
 void F_CONJUG::OuvreMenuComplet(const QPoint& global) {
   if (Bt_Efface->isHidden()) return;
   MnuComplet->popup(global);
+}
+
+void F_CONJUG::RendLeClavier() {
+  // Queued: Qt gives the menu bar the keyboard after the menu has hidden. A submenu closed with
+  // Esc leaves its parent menu open, which keeps the keyboard.
+  if (QApplication::activePopupWidget() != nullptr || focusWidget() != menuBar()) return;
+  if (Texte1->isVisible()) {
+    Texte1->setFocus(Qt::OtherFocusReason);
+  } else {
+    setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void F_CONJUG::ActiveMenusTemps(bool actifs) {

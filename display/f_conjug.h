@@ -189,6 +189,9 @@ class F_CONJUG : public QMainWindow {
   void OuvreMenuComplet(const QPoint& global);
   void SourisSurLivre();
   void MontreInfoBulle(QObject* controle);
+  // After a menu has closed: the keyboard back from the menu bar to the verb
+  // field on the idle page, to the window otherwise.
+  void RendLeClavier();
   void ActiveMenusTemps(bool actifs);
   void ActiveImpression(bool active);
 

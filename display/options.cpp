@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
+#include <QRawFont>
 #include <algorithm>
 
 #include "attente.h"
@@ -18,14 +19,31 @@ namespace tempora::affichage {
 
 namespace {
 constexpr std::array<const char*, 3> kCouleurs = {"Neutre", "Couleur 1", "Couleur 2"};
-}
+// The letters a font must have to write French. Symbol and dingbat fonts, which say they cover
+// Latin because they map its code points to their own signs, lack "œ".
+constexpr std::array<char32_t, 4> kLettresFrancaises = {U'é', U'è', U'ç', U'œ'};
+}  // namespace
 
 QString NomDeFamille(const QString& famille) { return famille.section(QStringLiteral(" ["), 0, 0); }
+
+bool EcritLeFrancais(const QString& famille) {
+  const QFont police(famille);
+  // The family the system really draws ("Arial" may be drawn by its metric twin).
+  const QString reelle = QFontInfo(police).family();
+  if (!QFontDatabase::writingSystems(reelle).contains(QFontDatabase::Latin)) return false;
+  // The font's own glyphs, without the fallback fonts that would draw a missing letter.
+  const QRawFont brute = QRawFont::fromFont(police, QFontDatabase::Latin);
+  if (!brute.isValid()) return false;
+  for (const char32_t lettre : kLettresFrancaises) {
+    if (!brute.supportsCharacter(lettre)) return false;
+  }
+  return true;
+}
 
 std::vector<QString> PolicesProposees() {
   std::vector<QString> polices;
   for (const QString& famille : QFontDatabase::families()) {
-    if (QFontDatabase::isPrivateFamily(famille)) continue;
+    if (QFontDatabase::isPrivateFamily(famille) || !EcritLeFrancais(famille)) continue;
     // A family that several foundries supply comes once per foundry ("C059 [urw]", "C059
     // [UKWN]"): it is offered once.
     const QString nom = NomDeFamille(famille);

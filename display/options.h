@@ -51,8 +51,13 @@ class MenuOptions : public QObject {
 };
 
 // The screen's font families offered by the font menu, in the font list's order, each once (at
-// most 25).
+// most 25): those that write French.
 std::vector<QString> PolicesProposees();
+
+// True when the font that the system draws for `famille` writes French: the Latin writing system,
+// with its own "é", "è", "ç" and "œ" (symbol fonts, which turn the page into Greek letters or
+// signs, do not).
+bool EcritLeFrancais(const QString& famille);
 
 // A font family as the menu and the settings name it: without the foundry that the font list
 // adds when several supply the family ("C059 [urw]" is "C059").

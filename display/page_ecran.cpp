@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "commun.h"
 #include "geometrie.h"
 
 namespace tempora::affichage {
@@ -24,19 +25,25 @@ static_assert(kPoidsBlanc + [] {
 
 }  // namespace
 
-int LargeurMoyenneCaractere(const QFont& police) {
+double LargeurMoyenneCaractere(const QFont& police) {
   const QFontMetricsF mesure(police);
   double somme = kPoidsBlanc * mesure.horizontalAdvance(QLatin1Char(' '));
   for (std::size_t k = 0; k < kPoidsLettres.size(); ++k) {
     somme += kPoidsLettres[k] * mesure.horizontalAdvance(QLatin1Char(static_cast<char>('a' + k)));
   }
-  return std::max(1, static_cast<int>(std::lround(somme / 1000.0)));
+  return std::max(1.0, somme / 1000.0);
 }
 
-PageEcran::PageEcran(QWidget* parent)
-    : QWidget(parent), m_police(QStringLiteral("Arial"), 13), m_couleur(QColor(kRougeFonce)) {
+QFont PolicePage(QFont police, double points) {
+  // One point is 20 twips.
+  police.setPixelSize(std::max(1, qRound(points * 20 / kTwipsParPixel)));
+  return police;
+}
+
+PageEcran::PageEcran(QWidget* parent) : QWidget(parent), m_couleur(QColor(kRougeFonce)) {
   // Transparent: the book under the page shows through, as if printed on it.
   setAttribute(Qt::WA_TranslucentBackground);
+  FixePolice(QFont(QStringLiteral("Arial"), 13));
   Efface();
 }
 
@@ -52,16 +59,21 @@ void PageEcran::Ecrit(std::string_view texte) {
   if (!ligne.empty() && m_x == m_finMorceau) {
     ligne.back().texte += morceau;
   } else {
-    ligne.push_back({m_x, morceau});
+    ligne.push_back({qRound(m_x), morceau});
   }
-  m_x += QFontMetrics(m_police).horizontalAdvance(morceau);
+  // The position is where the piece, drawn whole from its place, ends.
+  m_x = ligne.back().x + LargeurTexte(ligne.back().texte);
   m_finMorceau = m_x;
+  if (m_x > m_plusLongue) {
+    m_plusLongue = m_x;
+    Ajuste();
+  }
   update();
 }
 
 void PageEcran::Tab(int colonne) {
   m_finMorceau = -1;
-  const int cible = (colonne - 1) * LargeurColonne();
+  const double cible = (colonne - 1) * m_colonne;
   if (m_x > cible) {
     LigneCourante();
     ++m_ligne;
@@ -79,17 +91,51 @@ void PageEcran::FinLigne() {
 
 void PageEcran::LigneVide() { FinLigne(); }
 
+int PageEcran::PositionHorizontale() const {
+  const double position = Deborde() ? std::max(m_x, m_plusLongue) : m_x;
+  return qRound(position * m_echelle);
+}
+
+int PageEcran::LargeurUtile() const { return m_limiteLargeur > 0 ? m_limiteLargeur : width(); }
+
+void PageEcran::FixeLimites(int gauche, int largeur) {
+  m_limiteGauche = gauche;
+  m_limiteLargeur = largeur;
+}
+
+bool PageEcran::Deborde() const {
+  const double echelle = m_limiteLargeur > 0 ? kEchelleMinimale : 1.0;
+  return m_plusLongue * echelle > LargeurUtile() - 1;
+}
+
+void PageEcran::Ajuste() {
+  if (m_limiteLargeur <= 0 || m_plusLongue <= width() - 1) return;
+  const int droite = m_limiteGauche + m_limiteLargeur;
+  const int largeur = static_cast<int>(std::ceil(m_plusLongue)) + 1;
+  if (largeur <= m_limiteLargeur) {
+    const int gauche = std::clamp(droite - largeur, m_limiteGauche, x());
+    setGeometry(gauche, y(), largeur, height());
+    return;
+  }
+  setGeometry(m_limiteGauche, y(), m_limiteLargeur, height());
+  m_echelle = std::max(kEchelleMinimale, (m_limiteLargeur - 1) / m_plusLongue);
+}
+
 void PageEcran::Efface() {
   m_lignes.clear();
   m_textes.clear();
   m_ligne = 0;
   m_x = 0;
   m_finMorceau = -1;
+  m_plusLongue = 0;
+  m_echelle = 1;
   update();
 }
 
 void PageEcran::FixePolice(const QFont& police) {
   m_police = police;
+  m_dessin = police.pointSizeF() > 0 ? PolicePage(police, police.pointSizeF()) : police;
+  m_colonne = LargeurMoyenneCaractere(m_dessin);
   update();
 }
 
@@ -103,9 +149,11 @@ void PageEcran::EcritTexte(const QString& texte, int x, int y, int taille, const
   update();
 }
 
-int PageEcran::LargeurColonne() const { return LargeurMoyenneCaractere(m_police); }
+int PageEcran::HauteurLigne() const { return QFontMetrics(m_dessin).height(); }
 
-int PageEcran::HauteurLigne() const { return QFontMetrics(m_police).height(); }
+double PageEcran::LargeurTexte(const QString& texte) const {
+  return QFontMetricsF(m_dessin).horizontalAdvance(texte);
+}
 
 QString PageEcran::TexteLigne(std::size_t ligne) const {
   QStringList morceaux;
@@ -120,8 +168,7 @@ void PageEcran::paintEvent(QPaintEvent*) {
   peintre.setRenderHint(QPainter::TextAntialiasing);
 
   for (const TexteLibre& libre : m_textes) {
-    QFont police = m_police;
-    police.setPointSize(libre.taille);
+    QFont police = PolicePage(m_dessin, libre.taille);
     police.setItalic(libre.italique);
     const QFontMetrics mesure(police);
     const int x =
@@ -133,9 +180,11 @@ void PageEcran::paintEvent(QPaintEvent*) {
     peintre.restore();
   }
 
-  peintre.setFont(m_police);
+  peintre.save();
+  peintre.setFont(m_dessin);
   peintre.setPen(m_couleur);
-  const QFontMetrics mesure(m_police);
+  if (m_echelle < 1) peintre.scale(m_echelle, 1);
+  const QFontMetrics mesure(m_dessin);
   int haut = 0;
   for (const Ligne& ligne : m_lignes) {
     for (const Morceau& morceau : ligne) {
@@ -143,6 +192,7 @@ void PageEcran::paintEvent(QPaintEvent*) {
     }
     haut += mesure.height();
   }
+  peintre.restore();
 }
 
 }  // namespace tempora::affichage

@@ -11,12 +11,22 @@
 
 namespace tempora::affichage {
 
-// Width of an average character of `police`, in pixels: the letters and the
-// blank weighted by their frequency in text, the classic measure of a font's
-// average width. (The average that the font files of metric-compatible free
-// fonts carry is taken over every glyph; it is a quarter wider than that of
-// the fonts they stand in for, and ordinary verbs would no longer fit.)
-int LargeurMoyenneCaractere(const QFont& police);
+// Width of an average character of `police`, in pixels and unrounded: the letters
+// and the blank weighted by their frequency in text, the classic measure of a
+// font's average width. (The average that the font files of metric-compatible
+// free fonts carry is taken over every glyph; it is a quarter wider than that of
+// the fonts they stand in for, and ordinary verbs would no longer fit.) It is
+// not rounded to whole pixels either: for Arial 13 it is 7.5 pixels, and a
+// column of 8 put the participle of "ils se sont lamentés" 11 pixels too far
+// right.
+double LargeurMoyenneCaractere(const QFont& police);
+
+// The page font for a size in points, drawn at the size those points have on
+// the reference screen of the book (96 dots per inch: 15 twips to the pixel),
+// whatever the screen's own DPI: the book and its pages are measured in pixels,
+// so the text must be too. Arial 13 is drawn at 17 pixels to the em everywhere
+// (22 on a 120 dpi screen that Qt does not scale).
+QFont PolicePage(QFont police, double points);
 
 // Lines written by the engine are kept as pieces placed at pixel offsets, so
 // that the page can be painted again at any time and read back by tests.
@@ -48,40 +58,79 @@ class PageEcran : public QWidget, public SurfacePage {
   void Tab(int colonne) override;
   void FinLigne() override;
   void LigneVide() override;
-  int PositionHorizontale() const override { return m_x; }
-  int LargeurUtile() const override { return width(); }
+  // Where the page would draw the current position. When a line already
+  // written cannot fit at all (see FixeLimites), the end of the widest line
+  // is reported instead, so that the engine's check, which reads the position
+  // after the last line only, sees any line that does not fit.
+  int PositionHorizontale() const override;
+  // The width of the limits when they are set, else the page's own width.
+  int LargeurUtile() const override;
+
+  // The horizontal span, in the parent's coordinates, that the page may take
+  // (the right-hand page of the book). The window places the page for each
+  // conjugation where the engine puts it: 215 to 275 of the 315 pixels of the
+  // right-hand page, which leaves no room for the compound lines of many
+  // pronominal verbs ("ils se sont lamentés" needs 234 pixels where "se
+  // lamenter" gets 233). A line longer than that place makes the page wider,
+  // first to the right, then to the left, up to these limits. A line longer
+  // than the limits (at Arial 13, only those of s'autosuggestionner in the
+  // compound subjunctive: "que nous nous fussions autosuggestionnés" is 326
+  // pixels wide even with single blanks) is drawn condensed, down to
+  // kEchelleMinimale of its width; only a line that would need more does not
+  // fit. Without limits (the default) the page keeps its geometry.
+  void FixeLimites(int gauche, int largeur);
+  static constexpr double kEchelleMinimale = 0.85;
+  // Horizontal scale of the engine's lines (1 unless condensed).
+  double Echelle() const { return m_echelle; }
+  // True when a line written since Efface cannot fit even condensed.
+  bool Deborde() const;
 
   // Clears everything written, back to column 1 of the first line.
   void Efface();
   // Font of the engine's lines (PoliceChoisie, TaillePolice) and their colour.
   void FixePolice(const QFont& police);
+  // The font as given, its size in points.
   const QFont& Police() const { return m_police; }
+  // The font the page draws and measures with: Police() sized in pixels by PolicePage.
+  const QFont& PoliceDessinee() const { return m_dessin; }
   void FixeCouleur(const QColor& couleur);
   void FixeItalique(bool italique) { m_italique = italique; }
-  // EcritTexte on this page, in the page font with the current italic state.
+  // EcritTexte on this page, in the page font with the current italic state;
+  // `taille` is in points.
   void EcritTexte(const QString& texte, int x, int y, int taille, const QColor& couleur);
 
-  int LargeurColonne() const;
+  double LargeurColonne() const { return m_colonne; }
   int HauteurLigne() const;
   // What the page holds. Trailing lines that were only ended stay as empty lines.
+  // Piece positions and widths are those of the font, before any condensing.
   const std::vector<Ligne>& Lignes() const { return m_lignes; }
   const std::vector<TexteLibre>& TextesLibres() const { return m_textes; }
   // One line as plain text, pieces joined by a Tab character (tests read it).
   QString TexteLigne(std::size_t ligne) const;
+  // Width of a piece's text in the page font.
+  double LargeurTexte(const QString& texte) const;
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;
 
  private:
   Ligne& LigneCourante();
+  // Widens, moves or condenses the page for its widest line (see FixeLimites).
+  void Ajuste();
 
   QFont m_police;
+  QFont m_dessin;
+  double m_colonne = 1;
   QColor m_couleur;
   bool m_italique = false;
   std::vector<Ligne> m_lignes;
   std::size_t m_ligne = 0;
-  int m_x = 0;
-  int m_finMorceau = -1;  // where the last piece of the current line ends
+  double m_x = 0;
+  double m_finMorceau = -1;  // where the last piece of the current line ends
+  double m_plusLongue = 0;   // end of the widest line written since Efface
+  double m_echelle = 1;
+  int m_limiteGauche = 0;
+  int m_limiteLargeur = 0;  // 0: no limits
   std::vector<TexteLibre> m_textes;
 };
 

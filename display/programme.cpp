@@ -67,6 +67,9 @@ void Programme::ChargeFenetre() {
 
   m_fenetre = std::make_unique<F_CONJUG>();
   F_CONJUG& fenetre = *m_fenetre;
+  // A font that does not write French (a symbol font saved before the font menu offered only
+  // those that do) would turn the page into signs: the page takes the default font.
+  if (!EcritLeFrancais(reglages.PoliceChoisie)) reglages.PoliceChoisie = Reglages{}.PoliceChoisie;
   fenetre.FixePolicePage(reglages.PoliceChoisie);
   fenetre.FixeTaillePage(reglages.TaillePolice);
   JoueSonDemarrage();

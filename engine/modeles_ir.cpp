@@ -173,7 +173,7 @@ void EtatConjugaison::ModeleDormir() {
   Auxiliaire = "avoir";
   Radical = Coupe(VerbeCourant, TempsAuParticipe(*this) ? 1 : 2);
   const std::string radicalSingulier(
-      SansDerniers(VerbeCourant, VerbeCourant == "bouillir" ? 5 : 3));
+      SansDerniers(VerbeCourant, FinitPar(VerbeCourant, "bouillir") ? 5 : 3));
   Participe = Coupe(VerbeCourant, 1);
   ParticipeEntete = Participe;
   RemplitTemps(*this, kDormir);

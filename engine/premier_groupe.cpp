@@ -76,8 +76,8 @@ constexpr std::array<int, 5> kTempsCedille = {0, 1, 2, 8, 14};
 constexpr std::array<std::string_view, 9> kVerbesEtre = {
     "arriver", "douer", "entrer", "passer", "rentrer", "rester", "retomber", "retourner", "tomber"};
 
-constexpr std::array<std::string_view, 10> kFinsConsonneSimple = {
-    "écer", "éder", "éler", "émer", "éner", "éper", "érer", "éser", "éter", "éyer"};
+constexpr std::array<std::string_view, 11> kFinsConsonneSimple = {
+    "écer", "éder", "éjer", "éler", "émer", "éner", "éper", "érer", "éser", "éter", "éyer"};
 
 template <std::size_t N>
 bool EstDans(const std::array<std::string_view, N>& liste, std::string_view texte) {

@@ -155,7 +155,8 @@ const Regle kChaine[] = {
        {"celer"}, {}, {}, Modele::Lever},
       {{}, {"eler", "eter"}, {}, {}, Modele::Appeler},
       {{},
-       {"ébrer", "écer", "écher", "écrer", "éder", "égler", "égner", "égrer", "éguer", "éler",
+       // "éjer" is galéjer's (je galèje).
+       {"ébrer", "écer", "écher", "écrer", "éder", "égler", "égner", "égrer", "éguer", "éjer", "éler",
         "émer", "éner", "éper", "équer", "érer", "éser", "éter", "étrer", "évrer", "éyer"},
        {}, {}, Modele::Ceder},
       // "erer" (liserer, fosserer: je lisère) belongs with the e-stem verbs too.
@@ -164,14 +165,16 @@ const Regle kChaine[] = {
       {{}, {"tenir", "venir"}, {}, {}, Modele::Tenir},
       {{}, {"quérir"}, {}, {}, Modele::Querir},
       {{}, {"mentir", "sentir", "repentir"}, {}, {}, Modele::Partir},
-      {{}, {"partir"}, {"répartir"}, {}, Modele::Partir},
+      // répartir and impartir are second group (je répartis, j'impartis).
+      {{}, {"partir"}, {"répartir", "impartir"}, {}, Modele::Partir},
       // The assortir family (réassortir, rassortir, désassortir) is second group.
       {{}, {"sortir"}, {}, {"assortir"}, Modele::Partir},
       {{}, {"vêtir", "courir", "mourir"}, {}, {}, Modele::Courir},
       {{}, {"ouvrir", "offrir", "souffrir", "cueillir"}, {}, {}, Modele::Ouvrir},
       // jaillir and rejaillir are second group (je jaillis).
       {{}, {"aillir"}, {"saillir"}, {"jaillir"}, Modele::Ouvrir},
-      {{"bouillir", "servir", "desservir", "resservir"}, {"dormir"}, {}, {}, Modele::Dormir},
+      // débouillir follows bouillir (je débous).
+      {{"servir", "desservir", "resservir"}, {"bouillir", "dormir"}, {}, {}, Modele::Dormir},
       {{}, {"cevoir"}, {}, {}, Modele::Recevoir},
       {{}, {"oir"}, {}, {}, Modele::Voir},
       {{}, {"mettre", "battre"}, {}, {}, Modele::Mettre},

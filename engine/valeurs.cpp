@@ -7,14 +7,14 @@ namespace tempora {
 
 std::string Forme::Texte() const {
   std::string texte;
-  bool colle = false;  // an elided pronoun joins what follows: "j'aime", "je m'appelle"
-  const auto ajoute = [&texte, &colle](std::string_view morceau, bool pronom) {
+  bool colle = false;  // an elided word joins what follows: "j'aime", "qu'il", "je m'appelle"
+  const auto ajoute = [&texte, &colle](std::string_view morceau, bool elidable) {
     if (morceau.empty()) return;
     if (!texte.empty() && !colle) texte.push_back(' ');
     texte.append(morceau);
-    colle = pronom && morceau.ends_with('\'');
+    colle = elidable && morceau.ends_with('\'');
   };
-  ajoute(que, false);
+  ajoute(que, true);
   ajoute(pronom, true);
   ajoute(reflechi, true);
   ajoute(auxiliaire, false);

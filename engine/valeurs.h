@@ -27,8 +27,9 @@ struct Forme {
   std::string participe;  // past participle of a compound tense
   std::string_view accord;  // its plural agreement ("s"), written behind it
 
-  // The form as one line of text: "que j'aime", "nous nous sommes levés".
-  // The pieces are joined by a blank, except behind an elided pronoun.
+  // The form as one line of text: "que j'aime", "qu'il aime", "nous nous
+  // sommes levés". The pieces are joined by a blank, except behind an elided
+  // word (que, a pronoun).
   std::string Texte() const;
 };
 

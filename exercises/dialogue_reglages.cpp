@@ -279,9 +279,9 @@ void F_Exercice::OffreImperatifs() {
   if (modele == nullptr) return;
   const bool offerts = m_etat.VerbeChoisi != kAucunVerbe;
   for (int i = 0; i < kNombreTemps; ++i) {
-    if (TempsSansExercice(i)) modele->item(i)->setEnabled(offerts);
+    if (TempsImperatif(i)) modele->item(i)->setEnabled(offerts);
   }
-  if (!offerts && TempsSansExercice(ListeTemps->currentIndex())) ListeTemps->setCurrentIndex(0);
+  if (!offerts && TempsImperatif(ListeTemps->currentIndex())) ListeTemps->setCurrentIndex(0);
 }
 
 void F_Exercice::Marque(int option, bool marquee) {

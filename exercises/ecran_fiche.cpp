@@ -17,6 +17,7 @@
 #include "message.h"
 #include "niveau1.h"
 #include "regles.h"
+#include "serie.h"
 
 namespace tempora {
 namespace {
@@ -136,7 +137,10 @@ void EcranExercices::EcritFiche(Imprimante& imprimante) {
 
   imprimante.TaillePolice(kTailleLignes);
   imprimante.Souligne(false);
-  for (std::size_t k = 1; k <= 6; ++k) {
+  // The imperative's three persons only: no empty rows on the sheet.
+  for (int personne = PersonneApres(moteur.IndiceTemps, 0); personne != 0;
+       personne = PersonneApres(moteur.IndiceTemps, personne)) {
+    const auto k = static_cast<std::size_t>(personne);
     imprimante.Origine(500);
     imprimante.PositionX(100);
     for (int vide = 0; vide < 3; ++vide) imprimante.LigneVide();

@@ -11,6 +11,7 @@
 #include "image_svg.h"
 #include "niveau1.h"
 #include "regles.h"
+#include "serie.h"
 #include "sons.h"
 
 namespace tempora {
@@ -42,12 +43,14 @@ void EcranExercices::PersonneSuivante() {
   int& personne = m_etat.PersonneCourante;
   if (personne > 0) I_CONJUG->EcritLigne(personne, FormeEntiere(moteur, personne));
   MontreEnfants(1);
-  if (personne > 5) {
+  // The imperative asks three persons: the others' rows stay empty.
+  const int suivante = PersonneApres(moteur.IndiceTemps, personne);
+  if (suivante == 0) {
     TimerExercice.start();
     return;
   }
 
-  ++personne;
+  personne = suivante;
   QLabel* etiquette = I_CONJUG->Etiquette();
   etiquette->setFont(I_CONJUG->PoliceLigne(FormeEntiere(moteur, personne)));
   etiquette->setText(Debut(moteur, personne));
@@ -126,17 +129,19 @@ void EcranExercices::EtapeAnimation() {
     I_CONJUG->SetCouleurTexte(kVertAnimation);
     BloqueFenetre(true);
   }
-  const int ligne = ++m_ligneAnimation;
+  const int temps = m_hote.Moteur().IndiceTemps;
+  const bool premiere = m_ligneAnimation == 0;
+  const int ligne = m_ligneAnimation = PersonneApres(temps, m_ligneAnimation);
   I_CONJUG->EcritLigne(ligne, FormeEntiere(m_hote.Moteur(), ligne));
   I_CONJUG->repaint();
   JoueSon(SlotSon::ChangementTemps);
-  if (ligne > 5) {
+  if (PersonneApres(temps, ligne) == 0) {
     m_ligneAnimation = 0;
     TimerExercice.stop();
     BloqueFenetre(false);
     m_etat.PersonneCourante = 0;
     Sablier(0);
-  } else if (ligne == 1) {
+  } else if (premiere) {
     for (int i = 1; i <= 3; ++i) {
       CaseProposition* boite = Bt_Propo[static_cast<std::size_t>(i)];
       m_propositions[static_cast<std::size_t>(i)] = kInvitation[static_cast<std::size_t>(i)];

@@ -11,6 +11,7 @@
 #include "message.h"
 #include "niveau2.h"
 #include "regles.h"
+#include "serie.h"
 #include "sons.h"
 
 namespace tempora {
@@ -36,10 +37,14 @@ void EcranExercices::PrepareFeuille() {
                               QString::fromStdString(moteur.TitreTemps).toLower());
   I_Niveau2->Texte()->adjustSize();
   ActiveBouton(Bt_Reponse, false);
+  // The imperative asks three persons: the boxes of the others stay hidden.
+  const int temps = moteur.IndiceTemps;
   for (int k = 1; k <= 6; ++k) {
     QLineEdit* boite = I_Niveau2->Case(k);
-    boite->setText(Preremplissage(FormeAttendue(moteur, k), k));
-    boite->show();
+    const bool demandee = PersonneDemandee(temps, k);
+    boite->setText(demandee ? Preremplissage(FormeAttendue(moteur, k), k, TempsImperatif(temps))
+                            : QString());
+    boite->setVisible(demandee);
   }
   I_Niveau2->Ecriture()->Efface();
   I_Niveau2->BoutonOK()->SetStyle(kSouleve);
@@ -47,7 +52,7 @@ void EcranExercices::PrepareFeuille() {
   I_Niveau2->move((width() - I_Niveau2->width()) / 2, (height() - I_Niveau2->height()) / 2);
   I_Niveau2->show();
   I_Niveau2->raise();
-  QLineEdit* premiere = I_Niveau2->Case(1);
+  QLineEdit* premiere = I_Niveau2->Case(PersonneApres(temps, 0));
   premiere->setFocus();
   premiere->end(false);
   Sablier(0);
@@ -106,17 +111,18 @@ void EcranExercices::CorrigeFeuille() {
 
   const Conjugaison& moteur = m_hote.Moteur();
   ZoneEcriture* ecriture = I_Niveau2->Ecriture();
-  for (int k = 1; k <= 6; ++k) {
+  for (int k = PersonneApres(moteur.IndiceTemps, 0); k != 0;
+       k = PersonneApres(moteur.IndiceTemps, k)) {
     QLineEdit* boite = I_Niveau2->Case(k);
     boite->hide();
     const QString attendu = FormeAttendue(moteur, k);
     const QString saisie = boite->text();
+    // Letters typed beyond the expected form come after it in dark red, so
+    // that a wrong row always shows a wrong letter, with or without sound.
     std::vector<ZoneEcriture::Lettre> lettres;
     const bool juste = saisie == attendu;
-    const std::vector<bool> justes = LettresJustes(saisie, attendu);
-    for (qsizetype j = 0; j < attendu.size(); ++j) {
-      const bool bleue = juste || justes[static_cast<std::size_t>(j)];
-      lettres.push_back({attendu[j], QColor(bleue ? kBleu : kRougeFonce)});
+    for (const LettreCorrigee& lettre : LettresCorrigees(saisie, attendu)) {
+      lettres.push_back({lettre.lettre, QColor(lettre.juste ? kBleu : kRougeFonce)});
     }
     ecriture->Ecrit(boite->pos(), std::move(lettres));
     if (!juste) {

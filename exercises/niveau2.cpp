@@ -110,15 +110,21 @@ bool FeuilleNiveau2::eventFilter(QObject* objet, QEvent* event) {
     for (int k = 1; k <= 6; ++k) {
       if (objet != Rep[static_cast<std::size_t>(k)]) continue;
       const int touche = static_cast<QKeyEvent*>(event)->key();
-      int vers = 0;
+      int pas = 0;
       if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Down) {
-        vers = k + 1;
+        pas = 1;
       } else if (touche == Qt::Key_Up) {
-        vers = k - 1;
+        pas = -1;
       } else {
         return false;
       }
-      if (vers >= 1 && vers <= 6) Rep[static_cast<std::size_t>(vers)]->setFocus();
+      // The boxes of persons the tense lacks (the imperative's) are hidden: skipped.
+      for (int vers = k + pas; vers >= 1 && vers <= 6; vers += pas) {
+        QLineEdit* boite = Rep[static_cast<std::size_t>(vers)];
+        if (boite->isHidden()) continue;
+        boite->setFocus();
+        break;
+      }
       return true;
     }
   }

@@ -1,6 +1,8 @@
 // Text rules of the exercises.
 #include "regles.h"
 
+#include <algorithm>
+
 namespace tempora {
 
 std::array<QString, 3> Propositions(const QString& t, int b) {
@@ -16,7 +18,8 @@ std::array<QString, 3> Propositions(const QString& t, int b) {
   }
 }
 
-QString Preremplissage(const QString& attendu, int personne) {
+QString Preremplissage(const QString& attendu, int personne, bool imperatif) {
+  if (imperatif) return {};
   int n;
   if (attendu.startsWith(QStringLiteral("qu'"))) {
     n = 3;
@@ -30,7 +33,7 @@ QString Preremplissage(const QString& attendu, int personne) {
     n = 3;
   }
   QString debut = attendu.left(n);
-  if (!attendu.startsWith(QStringLiteral("j'"))) debut += ' ';
+  if (!debut.endsWith('\'')) debut += ' ';
   return debut;
 }
 
@@ -49,18 +52,21 @@ QString RangeReponse(const QString& texte) {
   QString range;
   range.reserve(fin - debut);
   for (qsizetype i = debut; i < fin; ++i) {
-    if (bas[i] == ' ' && !range.isEmpty() && range.back() == ' ') continue;
-    range += bas[i];
+    const QChar c = bas[i] == QChar(0x2019) ? QChar('\'') : bas[i];
+    if (c == ' ' && !range.isEmpty() && (range.back() == ' ' || range.back() == '\'')) continue;
+    range += c;
   }
   return range;
 }
 
-std::vector<bool> LettresJustes(const QString& saisie, const QString& attendu) {
-  std::vector<bool> justes(static_cast<std::size_t>(attendu.size()));
+std::vector<LettreCorrigee> LettresCorrigees(const QString& saisie, const QString& attendu) {
+  std::vector<LettreCorrigee> lettres;
+  lettres.reserve(static_cast<std::size_t>(std::max(saisie.size(), attendu.size())));
   for (qsizetype j = 0; j < attendu.size(); ++j) {
-    justes[static_cast<std::size_t>(j)] = j < saisie.size() && saisie[j] == attendu[j];
+    lettres.push_back({attendu[j], j < saisie.size() && saisie[j] == attendu[j]});
   }
-  return justes;
+  for (qsizetype j = attendu.size(); j < saisie.size(); ++j) lettres.push_back({saisie[j], false});
+  return lettres;
 }
 
 QString MasqueForme(const QString& forme) {

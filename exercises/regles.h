@@ -15,19 +15,30 @@ std::array<QString, 3> Propositions(const QString& t, int b);
 
 // What box `personne` (1..6) of the level-2 sheet shows before the pupil types:
 // the pronoun, "que" or "qu'" taken from the expected form, and a blank unless
-// the form begins with "j'".
-QString Preremplissage(const QString& attendu, int personne);
+// that beginning ends with an apostrophe ("j'", "qu'"). An imperative form has
+// no pronoun: nothing is prefilled.
+QString Preremplissage(const QString& attendu, int personne, bool imperatif);
 
 // Box 1 only: "j'" followed by blanks is joined to the verb.
 QString RangeJe(QString texte);
 
-// Every box before correction: lower case, no blank at either end, and every run
-// of blanks inside brought down to one.
+// Every box before correction: lower case, the typographic apostrophe (’) as
+// the plain one, no blank at either end, every run of blanks inside brought
+// down to one, and no blank after an apostrophe ("qu' il" and "qu'il" are the
+// same answer, as are "j' aime" and "j'aime").
 QString RangeReponse(const QString& texte);
 
-// For each letter of `attendu`: true when `saisie` has a letter at the same
-// place and it is the same.
-std::vector<bool> LettresJustes(const QString& saisie, const QString& attendu);
+// One letter of the corrected form as the sheet draws it.
+struct LettreCorrigee {
+  QChar lettre;
+  bool juste;
+};
+
+// The correction of `saisie` against `attendu`, letter by letter: each letter
+// of `attendu`, right when `saisie` has the same letter at the same place;
+// then each letter that `saisie` has beyond the length of `attendu`, wrong.
+// A wrong answer thus always has at least one wrong letter.
+std::vector<LettreCorrigee> LettresCorrigees(const QString& saisie, const QString& attendu);
 
 // A form as the worksheet prints it: the first four letters, every third letter
 // and the apostrophes shown and followed by a blank, the other letters hidden

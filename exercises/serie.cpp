@@ -39,6 +39,9 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
       FixeTemps(moteur, indice < 0 ? 0 : indice);
     }
     const int numero = hasard.Entier(kNombreEntrees - 1) + 1;
+    // A drawn tense is never an imperative: in a series of six-person
+    // exercises it would ask three persons with no warning.
+    if (etat.TempsAleatoire == 1 && TempsImperatif(moteur.IndiceTemps)) continue;
 
     etat.PersonneCourante = 0;
     moteur.ReponsesCompletes = false;

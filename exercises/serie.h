@@ -20,8 +20,24 @@ struct EtatExercices {
   int PersonneCourante = 0;               // level 1: the person asked, 0 before the first
 };
 
-// Tenses that no verb can be exercised in (some persons are always missing).
-constexpr bool TempsSansExercice(int indice) { return indice == 8 || indice == 9; }
+// The imperative tenses. They have three persons, so an exercise in them asks
+// rows 2, 4 and 5 only (tu, nous, vous); the series never draws them and the
+// set-up dialog offers them for a verb the pupil chooses.
+constexpr bool TempsImperatif(int indice) { return indice == 8 || indice == 9; }
+
+// Whether an exercise in tense `indice` asks person `personne` (1..6).
+constexpr bool PersonneDemandee(int indice, int personne) {
+  return !TempsImperatif(indice) || personne == 2 || personne == 4 || personne == 5;
+}
+
+// The first person after `personne` (0..6) that tense `indice` asks, or 0
+// when none is left.
+constexpr int PersonneApres(int indice, int personne) {
+  for (int k = personne + 1; k <= 6; ++k) {
+    if (PersonneDemandee(indice, k)) return k;
+  }
+  return 0;
+}
 
 // How many drawings one exercise may take before the series gives up.
 inline constexpr int kTiragesMax = 200;
@@ -32,13 +48,15 @@ enum class IssueTirage {
   AucunVerbe,   // kTiragesMax drawings gave nothing usable at this tense
 };
 
-// Draws the tense (when TempsAleatoire is 1) and the verb (when none is chosen)
-// and builds the answers through the engine, again and again until they are
-// complete, at most kTiragesMax times. A verb of the pupil's is refused at once
-// when the tense is fixed, and only when no drawn tense suits it otherwise.
+// Draws the tense (when TempsAleatoire is 1, never an imperative) and the verb
+// (when none is chosen) and builds the answers through the engine, again and
+// again until they are complete, at most kTiragesMax times. A verb of the
+// pupil's is refused at once when the tense is fixed, and only when no drawn
+// tense suits it otherwise.
 // REQUIRES: moteur.ModeExercice is set.
-// On Pret: VerbeCourant, TitreTemps, ReponsesExercice and Terminaisons hold the
-// exercise; PersonneCourante is 0.
+// On Pret: VerbeCourant, IndiceTemps, TitreTemps, ReponsesExercice and
+// Terminaisons hold the exercise, whose persons are those PersonneDemandee
+// names; PersonneCourante is 0.
 IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard);
 
 }  // namespace tempora

@@ -62,9 +62,17 @@ void Conjugaison::RetourDepart() {
 
 void Conjugaison::EcritReponses() {
   const std::array<std::string, 7> formes = TextesDesRangs(Valeur);
-  ReponsesCompletes = std::all_of(formes.begin() + 1, formes.end(), [](const std::string& forme) {
-    return NombreCaracteres(forme) >= kLongueurTerminaison;
-  });
+  // The imperative has three persons (rows 2, 4 and 5); every other tense six.
+  const CasMiseEnPage cas = Description(Valeur.temps).cas;
+  const bool imperatif = Valeur.existe && (cas == CasMiseEnPage::Imperatif ||
+                                            cas == CasMiseEnPage::ImperatifPasse);
+  ReponsesCompletes = true;
+  for (std::size_t k = 1; k <= 6; ++k) {
+    const bool personneDuTemps = !imperatif || k == 2 || k == 4 || k == 5;
+    if (personneDuTemps && NombreCaracteres(formes[k]) < kLongueurTerminaison) {
+      ReponsesCompletes = false;
+    }
+  }
   // The beginning and the ending always join back into the whole form; a form
   // of three characters or fewer is all ending.
   for (std::size_t k = 1; k <= 6; ++k) {

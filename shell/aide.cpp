@@ -2,11 +2,14 @@
 #include "aide.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "commun.h"
 #include "message.h"
@@ -16,6 +19,21 @@ namespace tempora {
 namespace {
 
 const QString kRacineAide = QStringLiteral("qrc:/aide/");
+constexpr QSize kTailleAide{640, 560};
+
+// The frame that the window manager puts around a window (title bar and borders), as it framed
+// `fenetre`; before any window is framed, a usual title bar and thin borders.
+QMargins CadreDe(const QWidget* fenetre) {
+  if (fenetre != nullptr && fenetre->isVisible()) {
+    const QRect dedans = fenetre->geometry();
+    const QRect dehors = fenetre->frameGeometry();
+    if (dehors != dedans) {
+      return {dedans.left() - dehors.left(), dedans.top() - dehors.top(),
+              dehors.right() - dedans.right(), dehors.bottom() - dedans.bottom()};
+    }
+  }
+  return {4, 28, 4, 4};
+}
 
 QString FeuilleDeStyle() {
   QFile fichier(QStringLiteral(":/aide/style.css"));
@@ -55,7 +73,7 @@ FenetreAide::FenetreAide(QWidget* parent)
   auto* colonne = new QVBoxLayout(this);
   colonne->addLayout(boutons);
   colonne->addWidget(m_navigateur);
-  resize(640, 560);
+  resize(kTailleAide);
   m_navigateur->setSource(QUrl(kRacineAide + QStringLiteral("index.html")));
 }
 
@@ -68,6 +86,22 @@ QPointer<FenetreAide>& AideOuverte() {
   static QPointer<FenetreAide> fenetre;
   return fenetre;
 }
+
+// Sizes the help window to fit the main window's screen, at most its usual size, and centres it
+// there.
+void PlaceAide(FenetreAide& fenetre) {
+  const QWidget* principale = fenetre.parentWidget() ? fenetre.parentWidget()->window() : nullptr;
+  QScreen* ecran = principale != nullptr ? principale->screen() : QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return;
+  const QRect zone = ecran->availableGeometry();
+  const QMargins cadre = CadreDe(principale);
+  const QSize bords(cadre.left() + cadre.right(), cadre.top() + cadre.bottom());
+  fenetre.resize(kTailleAide.boundedTo(zone.size() - bords));
+  const QSize dehors = fenetre.size() + bords;
+  // move() places the frame's top-left corner.
+  fenetre.move(zone.left() + std::max(0, (zone.width() - dehors.width()) / 2),
+               zone.top() + std::max(0, (zone.height() - dehors.height()) / 2));
+}
 }  // namespace
 
 void FermeAide() {
@@ -76,7 +110,11 @@ void FermeAide() {
 
 FenetreAide* OuvreAide(QWidget* parent) {
   QPointer<FenetreAide>& fenetre = AideOuverte();
-  if (!fenetre) fenetre = new FenetreAide(parent);
+  if (!fenetre) {
+    fenetre = new FenetreAide(parent);
+    // Centred on the screen of the main window, and all on it (a 1024 by 768 screen included).
+    PlaceAide(*fenetre);
+  }
   fenetre->show();
   fenetre->raise();
   fenetre->activateWindow();

@@ -289,8 +289,8 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
         return std::nullopt;
       }
       if (argument == "--version" || argument == "-v") {
-        std::cout << "tempora-conjugue (Tempora) " TEMPORA_VERSION "\n"
-                     "Le conjugueur en ligne de commande de Tempora.\n";
+        EcritSortieStandard("tempora-conjugue (Tempora) " TEMPORA_VERSION
+                            "\nLe conjugueur en ligne de commande de Tempora.\n");
         statut = EXIT_SUCCESS;
         return std::nullopt;
       }

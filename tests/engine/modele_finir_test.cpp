@@ -109,10 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
     Finir, EnteteDuModele,
     testing::Values(
         CasEntete{"finir", "fini", "avoir", 2}, CasEntete{"répartir", "réparti", "avoir", 2},
-        CasEntete{"saillir", "sailli", "avoir", 2}, CasEntete{"haïr", "haï", "avoir", 2},
-        CasEntete{"s'amuïr", "amuï", "être", 2}, CasEntete{"se blottir", "blotti", "être", 2},
-        CasEntete{"fuir", "fui", "avoir", 3}, CasEntete{"s'enfuir", "enfui", "être", 3},
-        CasEntete{"faire", "fait", "avoir", 3}, CasEntete{"satisfaire", "satisfait", "avoir", 3},
+        CasEntete{"impartir", "imparti", "avoir", 2}, CasEntete{"saillir", "sailli", "avoir", 2},
+        CasEntete{"haïr", "haï", "avoir", 2}, CasEntete{"s'amuïr", "amuï", "être", 2},
+        CasEntete{"se blottir", "blotti", "être", 2}, CasEntete{"fuir", "fui", "avoir", 3},
+        CasEntete{"s'enfuir", "enfui", "être", 3}, CasEntete{"faire", "fait", "avoir", 3},
+        CasEntete{"satisfaire", "satisfait", "avoir", 3},
         CasEntete{"stupéfaire", "stupéfait", "être", 3}, CasEntete{"plaire", "plu", "avoir", 3},
         CasEntete{"se complaire", "complu", "être", 3}, CasEntete{"taire", "tu", "avoir", 3},
         CasEntete{"extraire", "extrait", "avoir", 3}, CasEntete{"boire", "bu", "avoir", 3},
@@ -133,6 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"finir", 14,
                   "que je finisse|que tu finisses|qu' il finît|que nous finissions|"
                   "que vous finissiez|qu' ils finissent"},
+        // impartir is second group, not a compound of partir (j'impars).
+        CasLignes{"impartir", 0,
+                  "j' impartis|tu impartis|il impartit|nous impartissons|vous impartissez|"
+                  "ils impartissent"},
+        CasLignes{"impartir", 1,
+                  "j' impartissais|tu impartissais|il impartissait|nous impartissions|"
+                  "vous impartissiez|ils impartissaient"},
+        CasLignes{"impartir", 8, "|impartis||impartissons|impartissez"},
+        CasLignes{"impartir", 13,
+                  "que j' impartisse|que tu impartisses|qu' il impartisse|"
+                  "que nous impartissions|que vous impartissiez|qu' ils impartissent"},
         CasLignes{"s'enfuir", 0,
                   "je m' enfuis|tu t' enfuis|il s' enfuit|nous nous enfuyons|vous vous enfuyez|"
                   "ils s' enfuient"},

@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasEntete{"ouvrir", "ouvert", "avoir"}, CasEntete{"offrir", "offert", "avoir"},
         CasEntete{"souffrir", "souffert", "avoir"}, CasEntete{"accueillir", "accueilli", "avoir"},
         CasEntete{"tressaillir", "tressailli", "avoir"}, CasEntete{"dormir", "dormi", "avoir"},
-        CasEntete{"bouillir", "bouilli", "avoir"}, CasEntete{"aller", "allé", "être"}),
+        CasEntete{"bouillir", "bouilli", "avoir"}, CasEntete{"débouillir", "débouilli", "avoir"},
+        CasEntete{"aller", "allé", "être"}),
     NomDuCas<CasEntete>);
 
 // The compound tenses keep the longer stem and take the auxiliary's forms.
@@ -199,6 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "je dormais|tu dormais|il dormait|nous dormions|vous dormiez|ils dormaient"},
         CasLignes{"dormir", 8, "|dors||dormons|dormez"},
         CasLignes{"bouillir", 8, "|bous||bouillons|bouillez"},
+        // débouillir is bouillir's compound, not a second-group verb (je débouillis).
+        CasLignes{"débouillir", 0,
+                  "je débous|tu débous|il débout|nous débouillons|vous débouillez|"
+                  "ils débouillent"},
+        CasLignes{"débouillir", 1,
+                  "je débouillais|tu débouillais|il débouillait|nous débouillions|"
+                  "vous débouilliez|ils débouillaient"},
+        CasLignes{"débouillir", 8, "|débous||débouillons|débouillez"},
+        CasLignes{"débouillir", 13,
+                  "que je débouille|que tu débouilles|qu' il débouille|que nous débouillions|"
+                  "que vous débouilliez|qu' ils débouillent"},
+        CasLignes{"débouillir", 4,
+                  "j' ai débouilli|tu as débouilli|il a débouilli|nous avons débouilli|"
+                  "vous avez débouilli|ils ont débouilli"},
         CasLignes{"dormir", 9, "|aie dormi||ayons dormi|ayez dormi"},
         CasLignes{"endormir", 4,
                   "j' ai endormi|tu as endormi|il a endormi|nous avons endormi|vous avez endormi|"

@@ -47,6 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"céder", 0, "je cède|tu cèdes|il cède|nous cédons|vous cédez|ils cèdent"},
         CasLignes{"céder", 3,
                   "je céderai|tu céderas|il cédera|nous céderons|vous céderez|ils céderont"},
+        // galéjer: é before j opens as before the other single consonants.
+        CasLignes{"galéjer", 0,
+                  "je galèje|tu galèjes|il galèje|nous galéjons|vous galéjez|ils galèjent"},
+        CasLignes{"galéjer", 3,
+                  "je galéjerai|tu galéjeras|il galéjera|nous galéjerons|vous galéjerez|"
+                  "ils galéjeront"},
+        CasLignes{"galéjer", 8, "|galèje||galéjons|galéjez"},
+        CasLignes{"galéjer", 13,
+                  "que je galèje|que tu galèjes|qu' il galèje|que nous galéjions|"
+                  "que vous galéjiez|qu' ils galèjent"},
         CasLignes{"célébrer", 13,
                   "que je célèbre|que tu célèbres|qu' il célèbre|que nous célébrions|"
                   "que vous célébriez|qu' ils célèbrent"},

@@ -36,14 +36,14 @@ const CasReponses kCas[] = {
     {"chanter_subjonctif",
      "chanter",
      13,
-     {"que je chante", "que tu chantes", "qu' il chante", "que nous chantions", "que vous chantiez",
-      "qu' ils chantent"},
+     {"que je chante", "que tu chantes", "qu'il chante", "que nous chantions", "que vous chantiez",
+      "qu'ils chantent"},
      true},
     {"aimer_subjonctif_elide",
      "aimer",
      13,
-     {"que j'aime", "que tu aimes", "qu' il aime", "que nous aimions", "que vous aimiez",
-      "qu' ils aiment"},
+     {"que j'aime", "que tu aimes", "qu'il aime", "que nous aimions", "que vous aimiez",
+      "qu'ils aiment"},
      true},
     {"aller_passe_compose",
      "aller",
@@ -60,14 +60,14 @@ const CasReponses kCas[] = {
     {"aller_subjonctif_passe",
      "aller",
      15,
-     {"que je sois allé", "que tu sois allé", "qu' il soit allé", "que nous soyons allés",
-      "que vous soyez allés", "qu' ils soient allés"},
+     {"que je sois allé", "que tu sois allé", "qu'il soit allé", "que nous soyons allés",
+      "que vous soyez allés", "qu'ils soient allés"},
      true},
     {"aimer_subjonctif_passe",
      "aimer",
      15,
-     {"que j'aie aimé", "que tu aies aimé", "qu' il ait aimé", "que nous ayons aimé",
-      "que vous ayez aimé", "qu' ils aient aimé"},
+     {"que j'aie aimé", "que tu aies aimé", "qu'il ait aimé", "que nous ayons aimé",
+      "que vous ayez aimé", "qu'ils aient aimé"},
      true},
     {"aller_present_garde_je",
      "aller",
@@ -98,8 +98,8 @@ const CasReponses kCas[] = {
     {"hurler_subjonctif_h_aspire",
      "hurler",
      13,
-     {"que je hurle", "que tu hurles", "qu' il hurle", "que nous hurlions", "que vous hurliez",
-      "qu' ils hurlent"},
+     {"que je hurle", "que tu hurles", "qu'il hurle", "que nous hurlions", "que vous hurliez",
+      "qu'ils hurlent"},
      true},
     {"habiter_present_h_muet",
      "habiter",
@@ -125,21 +125,23 @@ const CasReponses kCas[] = {
     {"pleuvoir_subjonctif",
      "pleuvoir",
      13,
-     {"", "", "qu' il pleuve", "", "", "qu' ils pleuvent"},
+     {"", "", "qu'il pleuve", "", "", "qu'ils pleuvent"},
      false},
     {"bruire_present", "bruire", 0, {"", "", "il bruit", "", "", "ils bruissent"}, false},
     {"frire_present", "frire", 0, {"je fris", "tu fris", "il frit", "", "", ""}, false},
-    {"aimer_imperatif", "aimer", 8, {"", "aime", "", "aimons", "aimez", ""}, false},
+    // The imperative is complete with its three persons, rows 2, 4 and 5.
+    {"aimer_imperatif", "aimer", 8, {"", "aime", "", "aimons", "aimez", ""}, true},
     {"aller_imperatif_passe",
      "aller",
      9,
      {"", "sois allé", "", "soyons allés", "soyez allés", ""},
-     false},
+     true},
     {"aimer_imperatif_passe",
      "aimer",
      9,
      {"", "aie aimé", "", "ayons aimé", "ayez aimé", ""},
-     false},
+     true},
+    {"frire_imperatif", "frire", 8, {"", "fris", "", "", "", ""}, false},
     {"paitre_passe_simple_cas_0", "paître", 2, kInexistant, false},
     {"frire_subjonctif_cas_0", "frire", 13, kInexistant, false},
     // Verbs that build nothing: a usage note, no model, the clore imperative.
@@ -214,7 +216,16 @@ TEST(ReponsesDecoupe, UneFormeCourteEstToutEntiereTerminaison) {
   const Conjugaison c = Exercice("avoir", 8);
   EXPECT_EQ(c.ReponsesExercice[2], "");
   EXPECT_EQ(c.Terminaisons[2], "aie");
-  EXPECT_FALSE(c.ReponsesCompletes);
+  EXPECT_TRUE(c.ReponsesCompletes);  // aie, ayons, ayez: the imperative's three persons
+}
+
+TEST(ReponsesDecoupe, QuIlSansBlancApresLApostrophe) {
+  // What level 1 shows and the worksheet prints: "qu'il", as French is written.
+  const Conjugaison c = Exercice("chanter", 13);
+  EXPECT_EQ(c.ReponsesExercice[3], "qu'il cha");
+  EXPECT_EQ(c.Terminaisons[3], "nte");
+  EXPECT_EQ(c.ReponsesExercice[6], "qu'ils chant");
+  EXPECT_EQ(c.Terminaisons[6], "ent");
 }
 
 TEST(ReponsesCas, LesRangsSansFormeRestentVidesEtIncomplets) {

@@ -1,4 +1,6 @@
 // The main window's parts on their own: the verb field's typing rule, the screen page's columns, the tense panel's layout.
+#include <QClipboard>
+#include <QMimeData>
 #include <QtTest>
 
 #include "champ_verbe.h"
@@ -18,7 +20,50 @@ void Tape(QWidget* cible, const QString& texte) {
     QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c), Qt::NoModifier);
   }
 }
+// The ways text other than a typed key enters the verb field.
+enum class Voie { CtrlV, MajInser, Depot, MethodeDeSaisie, ClicDuMilieu };
+
+// Puts `texte` into `champ` the way `voie` does it on a desktop.
+void Entre(ChampVerbe& champ, Voie voie, const QString& texte) {
+  switch (voie) {
+    case Voie::CtrlV:
+      QGuiApplication::clipboard()->setText(texte);
+      QTest::keyClick(&champ, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Voie::MajInser:
+      QGuiApplication::clipboard()->setText(texte);
+      QTest::keyClick(&champ, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case Voie::Depot: {
+      // As the window system delivers a drop: only to a field that accepts drops, and only after
+      // it has accepted the drag's entry.
+      if (!champ.acceptDrops()) return;
+      QMimeData donnees;
+      donnees.setText(texte);
+      const QPoint point = champ.rect().center();
+      QDragEnterEvent entree(point, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, {});
+      QApplication::sendEvent(&champ, &entree);
+      if (!entree.isAccepted()) return;
+      QDropEvent depot(point, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, {});
+      QApplication::sendEvent(&champ, &depot);
+      break;
+    }
+    case Voie::MethodeDeSaisie: {
+      QInputMethodEvent saisie;
+      saisie.setCommitString(texte);
+      QApplication::sendEvent(&champ, &saisie);
+      break;
+    }
+    case Voie::ClicDuMilieu:
+      QGuiApplication::clipboard()->setText(texte, QClipboard::Selection);
+      QTest::mouseClick(&champ, Qt::MiddleButton, {}, champ.rect().center());
+      break;
+  }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Voie)
 
 class ElementsTest : public QObject {
   Q_OBJECT
@@ -82,38 +127,100 @@ class ElementsTest : public QObject {
     QCOMPARE(champ.text(), QStringLiteral("imé"));
   }
 
-  // A Tab column is the average character width; a Tab behind the position goes to the next line.
+  // Every way text enters the field goes through the typing rule, as if its characters were
+  // typed one by one: the refused ones are dropped and the refusal is reported once.
+  void voiesDEntree_data() {
+    QTest::addColumn<Voie>("voie");
+    QTest::addColumn<QString>("avant");  // the field's text before
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("apres");
+    QTest::addColumn<int>("refus");
+    const std::pair<const char*, Voie> voies[] = {
+        {"Ctrl+V", Voie::CtrlV},
+        {"Maj+Inser", Voie::MajInser},
+        {"glisser-déposer", Voie::Depot},
+        {"méthode de saisie", Voie::MethodeDeSaisie},
+        {"clic du milieu (sélection X11)", Voie::ClicDuMilieu},
+    };
+    for (const auto& [nom, voie] : voies) {
+      QTest::addRow("%s/FINIR 9", nom) << voie << QString() << "FINIR 9" << QString() << 1;
+      QTest::addRow("%s/aimer", nom) << voie << QString() << "aimer"
+                                     << "aimer" << 0;
+      QTest::addRow("%s/Aimer 9", nom) << voie << QString() << "Aimer 9"
+                                       << "imer " << 1;
+      QTest::addRow("%s/blanc après se", nom) << voie << "se"
+                                              << " blottir"
+                                              << "se blottir" << 0;
+      QTest::addRow("%s/ligne copiée", nom) << voie << QString() << "finir\n"
+                                            << "finir" << 1;
+      QTest::addRow("%s/œ", nom) << voie << "c"
+                                 << "œur"
+                                 << "cur" << 1;
+    }
+  }
+  void voiesDEntree() {
+    QFETCH(Voie, voie);
+    QFETCH(QString, avant);
+    QFETCH(QString, texte);
+    QFETCH(QString, apres);
+    QFETCH(int, refus);
+    if (voie == Voie::ClicDuMilieu && !QGuiApplication::clipboard()->supportsSelection())
+      QSKIP("no selection clipboard on this platform (the X11 run of this test has one)");
+    ChampVerbe champ;
+    champ.resize(217, 37);
+    champ.setText(avant);
+    champ.end(false);
+    QSignalSpy refuses(&champ, &ChampVerbe::CaractereRefuse);
+    QSignalSpy traitees(&champ, &ChampVerbe::SaisieTraitee);
+    Entre(champ, voie, texte);
+    QCOMPARE(champ.text(), apres);
+    QCOMPARE(refuses.count(), refus);
+    QCOMPARE(traitees.count(), refus);
+  }
+
+  // Hidden while a verb is shown, the field takes nothing, whatever the way.
+  void champCacheFerme() {
+    QWidget parent;
+    auto* champ = new ChampVerbe(&parent);
+    champ->setText(QStringLiteral("aimer"));
+    parent.show();
+    champ->hide();
+    for (Voie voie : {Voie::CtrlV, Voie::MethodeDeSaisie}) Entre(*champ, voie, QStringLiteral("x"));
+    champ->InsereFiltre(QStringLiteral("x"));
+    QCOMPARE(champ->text(), QStringLiteral("aimer"));
+  }
+
+  // A Tab column is the average character width, unrounded; a Tab behind the position goes to
+  // the next line.
   void pageColonnesEtLignes() {
     PageEcran page;
     page.resize(300, 137);
     page.FixePolice(QFont(QStringLiteral("Arial"), 13));
-    const int colonne = page.LargeurColonne();
-    QCOMPARE(colonne, LargeurMoyenneCaractere(page.Police()));
+    const double colonne = page.LargeurColonne();
+    QCOMPARE(colonne, LargeurMoyenneCaractere(page.PoliceDessinee()));
     QVERIFY(colonne > 0);
 
     page.Ecrit("j'");
     page.Tab(7);
-    QCOMPARE(page.PositionHorizontale(), 6 * colonne);
+    QCOMPARE(page.PositionHorizontale(), qRound(6 * colonne));
     page.Ecrit("aim");
     page.Ecrit("e");  // right behind: the same piece
-    const QFontMetrics mesure(page.Police());
-    const int fin = 6 * colonne + mesure.horizontalAdvance(QStringLiteral("aim")) +
-                    mesure.horizontalAdvance(QStringLiteral("e"));
-    QCOMPARE(page.PositionHorizontale(), fin);
+    const QFontMetricsF mesure(page.PoliceDessinee());
+    const double fin = qRound(6 * colonne) + mesure.horizontalAdvance(QStringLiteral("aime"));
+    QCOMPARE(page.PositionHorizontale(), qRound(fin));
     page.Tab(3);  // behind the position: column 3 of the next line
-    QCOMPARE(page.PositionHorizontale(), 2 * colonne);
+    QCOMPARE(page.PositionHorizontale(), qRound(2 * colonne));
     page.Ecrit("x");
     page.FinLigne();
     page.LigneVide();
     page.Ecrit("fin");
-    QCOMPARE(page.PositionHorizontale(),
-             QFontMetrics(page.Police()).horizontalAdvance(QStringLiteral("fin")));
+    QCOMPARE(page.PositionHorizontale(), qRound(mesure.horizontalAdvance(QStringLiteral("fin"))));
 
     QCOMPARE(page.Lignes().size(), std::size_t{4});
     QCOMPARE(page.TexteLigne(0), QStringLiteral("j'\taime"));
-    QCOMPARE(page.Lignes()[0][1].x, 6 * colonne);
+    QCOMPARE(page.Lignes()[0][1].x, qRound(6 * colonne));
     QCOMPARE(page.TexteLigne(1), QStringLiteral("x"));
-    QCOMPARE(page.Lignes()[1][0].x, 2 * colonne);
+    QCOMPARE(page.Lignes()[1][0].x, qRound(2 * colonne));
     QVERIFY(page.Lignes()[2].empty());
     QCOMPARE(page.TexteLigne(3), QStringLiteral("fin"));
     QCOMPARE(page.LargeurUtile(), 300);
@@ -123,12 +230,88 @@ class ElementsTest : public QObject {
     QCOMPARE(page.PositionHorizontale(), 0);
   }
 
+  // The column of Arial 13 (Liberation Sans) is its average character, 7.5 pixels: rounded to
+  // 8, it put "ils se sont lamentés" past the page of "se lamenter".
+  void colonneNonArrondie() {
+    const QFont police = PolicePage(QFont(QStringLiteral("Arial")), 13);
+    QVERIFY(std::abs(LargeurMoyenneCaractere(police) - 7.5) < 0.1);
+  }
+
   // In a fixed-width font the average character is any character.
   void largeurMoyenneFixe() {
     const QFont police(QStringLiteral("Courier New"), 13);
     QVERIFY(QFontInfo(police).fixedPitch());
     QCOMPARE(LargeurMoyenneCaractere(police),
-             qRound(QFontMetricsF(police).horizontalAdvance(QLatin1Char('m'))));
+             QFontMetricsF(police).horizontalAdvance(QLatin1Char('m')));
+  }
+
+  // Points become pixels as on the book's reference screen (96 dots per inch), whatever the
+  // screen's DPI.
+  void pointsEnPixels_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("8") << 8 << 11;
+    QTest::newRow("10") << 10 << 13;
+    QTest::newRow("11") << 11 << 15;
+    QTest::newRow("13") << 13 << 17;
+  }
+  void pointsEnPixels() {
+    QFETCH(int, points);
+    QFETCH(int, pixels);
+    QCOMPARE(PolicePage(QFont(QStringLiteral("Arial")), points).pixelSize(), pixels);
+    PageEcran page;
+    page.FixePolice(QFont(QStringLiteral("Arial"), points));
+    QCOMPARE(page.Police().pointSize(), points);
+    QCOMPARE(page.PoliceDessinee().pixelSize(), pixels);
+    QCOMPARE(QFontInfo(page.PoliceDessinee()).pixelSize(), pixels);
+  }
+
+  // Within its limits the page grows for a long line, first to the right, then to the left;
+  // past them it condenses, down to kEchelleMinimale; further, it does not fit.
+  void pageDansSesLimites_data() {
+    QTest::addColumn<int>("blancs");  // the line: "m" and this many blanks' width, then "m"
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("condense");
+    QTest::addColumn<bool>("deborde");
+    QTest::newRow("tient") << 10 << QRect(100, 0, 100, 50) << false << false;
+    QTest::newRow("plus large, vers la droite") << 25 << QRect(100, 0, 0, 50) << false << false;
+    QTest::newRow("plus large, vers la gauche") << 35 << QRect(100, 0, 0, 50) << false << false;
+    QTest::newRow("condensée") << 42 << QRect(50, 0, 200, 50) << true << false;
+    QTest::newRow("trop large") << 80 << QRect(50, 0, 200, 50) << true << true;
+  }
+  void pageDansSesLimites() {
+    QFETCH(int, blancs);
+    QFETCH(QRect, place);
+    QFETCH(bool, condense);
+    QFETCH(bool, deborde);
+    QWidget livre;
+    livre.resize(400, 100);
+    PageEcran page(&livre);
+    page.FixePolice(QFont(QStringLiteral("Arial"), 13));
+    page.setGeometry(100, 0, 100, 50);
+    page.FixeLimites(50, 200);
+    QCOMPARE(page.LargeurUtile(), 200);
+    const double blanc = page.LargeurTexte(QStringLiteral(" "));
+    page.Ecrit("m");
+    const double largeur = page.LargeurTexte(QStringLiteral("m")) * 2 + blancs * blanc;
+    page.Tab(1 +
+             qRound((largeur - page.LargeurTexte(QStringLiteral("m"))) / page.LargeurColonne()));
+    page.Ecrit("m");
+    const double fin = page.Lignes()[0][1].x + page.LargeurTexte(QStringLiteral("m"));
+    if (place.width() == 0) {
+      // As wide as the line, from its place unless that puts the right edge past the limit.
+      QCOMPARE(page.width(), static_cast<int>(std::ceil(fin)) + 1);
+      QCOMPARE(page.x(), std::min(place.x(), 250 - page.width()));
+    } else {
+      QCOMPARE(page.geometry(), place);
+    }
+    QCOMPARE(page.Echelle() < 1, condense);
+    QCOMPARE(page.Deborde(), deborde);
+    QCOMPARE(page.PositionHorizontale() > page.LargeurUtile() - 1, deborde);
+    if (condense && !deborde) QVERIFY(page.Echelle() >= PageEcran::kEchelleMinimale);
+    // A page cleared starts again from its own width, uncondensed.
+    page.Efface();
+    QCOMPARE(page.Echelle(), 1.0);
   }
 
   // The panel's areas follow the twips layout: two columns, moods 500 twips apart, tenses 150.

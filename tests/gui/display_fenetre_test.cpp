@@ -1,8 +1,10 @@
 // The main window driven as a pupil does: start-up, typing a verb, tenses, "Effacer", the messages.
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -172,10 +174,10 @@ class FenetreTest : public QObject {
     QCOMPARE(Lignes(), QStringList({"j'\taime", "tu\taimes", "il\taime", "nous\taimons",
                                     "vous\taimez", "ils\taiment"}));
     // Pronoun at column 1, form at column 7.
-    const int colonne = F().I_CONJUG->LargeurColonne();
+    const double colonne = F().I_CONJUG->LargeurColonne();
     for (const auto& ligne : F().I_CONJUG->Lignes()) {
       QCOMPARE(ligne[0].x, 0);
-      QCOMPARE(ligne[1].x, 6 * colonne);
+      QCOMPARE(ligne[1].x, qRound(6 * colonne));
     }
     // The page of a short verb: 100 narrower than the right page, 78 in.
     QCOMPARE(F().I_CONJUG->geometry(), QRect(488, 180, 215, 137));
@@ -201,10 +203,10 @@ class FenetreTest : public QObject {
     F().AfficheEntete(4);
     QCOMPARE(F().I_Options->TempsMarque(), 4);
     QCOMPARE(Lignes().first(), QStringLiteral("j'\tai\taimé"));
-    const int colonne = F().I_CONJUG->LargeurColonne();
+    const double colonne = F().I_CONJUG->LargeurColonne();
     const auto& premiere = F().I_CONJUG->Lignes().front();
-    QCOMPARE(premiere[1].x, 6 * colonne);
-    QCOMPARE(premiere[2].x, 16 * colonne);
+    QCOMPARE(premiere[1].x, qRound(6 * colonne));
+    QCOMPARE(premiere[2].x, qRound(16 * colonne));
     Capture(F(), "5_aimer_passe_compose");
   }
 
@@ -460,7 +462,8 @@ class FenetreTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
-  // A conjugation wider than the page: the message, and the page is cleared.
+  // A conjugation wider than the page: the message; the page is cleared and says, in one line
+  // that fits it, what to do.
   void tropLarge() {
     Valide(QStringLiteral("aimer"));
     const int taille = ReglagesCourants().TaillePolice;
@@ -470,12 +473,26 @@ class FenetreTest : public QObject {
     ReglagesCourants().TaillePolice = taille;
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Affichage impossible !"));
-    QVERIFY(DerniereBoite().texte.startsWith(QStringLiteral("Affichage impossible dans cette police")));
-    QVERIFY(F().I_CONJUG->isHidden());
+    QVERIFY(
+        DerniereBoite().texte.startsWith(QStringLiteral("Affichage impossible dans cette police")));
     QVERIFY(F().I_CONJUG->Lignes().empty());
+    QVERIFY(F().I_CONJUG->isVisible());
+    QCOMPARE(F().I_CONJUG->TextesLibres().size(), std::size_t{1});
+    const PageEcran::TexteLibre& conseil = F().I_CONJUG->TextesLibres().front();
+    QCOMPARE(conseil.texte, QStringLiteral("Réduire la taille ou changer de police (Options)."));
+    QVERIFY(conseil.taille >= 8);
+    QFont police = PolicePage(F().I_CONJUG->Police(), conseil.taille);
+    police.setItalic(conseil.italique);
+    QVERIFY(QFontMetrics(police).horizontalAdvance(conseil.texte) <= F().I_CONJUG->width());
+    QVERIFY(!F().Texte1->isVisible());
+    Capture(F(), "6_trop_large");
     // The verb and the tense stay chosen.
     QCOMPARE(F().Etat().IndiceTemps, 4);
     QVERIFY(F().I_Options->isVisible());
+    // The next tense that fits clears the advice.
+    F().AfficheEntete(0);
+    QVERIFY(F().I_CONJUG->TextesLibres().empty());
+    QVERIFY(!F().I_CONJUG->Lignes().empty());
   }
 
   // A font given to the page is used by the next conjugation and reported back.
@@ -485,8 +502,9 @@ class FenetreTest : public QObject {
     const QString rendue = F().FixePolicePage(QStringLiteral("Courier New"));
     QCOMPARE(rendue, QFontInfo(QFont(QStringLiteral("Courier New"))).family());
     F().AfficheEntete(0);
-    const QFont courier(QStringLiteral("Courier New"), ReglagesCourants().TaillePolice);
-    QCOMPARE(F().I_CONJUG->Lignes()[0][1].x, 6 * LargeurMoyenneCaractere(courier));
+    const QFont courier =
+        PolicePage(QFont(QStringLiteral("Courier New")), ReglagesCourants().TaillePolice);
+    QCOMPARE(F().I_CONJUG->Lignes()[0][1].x, qRound(6 * LargeurMoyenneCaractere(courier)));
     F().FixePolicePage(avant);
   }
 
@@ -504,6 +522,76 @@ class FenetreTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     QCOMPARE(F().TicsDuDernierVol(), 0);
     QVERIFY(F().Bt_Efface->isVisible());
+  }
+
+  // Enter presses "Cliquez ici !", the window's default button, on the title page.
+  void entreeSurLaPageDeTitre() {
+    Valide(QStringLiteral("aimer"));
+    F().M_Propos->trigger();
+    QVERIFY(F().Ouvrir->isVisible());
+    QTest::keyClick(F().windowHandle(), Qt::Key_Return);
+    QCOMPARE(F().Livre(), EtatLivre::LivreOuvert);
+    QVERIFY(F().Ouvrir->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+    QCOMPARE(F().focusWidget(), F().Texte1);
+  }
+
+  // A menu closed with Esc gives the keyboard back: on the idle page to the verb field, where
+  // "aimer" and Enter conjugate the verb (the menu bar would have opened "Aide" at the "a" and
+  // "Aide rapide" at Enter); with a verb shown to the window, where the arrows change the tense.
+  void echapRendLeClavier_data() {
+    QTest::addColumn<bool>("verbeAffiche");
+    QTest::newRow("page au repos") << false;
+    QTest::newRow("verbe affiché") << true;
+  }
+  void echapRendLeClavier() {
+    QFETCH(bool, verbeAffiche);
+    if (verbeAffiche) {
+      Valide(QStringLiteral("aimer"));
+    } else {
+      RetourAuRepos();
+    }
+    QSignalSpy aideRapide(m_fenetre, &F_CONJUG::AideRapideDemandee);
+    QMenuBar* barre = F().menuBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {},
+                      barre->actionGeometry(F().M_Fichier->menuAction()).center());
+    QTRY_VERIFY(F().M_Fichier->isVisible());
+    QTest::keyClick(F().M_Fichier, Qt::Key_Escape);
+    QTRY_VERIFY(!F().M_Fichier->isVisible());
+    QTRY_VERIFY(F().focusWidget() != barre);
+    QWindow* fenetre = F().windowHandle();
+    if (verbeAffiche) {
+      QTest::keyClick(fenetre, 'a');
+      QVERIFY(!F().M_MenuAide->isVisible());
+      QTest::keyClick(fenetre, Qt::Key_Down);
+      QCOMPARE(F().Etat().IndiceTemps, 1);
+    } else {
+      QCOMPARE(F().focusWidget(), F().Texte1);
+      for (const char lettre : {'a', 'i', 'm', 'e', 'r'}) QTest::keyClick(fenetre, lettre);
+      QVERIFY(!F().M_MenuAide->isVisible());
+      QTest::keyClick(fenetre, Qt::Key_Return);
+      QVERIFY(F().I_Options->isVisible());
+      QCOMPARE(F().Etat().VerbeCourant, std::string("aimer"));
+    }
+    QCOMPARE(aideRapide.count(), 0);
+  }
+
+  // A paste of refused characters into the real field: one message, nothing enters.
+  void collageFiltre() {
+    RetourAuRepos();
+    QGuiApplication::clipboard()->setText(QStringLiteral("FINIR 9"));
+    RepondAuxBoites({Reponse::Oui});
+    QTest::keyClick(F().Texte1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(JournalBoites().size(), std::size_t{1});
+    QCOMPARE(DerniereBoite().texte,
+             QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"));
+    QCOMPARE(F().Texte1->text(), QString());
+    QVERIFY(!F().Bt_OK->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("finir"));
+    QTest::keyClick(F().Texte1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(F().Texte1->text(), QStringLiteral("finir"));
+    QVERIFY(F().Bt_OK->isEnabled());
+    QCOMPARE(JournalBoites().size(), std::size_t{1});
   }
 
   // The pop-up menu opens over the book only while "Effacer" is shown.

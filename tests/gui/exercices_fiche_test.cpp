@@ -51,8 +51,8 @@ class FicheTest : public QObject {
                               << "t u    a  _m  _ _";
     QTest::newRow("nous aimons") << "nous aimons"
                                  << "n o u s    a  _ _o  _ _";
-    QTest::newRow("qu' ils") << "qu' ils chantent"
-                             << "q u '     _l  _   c  _ _n  _ _n  _";
+    QTest::newRow("qu'ils") << "qu'ils chantent"
+                            << "q u ' i  _s     _h  _ _t  _ _t ";
     QTest::newRow("lettres accentuées") << "j'étais"
                                         << "j ' é t  _i  _";
   }
@@ -104,6 +104,41 @@ class FicheTest : public QObject {
     QCOMPARE(lignes[1], QStringLiteral("tua_m__"));
     // No whole form is given away.
     for (const QString& forme : formes) QVERIFY(!SansBlancs(texte).contains(SansBlancs(forme)));
+  }
+
+  void lignesDeLaFiche_data() {
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<QStringList>("formes");  // the rows the sheet prints, in order
+    QTest::newRow("subjonctif: qu'il")
+        << "chanter" << 13
+        << QStringList{"que je chante",      "que tu chantes",    "qu'il chante",
+                       "que nous chantions", "que vous chantiez", "qu'ils chantent"};
+    QTest::newRow("impératif: trois lignes")
+        << "chanter" << 8 << QStringList{"chante", "chantons", "chantez"};
+    QTest::newRow("impératif passé: trois lignes")
+        << "chanter" << 9 << QStringList{"aie chanté", "ayons chanté", "ayez chanté"};
+  }
+  void lignesDeLaFiche() {
+    QFETCH(QString, verbe);
+    QFETCH(int, temps);
+    QFETCH(QStringList, formes);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("fiche.pdf"));
+    Classe classe;
+    classe.ecran->SetFichierFiches(chemin);
+    RepondAuxBoites({Reponse::Oui});
+    classe.reglages.push_back({1, 0, QStringLiteral("aimer")});
+    classe.Entre({3, temps, verbe});
+    QCOMPARE(JournalBoites().back().titre, QStringLiteral("Verbe ") + verbe.toUpper());
+    QTRY_COMPARE(classe.dialoguesOuverts, 2);
+    QStringList lignes;
+    for (const QString& ligne : TexteDuPdf(chemin).split('\n')) {
+      if (ligne.contains('_')) lignes << SansBlancs(ligne);
+    }
+    QStringList attendues;
+    for (const QString& forme : formes) attendues << SansBlancs(MasqueForme(forme));
+    QCOMPARE(lignes, attendues);
   }
 
   void formesLonguesEntieres() {

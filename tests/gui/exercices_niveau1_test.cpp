@@ -246,7 +246,72 @@ class Niveau1Test : public QObject {
     }
     QCOMPARE(zone->Ligne(4), QStringLiteral("que nous eussions réapprovisionné"));
     // Forms that fit keep the area's size.
-    QCOMPARE(zone->PoliceLigne(QStringLiteral("qu' il eût réapprovisionné")).pointSizeF(), 15.0);
+    QCOMPARE(zone->PoliceLigne(QStringLiteral("qu'il eût réapprovisionné")).pointSizeF(), 15.0);
+  }
+
+  void debutsEcritsCommeEnFrancais_data() {
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<int>("personne");
+    QTest::addColumn<QString>("debut");
+    QTest::newRow("j'aime") << "aimer" << 0 << 1 << "j'a";
+    QTest::newRow("qu'il") << "chanter" << 13 << 3 << "qu'il cha";
+    QTest::newRow("qu'ils") << "chanter" << 13 << 6 << "qu'ils chant";
+    QTest::newRow("que j'aime") << "aimer" << 13 << 1 << "que j'a";
+    QTest::newRow("qu'il ait") << "aimer" << 15 << 3 << "qu'il ait a";
+  }
+  void debutsEcritsCommeEnFrancais() {
+    // No blank after the apostrophe in what the pupil reads.
+    QFETCH(QString, verbe);
+    QFETCH(int, temps);
+    QFETCH(int, personne);
+    QFETCH(QString, debut);
+    Classe classe;
+    classe.Entre({1, temps, verbe});
+    while (classe.ecran->Etat().PersonneCourante < personne) {
+      QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
+    }
+    QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), debut);
+    QVERIFY(!classe.Forme(personne).contains(QStringLiteral("' ")));
+  }
+
+  void imperatifDuVerbeChoisi_data() {
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<QStringList>("formes");  // rows 1 to 6, empty where the tense has no person
+    QTest::newRow("impératif présent")
+        << 8 << QStringList{"", "chante", "", "chantons", "chantez", ""};
+    QTest::newRow("impératif passé")
+        << 9 << QStringList{"", "aie chanté", "", "ayons chanté", "ayez chanté", ""};
+  }
+  void imperatifDuVerbeChoisi() {
+    // The dialog offers the imperative for a chosen verb: its three persons are
+    // asked, with no message and no verb list reopened.
+    QFETCH(int, temps);
+    QFETCH(QStringList, formes);
+    Classe classe;
+    classe.Entre({1, temps, QStringLiteral("chanter")});
+    QVERIFY2(JournalBoites().empty(),
+             qPrintable(JournalBoites().empty() ? QString() : JournalBoites().back().texte));
+    QCOMPARE(classe.hote.listesOuvertes, 1);
+    QCOMPARE(classe.dialoguesOuverts, 1);
+    QCOMPARE(classe.ecran->VerbeExercice()->text(), QStringLiteral("verbe : chanter"));
+    QList<int> demandees;
+    while (classe.ecran->Etat().PersonneCourante != 0 &&
+           !classe.ecran->MinuterieExercice().isActive()) {
+      const int personne = classe.ecran->Etat().PersonneCourante;
+      demandees << personne;
+      QCOMPARE(classe.ecran->Reponses()->Etiquette()->y(), 32 * (personne - 1));
+      QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
+      QCOMPARE(classe.ecran->Reponses()->Ligne(personne), formes[personne - 1]);
+    }
+    QCOMPARE(demandees, (QList<int>{2, 4, 5}));
+    AttendLaFinDeLAnimation(classe);
+    for (int personne = 1; personne <= 6; ++personne) {
+      QCOMPARE(classe.ecran->Reponses()->Ligne(personne), formes[personne - 1]);
+    }
+    QCOMPARE(classe.ecran->Proposition(1)->Texte(), QStringLiteral("Appuyer"));
+    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QVERIFY(JournalBoites().empty());
   }
 
   void nouveauRefuseAuMilieu() {

@@ -21,12 +21,19 @@ const QColor kRougeCorrige(192, 0, 0);
 
 QLineEdit* Case(Classe& classe, int personne) { return classe.ecran->Feuille()->Case(personne); }
 
-// Types `texte` at the end of box `personne`, as a pupil would.
+// Types `texte` at the end of box `personne`, as a pupil would: a letter
+// outside ASCII (é, ’) as the key event of a keyboard that has it.
 void Tape(Classe& classe, int personne, const QString& texte) {
   QLineEdit* boite = Case(classe, personne);
   boite->setFocus();
   boite->end(false);
-  QTest::keyClicks(boite, texte);
+  for (const QChar c : texte) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(boite, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, boite, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
 }
 
 QString Couleurs(const std::vector<ZoneEcriture::Lettre>& lettres) {
@@ -83,8 +90,9 @@ class Niveau2Test : public QObject {
     QCOMPARE(Couleurs(lettres(1)), QStringLiteral("bbbbbb"));
     QCOMPARE(Couleurs(lettres(2)), QStringLiteral("bbbbbbbb"));
     QCOMPARE(Couleurs(lettres(3)), QStringLiteral("bbbbbbb"));
-    // "nous aim ons" against "nous aimons": right up to the extra blank.
-    QCOMPARE(Couleurs(lettres(4)), QStringLiteral("bbbbbbbbrrr"));
+    // "nous aim ons" against "nous aimons": right up to the extra blank, and
+    // the letter typed beyond the form is drawn after it, wrong.
+    QCOMPARE(Couleurs(lettres(4)), QStringLiteral("bbbbbbbbrrrr"));
     // "vous aimes" against "vous aimez": only the last letter is wrong.
     QCOMPARE(Couleurs(lettres(5)), QStringLiteral("bbbbbbbbbr"));
     QCOMPARE(Couleurs(lettres(6)), QStringLiteral("bbbbbbbbbb"));
@@ -111,7 +119,8 @@ class Niveau2Test : public QObject {
     Classe classe;
     classe.Entre({2, 13, QStringLiteral("chanter")});
     QCOMPARE(Case(classe, 1)->text(), QStringLiteral("que  "));
-    QCOMPARE(Case(classe, 3)->text(), QStringLiteral("qu' "));
+    QCOMPARE(Case(classe, 3)->text(), QStringLiteral("qu'"));
+    QCOMPARE(Case(classe, 6)->text(), QStringLiteral("qu'"));
     Tape(classe, 1, QStringLiteral("je chante"));
     Tape(classe, 2, QStringLiteral("tu chantes"));
     Tape(classe, 3, QStringLiteral("il chante"));
@@ -120,12 +129,127 @@ class Niveau2Test : public QObject {
     Tape(classe, 6, QStringLiteral("ils chantent"));
     QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
     QCOMPARE(Case(classe, 1)->text(), QStringLiteral("que je chante"));
+    QCOMPARE(Case(classe, 3)->text(), QStringLiteral("qu'il chante"));
     QCOMPARE(Case(classe, 4)->text(), QStringLiteral("que nous chantions"));
     for (int k = 1; k <= 6; ++k) {
       const auto lettres = classe.ecran->Feuille()->Ecriture()->LettresEn(Case(classe, k)->pos());
       QVERIFY(!lettres.empty());
       QVERIFY2(!Couleurs(lettres).contains('r'), qPrintable(QString::number(k)));
     }
+  }
+
+  void uneLigneCorrigee_data() {
+    // What the pupil types after the prefilled beginning, and how the row is
+    // drawn: "b" a blue letter, "r" a dark-red one. Sounds are off (Classe).
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<int>("personne");
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("ecrit");
+    QTest::addColumn<QString>("couleurs");
+    QTest::newRow("juste") << "aller" << 4 << 2 << "es allé"
+                           << "tu es allé"
+                           << "bbbbbbbbbb";
+    QTest::newRow("une lettre en trop") << "aller" << 4 << 2 << "es allée"
+                                        << "tu es allée"
+                                        << "bbbbbbbbbbr";
+    QTest::newRow("deux lettres en trop") << "aimer" << 0 << 3 << "aimes"
+                                          << "il aimes"
+                                          << "bbbbbbbr";
+    QTest::newRow("une lettre en moins") << "aller" << 4 << 4 << "sommes allé"
+                                         << "nous sommes allés"
+                                         << "bbbbbbbbbbbbbbbbr";
+    QTest::newRow("une lettre fausse") << "aimer" << 0 << 5 << "aimes"
+                                       << "vous aimez"
+                                       << "bbbbbbbbbr";
+    QTest::newRow("qu'il") << "chanter" << 13 << 3 << "il chante"
+                           << "qu'il chante"
+                           << "bbbbbbbbbbbb";
+    QTest::newRow("qu' il") << "chanter" << 13 << 3 << " il chante"
+                            << "qu'il chante"
+                            << "bbbbbbbbbbbb";
+    QTest::newRow("apostrophe typographique") << "chanter" << 13 << 6 << "\u2019 ils chantent"
+                                              << "qu'ils chantent"
+                                              << "bbbbbbbbbbbbbbb";
+    QTest::newRow("que j' aime") << "aimer" << 13 << 1 << "j' aime"
+                                 << "que j'aime"
+                                 << "bbbbbbbbbb";
+    QTest::newRow("qu' il ait") << "aimer" << 15 << 3 << "  il  ait aimé"
+                                << "qu'il ait aimé"
+                                << "bbbbbbbbbbbbbb";
+  }
+  void uneLigneCorrigee() {
+    QFETCH(QString, verbe);
+    QFETCH(int, temps);
+    QFETCH(int, personne);
+    QFETCH(QString, saisie);
+    QFETCH(QString, ecrit);
+    QFETCH(QString, couleurs);
+    Classe classe;
+    classe.Entre({2, temps, verbe});
+    if (saisie.contains(QChar(0x2019))) Case(classe, personne)->setText(QStringLiteral("qu"));
+    Tape(classe, personne, saisie);
+    QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
+    const auto lettres =
+        classe.ecran->Feuille()->Ecriture()->LettresEn(Case(classe, personne)->pos());
+    QString dessine;
+    for (const ZoneEcriture::Lettre& lettre : lettres) dessine += lettre.c;
+    QCOMPARE(dessine, ecrit);
+    QCOMPARE(Couleurs(lettres), couleurs);
+    // With the sound off, the colours alone tell a wrong row from a right one.
+    const bool juste = Case(classe, personne)->text() == classe.Forme(personne);
+    QCOMPARE(!couleurs.contains('r'), juste);
+  }
+
+  void imperatifTroisCases_data() {
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<QStringList>("saisies");  // rows 2, 4 and 5
+    QTest::newRow("impératif présent") << 8 << QStringList{"chante", "chantons", "chantez"};
+    QTest::newRow("impératif passé")
+        << 9 << QStringList{"aie chanté", "ayons chanté", "ayez chanté"};
+  }
+  void imperatifTroisCases() {
+    // The imperative of a chosen verb: three boxes, with no pronoun to prefill,
+    // Enter going from one to the next, three rows judged.
+    QFETCH(int, temps);
+    QFETCH(QStringList, saisies);
+    Classe classe;
+    classe.Entre({2, temps, QStringLiteral("chanter")});
+    QVERIFY2(JournalBoites().empty(),
+             qPrintable(JournalBoites().empty() ? QString() : JournalBoites().back().texte));
+    FeuilleNiveau2* feuille = classe.ecran->Feuille();
+    QVERIFY(!feuille->isHidden());
+    const QList<int> demandees = {2, 4, 5};
+    for (int k = 1; k <= 6; ++k) {
+      QCOMPARE(Case(classe, k)->isHidden(), !demandees.contains(k));
+      QCOMPARE(Case(classe, k)->text(), QString());
+    }
+    QApplication::setActiveWindow(&classe.fenetre);
+    QTRY_VERIFY(Case(classe, 2)->hasFocus());
+    QTest::keyClick(Case(classe, 2), Qt::Key_Return);
+    QTRY_VERIFY(Case(classe, 4)->hasFocus());
+    QTest::keyClick(Case(classe, 4), Qt::Key_Up);
+    QTRY_VERIFY(Case(classe, 2)->hasFocus());
+
+    for (int i = 0; i < 3; ++i) Tape(classe, demandees[i], saisies[i]);
+    QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    for (int k = 1; k <= 6; ++k) {
+      const auto lettres = feuille->Ecriture()->LettresEn(Case(classe, k)->pos());
+      if (!demandees.contains(k)) {
+        QVERIFY(lettres.empty());
+        continue;
+      }
+      QString dessine;
+      for (const ZoneEcriture::Lettre& lettre : lettres) dessine += lettre.c;
+      QCOMPARE(dessine, saisies[demandees.indexOf(k)]);
+      QVERIFY(!Couleurs(lettres).contains('r'));
+    }
+    // "Suite...": the next exercise, the same three boxes.
+    QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
+    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("OK"));
+    for (int k = 1; k <= 6; ++k) QCOMPARE(Case(classe, k)->isHidden(), !demandees.contains(k));
+    QVERIFY(JournalBoites().empty());
   }
 
   void boutonDroit() {
@@ -250,6 +374,14 @@ class Niveau2Test : public QObject {
                                   << "que je chante";
     QTest::newRow("blanc dans la forme") << "nous aim ons"
                                          << "nous aim ons";
+    QTest::newRow("qu' il") << "qu' il chante"
+                            << "qu'il chante";
+    QTest::newRow("qu'  ils") << "qu'  ils chantent"
+                              << "qu'ils chantent";
+    QTest::newRow("j' aime") << "que j' aime"
+                             << "que j'aime";
+    QTest::newRow("apostrophe typographique") << "Qu\u2019il chante"
+                                              << "qu'il chante";
   }
   void reglesDeRangement() {
     QFETCH(QString, saisie);
@@ -260,20 +392,66 @@ class Niveau2Test : public QObject {
   void preremplissage_data() {
     QTest::addColumn<QString>("forme");
     QTest::addColumn<int>("personne");
+    QTest::addColumn<bool>("imperatif");
     QTest::addColumn<QString>("debut");
-    QTest::newRow("je") << "je chante" << 1 << "je ";
-    QTest::newRow("j'") << "j'aime" << 1 << "j'";
-    QTest::newRow("nous") << "nous aimons" << 4 << "nous ";
-    QTest::newRow("ils") << "ils aiment" << 6 << "ils ";
-    QTest::newRow("que") << "que nous chantions" << 4 << "que  ";
-    QTest::newRow("qu'") << "qu' ils chantent" << 6 << "qu' ";
-    QTest::newRow("que j'") << "que j'aime" << 1 << "que  ";
+    QTest::newRow("je") << "je chante" << 1 << false << "je ";
+    QTest::newRow("j'") << "j'aime" << 1 << false << "j'";
+    QTest::newRow("nous") << "nous aimons" << 4 << false << "nous ";
+    QTest::newRow("ils") << "ils aiment" << 6 << false << "ils ";
+    QTest::newRow("que") << "que nous chantions" << 4 << false << "que  ";
+    QTest::newRow("qu'il") << "qu'il chante" << 3 << false << "qu'";
+    QTest::newRow("qu'ils") << "qu'ils chantent" << 6 << false << "qu'";
+    QTest::newRow("que j'") << "que j'aime" << 1 << false << "que  ";
+    QTest::newRow("impératif") << "chante" << 2 << true << "";
+    QTest::newRow("impératif passé") << "ayons chanté" << 4 << true << "";
   }
   void preremplissage() {
     QFETCH(QString, forme);
     QFETCH(int, personne);
+    QFETCH(bool, imperatif);
     QFETCH(QString, debut);
-    QCOMPARE(Preremplissage(forme, personne), debut);
+    QCOMPARE(Preremplissage(forme, personne, imperatif), debut);
+  }
+
+  void lettresCorrigees_data() {
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("attendu");
+    QTest::addColumn<QString>("lettres");
+    QTest::addColumn<QString>("justes");  // "b" right, "r" wrong
+    QTest::newRow("juste") << "tu es allé"
+                           << "tu es allé"
+                           << "tu es allé"
+                           << "bbbbbbbbbb";
+    QTest::newRow("en trop") << "tu es allée"
+                             << "tu es allé"
+                             << "tu es allée"
+                             << "bbbbbbbbbbr";
+    QTest::newRow("en moins") << "tu es al"
+                              << "tu es allé"
+                              << "tu es allé"
+                              << "bbbbbbbbrr";
+    QTest::newRow("fausse") << "tu es allà"
+                            << "tu es allé"
+                            << "tu es allé"
+                            << "bbbbbbbbbr";
+    QTest::newRow("vide") << ""
+                          << "il a"
+                          << "il a"
+                          << "rrrr";
+  }
+  void lettresCorrigees() {
+    QFETCH(QString, saisie);
+    QFETCH(QString, attendu);
+    QFETCH(QString, lettres);
+    QFETCH(QString, justes);
+    QString ecrites, code;
+    for (const LettreCorrigee& lettre : LettresCorrigees(saisie, attendu)) {
+      ecrites += lettre.lettre;
+      code += lettre.juste ? 'b' : 'r';
+    }
+    QCOMPARE(ecrites, lettres);
+    QCOMPARE(code, justes);
+    QCOMPARE(!code.contains('r'), saisie == attendu);
   }
 };
 

@@ -105,19 +105,20 @@ class SerieTest : public QObject {
   }
 
   void tempsSansVerbePossible() {
-    // A tense no verb can be exercised in, with drawn verbs: the drawing gives up
-    // with a message and the set-up dialog comes back.
+    // No drawn verb gives a complete exercise (every tense has some now; an
+    // engine building no answers stands in for such a tense): the drawing
+    // gives up with a message and the set-up dialog comes back.
     Classe classe(11);
     classe.Entre({1, 0, QString()});
     QCOMPARE(classe.dialoguesOuverts, 1);
     classe.ecran->Etat().NiveauExercice = 1;
-    classe.hote.moteur.TempsChoisi.fill(0);
-    classe.hote.moteur.TempsChoisi[8] = 1;
     classe.ecran->Reponses()->Etiquette()->hide();
 
     RepondAuxBoites({Reponse::Oui});
     classe.reglages.push_back({1, 3, QString()});
+    classe.hote.moteur.ModeExercice = false;
     classe.ecran->NouvelExercice();
+    classe.hote.moteur.ModeExercice = true;
     QCOMPARE(JournalBoites().back().texte,
              QStringLiteral("Aucun verbe ne peut être abordé à ce temps dans cet exercice : "
                             "choisissez un autre temps."));
@@ -134,15 +135,79 @@ class SerieTest : public QObject {
     EtatExercices etat;
     etat.NiveauExercice = 1;
     SourceAleatoire hasard(3);
-    moteur.ChoisitTemps(9);
-    QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::AucunVerbe);
-    etat.VerbeChoisi = "aimer";
-    QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::VerbeRefuse);
     etat.TempsAleatoire = 1;
-    QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::Pret);
-    QVERIFY(!moteur.Temps(8) && !moteur.Temps(9));
+    etat.VerbeChoisi = "aimer";
+    for (int tirage = 0; tirage < 100; ++tirage) {
+      QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::Pret);
+      QVERIFY(!moteur.Temps(8) && !moteur.Temps(9));  // a drawn tense is never an imperative
+    }
     etat.VerbeChoisi = "falloir";
     QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::VerbeRefuse);
+    // An engine that builds no answers: the drawing of verbs gives up.
+    etat.TempsAleatoire = 0;
+    etat.VerbeChoisi = kAucunVerbe;
+    moteur.ModeExercice = false;
+    QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::AucunVerbe);
+  }
+
+  void imperatifATempsChoisi_data() {
+    QTest::addColumn<QString>("verbe");  // empty: drawn by the program
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<int>("issue");
+    const int pret = static_cast<int>(IssueTirage::Pret);
+    const int refuse = static_cast<int>(IssueTirage::VerbeRefuse);
+    QTest::newRow("aimer impératif") << "aimer" << 8 << pret;
+    QTest::newRow("aimer impératif passé") << "aimer" << 9 << pret;
+    QTest::newRow("aller impératif passé") << "aller" << 9 << pret;
+    QTest::newRow("finir impératif passé") << "finir" << 9 << pret;
+    QTest::newRow("verbe tiré impératif") << "" << 8 << pret;
+    QTest::newRow("verbe tiré impératif passé") << "" << 9 << pret;
+    // Verbs that lack a person of the imperative are still refused.
+    QTest::newRow("falloir impératif") << "falloir" << 8 << refuse;
+    QTest::newRow("frire impératif") << "frire" << 8 << refuse;
+    // "va" is shorter than the three-letter ending every exercise asks for.
+    QTest::newRow("aller impératif") << "aller" << 8 << refuse;
+  }
+  void imperatifATempsChoisi() {
+    // The imperative fixed in the set-up dialog is exercised with its three
+    // persons (rows 2, 4 and 5), not refused for every verb.
+    QFETCH(QString, verbe);
+    QFETCH(int, temps);
+    QFETCH(int, issue);
+    Conjugaison moteur;
+    moteur.ModeExercice = true;
+    moteur.ChoisitTemps(temps);
+    EtatExercices etat;
+    etat.NiveauExercice = 2;
+    if (!verbe.isEmpty()) etat.VerbeChoisi = verbe.toStdString();
+    SourceAleatoire hasard(3);
+    QCOMPARE(static_cast<int>(TireExercice(moteur, etat, hasard)), issue);
+    if (issue != static_cast<int>(IssueTirage::Pret)) return;
+    QVERIFY(moteur.Temps(temps));
+    for (int k = 1; k <= 6; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      const std::string forme = moteur.ReponsesExercice[i] + moteur.Terminaisons[i];
+      QCOMPARE(PersonneDemandee(temps, k), k == 2 || k == 4 || k == 5);
+      QCOMPARE(forme.empty(), !PersonneDemandee(temps, k));
+    }
+  }
+
+  void imperatifDuVerbeChoisiSansBoucle() {
+    // "Verbe choisi" and an imperative: the exercise comes at once, at each
+    // "Nouveau", and the verb list is never reopened.
+    Classe classe;
+    classe.Entre({1, 8, QStringLiteral("aimer")});
+    for (int exercice = 0; exercice < 3; ++exercice) {
+      QVERIFY2(JournalBoites().empty(),
+               qPrintable(JournalBoites().empty() ? QString() : JournalBoites().back().texte));
+      QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+      QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("a"));
+      QTest::mouseClick(classe.ecran->BoutonReponses(), Qt::LeftButton);
+      QTRY_VERIFY_WITH_TIMEOUT(!classe.ecran->MinuterieExercice().isActive(), 10000);
+      QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::LeftButton);
+    }
+    QCOMPARE(classe.hote.listesOuvertes, 1);
+    QCOMPARE(classe.dialoguesOuverts, 1);
   }
 
   void sourceAleatoireAmorcee() {

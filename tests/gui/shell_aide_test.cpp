@@ -1,13 +1,18 @@
 // The help index, the hardware note and the start-up window's drawing.
+#include <QApplication>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
 #include "aide.h"
 #include "commun.h"
+#include "conjugaison.h"
 #include "message.h"
 #include "propos.h"
+#include "recherche.h"
 
 using namespace tempora;
 
@@ -44,6 +49,71 @@ class AideTest : public QObject {
       fenetre.AffichePage(page);
       QVERIFY2(!fenetre.Navigateur()->documentTitle().isEmpty(), qPrintable(page));
       QVERIFY2(fenetre.Navigateur()->toPlainText().size() > 200, qPrintable(page));
+    }
+  }
+
+  // The help window opens in the middle of the screen and all on it: here a 1024 by 768 screen
+  // (this test's screen), where it opened at the left edge with its bottom off the screen.
+  void fenetreCentreeSurLEcran() {
+    QWidget principale;
+    principale.resize(794, 580);
+    principale.move(115, 94);
+    principale.show();
+    FermeAide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FenetreAide* fenetre = OuvreAide(&principale);
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+    const QRect ecran = fenetre->screen()->availableGeometry();
+    QCOMPARE(ecran.size(), QSize(1024, 768));
+    const QRect cadre = fenetre->frameGeometry();
+    QVERIFY2(ecran.contains(cadre), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(cadre.x())
+                                                   .arg(cadre.y())
+                                                   .arg(cadre.width())
+                                                   .arg(cadre.height())));
+    QVERIFY(std::abs(cadre.center().x() - ecran.center().x()) <= 1);
+    QVERIFY(std::abs(cadre.center().y() - ecran.center().y()) <= 1);
+    QCOMPARE(fenetre->size(), QSize(640, 560));
+    fenetre->close();
+  }
+
+  // The examples of "Conjuguer un verbe" are verbs the program conjugates today.
+  void exemplesConjugables_data() {
+    QTest::addColumn<QString>("verbe");
+    QFile page(QStringLiteral(":/aide/conjuguer.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    static const QRegularExpression exemple(
+        QStringLiteral("<span class=\"exemple\">([^<]+)</span>"));
+    int lignes = 0;
+    for (auto m = exemple.globalMatch(QString::fromUtf8(page.readAll())); m.hasNext(); ++lignes) {
+      const QString verbe = m.next().captured(1);
+      QTest::newRow(qPrintable(verbe)) << verbe;
+    }
+    QVERIFY(lignes >= 5);
+  }
+  void exemplesConjugables() {
+    QFETCH(QString, verbe);
+    const std::string texte = verbe.toStdString();
+    QVERIFY(ChercheVerbe(texte).Trouve());
+    Conjugaison conj;
+    conj.VerbeCourant = texte;
+    conj.ChoisitTemps(0);
+    QCOMPARE(conj.ConjugueVerbe(), ResultatConjugaison::Ecrite);
+  }
+
+  // The help's French: none of the faults it once had, and the program's own names.
+  void francaisDeLAide_data() {
+    QTest::addColumn<QString>("faute");
+    for (const char* faute : {"grâce au 3", "éventuellemnt", "\"Suivant\"", "<b>Suivant</b>",
+                              "définis pas", "apparait", "se promener", "se laver", "s'asseoir"})
+      QTest::newRow(faute) << QString::fromUtf8(faute);
+  }
+  void francaisDeLAide() {
+    QFETCH(QString, faute);
+    for (QDirIterator it(QStringLiteral(":/aide"), {QStringLiteral("*.html")}); it.hasNext();) {
+      QFile page(it.next());
+      QVERIFY(page.open(QIODevice::ReadOnly));
+      QVERIFY2(!QString::fromUtf8(page.readAll()).contains(faute), qPrintable(page.fileName()));
     }
   }
 
@@ -87,5 +157,20 @@ class AideTest : public QObject {
   }
 };
 
-QTEST_MAIN(AideTest)
+int main(int argc, char** argv) {
+  // The screen of the issue, 1024 by 768, for the offscreen platform that the tests run on.
+  QTemporaryDir dossier;
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && dossier.isValid()) {
+    QFile ecran(dossier.filePath(QStringLiteral("ecran.json")));
+    if (ecran.open(QIODevice::WriteOnly)) {
+      ecran.write(R"({"screens": [{"name": "Ecran", "x": 0, "y": 0, "width": 1024,
+                   "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+      ecran.close();
+      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ecran.fileName().toLocal8Bit());
+    }
+  }
+  QApplication application(argc, argv);
+  AideTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "shell_aide_test.moc"

@@ -2,6 +2,7 @@
 // file, the Options menu, the sound entries, the help entries and the quit sequence on each of its
 // paths.
 #include <QAction>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -282,6 +283,43 @@ class ProgrammeTest : public QObject {
     if (noms.contains(QStringLiteral("Arial")) || !noms.contains(utilisee))
       QSKIP("Arial is installed, or the font replacing it is not among the first fonts");
     for (QAction* police : O().M_Police) QCOMPARE(police->isChecked(), police->text() == utilisee);
+  }
+
+  // The menu offers only fonts that write French: Latin, with their own é, è, ç and œ. Symbol
+  // fonts say they cover Latin, and turned the page into Greek letters.
+  void policesQuiEcriventLeFrancais_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<bool>("francais");
+    QTest::newRow("Liberation Sans") << "Liberation Sans" << true;
+    QTest::newRow("Arial (remplacée)") << "Arial" << true;
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << true;
+    QTest::newRow("Standard Symbols PS") << "Standard Symbols PS" << false;
+    QTest::newRow("D050000L") << "D050000L" << false;
+  }
+  void policesQuiEcriventLeFrancais() {
+    QFETCH(QString, famille);
+    QFETCH(bool, francais);
+    if (francais && famille != QLatin1String("Arial") && !QFontDatabase::hasFamily(famille))
+      QSKIP("font not installed");
+    if (!francais && !QFontDatabase::hasFamily(famille))
+      QSKIP("symbol font not installed (fonts-urw-base35)");
+    QCOMPARE(EcritLeFrancais(famille), francais);
+    Demarre(Reponse::Oui);
+    QStringList noms;
+    for (QAction* police : O().M_Police) noms << police->text();
+    for (const QString& nom : noms) QVERIFY2(EcritLeFrancais(nom), qPrintable(nom));
+    if (!francais) QVERIFY(!noms.contains(famille));
+  }
+
+  // A symbol font saved in the settings file (by the menu that offered it) gives way to the
+  // default font at the next start.
+  void policeSymboleEnregistree() {
+    if (!QFontDatabase::hasFamily(QStringLiteral("Standard Symbols PS")))
+      QSKIP("symbol font not installed (fonts-urw-base35)");
+    EcritFichier({{4, "Standard Symbols PS"}});
+    Demarre(Reponse::Oui);
+    QCOMPARE(ReglagesCourants().PoliceChoisie, QStringLiteral("Arial"));
+    QCOMPARE(F().I_CONJUG->Police().family(), QStringLiteral("Arial"));
   }
 
   // A new font rewrites the current tense at once; with no verb, the idle page comes back in it.
