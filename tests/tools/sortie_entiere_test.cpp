@@ -18,7 +18,7 @@ namespace {
 // SHA-256 of the reference, `gzip -dc tous.txt.gz | sha256sum`. Update it together with
 // the reference, in a commit of its own that lists the forms that changed.
 constexpr std::string_view kEmpreinte =
-    "7e08ec0f2b82a0286b8ebf0c2f4135c99e3c8f301f3e8ac984e41d8657311e1b";
+    "ed1e691634f05776384f1fb69ae21e81f7cc71faa1ab3671958427272a911bfd";
 constexpr std::string_view kReference = TEMPORA_REFERENCES "/tous.txt.gz";
 
 // FIPS 180-4, for one text held in memory.
