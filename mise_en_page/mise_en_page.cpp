@@ -153,7 +153,7 @@ std::array<std::string, 7> TextesDesRangs(const TempsConjugue& temps) {
     if (const Forme* forme = temps.Rang(rang)) {
       textes[k] = forme->Texte();
     } else if (Barre(temps, cas, rang)) {
-      textes[k] = kBarre;
+      textes[k] = std::string(kBarre);
     }
   }
   return textes;
