@@ -1,4 +1,4 @@
-// Time of one lookup of a typed verb, window rebuilt as every lookup does.
+// Time of one lookup of a typed verb: a binary search over the sorted index.
 #include <benchmark/benchmark.h>
 
 #include "recherche.h"
@@ -7,15 +7,13 @@ namespace tempora {
 namespace {
 
 void Recherche(benchmark::State& state, const char* verbe) {
-  ListeVerbes liste;
   for (auto _ : state) {
-    RechercheVerbe r = ChercheVerbe(verbe, liste);
+    RechercheVerbe r = ChercheVerbe(verbe);
     benchmark::DoNotOptimize(r);
   }
 }
 
-// Group 1, found early; group 2 (the widest window), found at the end of its
-// range; group 5, not found after a full walk; no group at all.
+// Near the start and the end of the list, unknown, and with a capital.
 BENCHMARK_CAPTURE(Recherche, aimer, "aimer");
 BENCHMARK_CAPTURE(Recherche, exulter, "exulter");
 BENCHMARK_CAPTURE(Recherche, inconnu_groupe_5, "sxyz");

@@ -11,6 +11,7 @@ namespace tempora {
 namespace {
 
 using donnees::kEntrees;
+using donnees::kIndex;
 
 static_assert(kEntrees.size() == kNombreEntrees);
 static_assert(
@@ -21,6 +22,14 @@ static_assert(
       return true;
     }(),
     "no entry is empty or has blanks around it");
+static_assert(
+    [] {
+      for (std::size_t i = 1; i < kIndex.size(); ++i) {
+        if (!(kIndex[i - 1].texte < kIndex[i].texte)) return false;
+      }
+      return kIndex.size() + donnees::kDoublons.size() == kEntrees.size();
+    }(),
+    "the index holds every distinct entry once, in byte order");
 static_assert(kBlocs[1].premier == 1 && kBlocs[kNombreBlocs].dernier == kNombreEntrees);
 static_assert(
     [] {
@@ -65,6 +74,20 @@ constexpr LettreGroupe kLettres[] = {
 // clang-format on
 
 }  // namespace
+
+const int kEntreeHorsOrdre = donnees::kHorsOrdre;
+
+int NumeroDeLEntree(std::string_view texte) {
+  const auto trouve = std::lower_bound(
+      kIndex.begin(), kIndex.end(), texte,
+      [](const donnees::EntreeIndex& entree, std::string_view t) { return entree.texte < t; });
+  return trouve != kIndex.end() && trouve->texte == texte ? trouve->numero : 0;
+}
+
+bool EstDoublon(int numero) {
+  return std::find(donnees::kDoublons.begin(), donnees::kDoublons.end(), numero) !=
+         donnees::kDoublons.end();
+}
 
 std::string_view EntreeListe(int numero) {
   if (numero < 1 || numero > kNombreEntrees) return {};

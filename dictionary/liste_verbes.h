@@ -1,4 +1,5 @@
-// The built-in verb list: its blocks, its letter groups and the working window over it.
+// The built-in verb list (resources/verbes.txt): its lookup, its blocks, its letter groups and
+// the working window over it.
 #pragma once
 
 #include <array>
@@ -59,6 +60,17 @@ inline constexpr std::array<Groupe, kNombreGroupes + 1> kGroupes = {{
 
 // Entry number `numero` (1..kNombreEntrees) of the list, "" for any other number.
 std::string_view EntreeListe(int numero);
+
+// The number of entry `texte` (its first, for an entry that stands twice), or 0
+// when the list does not hold it. Exact text: case, accents and blanks count.
+int NumeroDeLEntree(std::string_view texte);
+
+// True for the second number of an entry that stands twice in a row.
+bool EstDoublon(int numero);
+
+// The one entry that stands out of alphabetical order (the verb-list window
+// never lists it; the lookup finds it).
+extern const int kEntreeHorsOrdre;
 
 // The block (1..7) that holds entry `numero`, or 0 outside the list.
 int BlocDuNumero(int numero);

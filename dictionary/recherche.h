@@ -34,9 +34,8 @@ constexpr std::string_view SansBlancsAutour(std::string_view texte) {
   return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
 }
 
-// Looks `texte` up: trims the blanks around it, takes the letter group of its
-// verb part, loads that group into `liste` (which is rebuilt every time) and
-// walks the group's range for the exact text (case and accents count).
-RechercheVerbe ChercheVerbe(std::string_view texte, ListeVerbes& liste = ListeVerbesCommune());
+// Looks `texte` up: trims the blanks around it and searches the list for the
+// exact text (case and accents count). The working window is left alone.
+RechercheVerbe ChercheVerbe(std::string_view texte);
 
 }  // namespace tempora

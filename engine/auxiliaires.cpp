@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "conjugaison.h"
+#include "etat_conjugaison.h"
 
 namespace tempora {
 namespace {
@@ -68,7 +68,7 @@ constexpr std::array<TempsAuxiliaire, 8> kTempsDesAuxiliaires = {{
 }};
 
 // The auxiliary tense number for the chosen tense, or 0 when no flag is set.
-int NumeroPourAuxiliaire(const Conjugaison& c) {
+int NumeroPourAuxiliaire(const EtatConjugaison& c) {
   for (const TempsAuxiliaire& ligne : kTempsDesAuxiliaires) {
     for (int temps : ligne.temps) {
       if (temps >= 0 && c.Temps(temps)) return ligne.numero;
@@ -81,15 +81,15 @@ constexpr std::array<int, 7> kTempsSimplesDEtre = {0, 1, 2, 3, 10, 13, 14};
 
 }  // namespace
 
-bool Conjugaison::AuxiliaireAvoir() const {
+bool EtatConjugaison::AuxiliaireAvoir() const {
   return CommencePar(Auxiliaire, "avoir") || CommencePar(Auxiliaire, "\"avoir\"");
 }
 
-bool Conjugaison::AuxiliaireEtre() const {
+bool EtatConjugaison::AuxiliaireEtre() const {
   return CommencePar(Auxiliaire, "être") || CommencePar(Auxiliaire, "\"être\"");
 }
 
-void Conjugaison::TempsCompose(int numero) {
+void EtatConjugaison::TempsCompose(int numero) {
   if (numero < 1 || numero > kImperatifAuxiliaire) return;
   const Ligne& formes =
       (AuxiliaireAvoir() ? kFormesAvoir : kFormesEtre)[static_cast<std::size_t>(numero)];
@@ -99,7 +99,7 @@ void Conjugaison::TempsCompose(int numero) {
   }
 }
 
-void Conjugaison::TerminaisonsCommunes(int numero) {
+void EtatConjugaison::TerminaisonsCommunes(int numero) {
   if (numero < 2 || numero > 8) return;
   const Ligne& fins = kTerminaisonsCommunes[static_cast<std::size_t>(numero)];
   for (std::size_t k = 1; k <= 6; ++k) Terminaisons[k] = fins[k - 1];
@@ -109,7 +109,7 @@ void Conjugaison::TerminaisonsCommunes(int numero) {
   }
 }
 
-void Conjugaison::ModeleAvoir() {
+void EtatConjugaison::ModeleAvoir() {
   Auxiliaire = "avoir";
   Radical.clear();
   Participe = "eu";
@@ -123,7 +123,7 @@ void Conjugaison::ModeleAvoir() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleEtre() {
+void EtatConjugaison::ModeleEtre() {
   // The blank keeps the header reading "avoir" while TempsCompose, which wants
   // "avoir" in the first five characters, delivers the verb's own forms.
   const bool simple = std::any_of(kTempsSimplesDEtre.begin(), kTempsSimplesDEtre.end(),

@@ -1,6 +1,8 @@
 // The second group (finir, haïr) and the remaining verbs: fuir, faire, plaire, taire, traire,
 // boire, croire, clore, conclure, maudire, bruire, braire.
-#include "conjugaison.h"
+#include <utility>
+
+#include "etat_conjugaison.h"
 #include "tables_modeles.h"
 
 namespace tempora {
@@ -60,7 +62,7 @@ constexpr FormesBraire kBraire[] = {
 
 }  // namespace
 
-void Conjugaison::ModeleFinir() {
+void EtatConjugaison::ModeleFinir() {
   const std::string_view v = VerbeCourant;
   const std::string_view partie = PartieVerbe(v);
   const bool faire = FinitPar(v, "faire");
@@ -83,21 +85,16 @@ void Conjugaison::ModeleFinir() {
     Auxiliaire = "avoir";
     for (const FormesBraire& formes : kBraire) {
       if (!Temps(formes.temps)) continue;
-      SurfacePage* cible = Cible();
-      if (ModeExercice || cible == nullptr) return;
-      const ColonnesPage& colonnes = Col();
-      for (int personne : {3, 6}) {
-        cible->LigneVide();
-        cible->LigneVide();
-        cible->Tab(colonnes.TabVerbe);
-        cible->Ecrit(Pronoms[static_cast<std::size_t>(personne)]);
-        cible->Tab(colonnes.TabVerbeSubj);
-        cible->Ecrit(personne == 3 ? formes.singulier : formes.pluriel);
-        cible->FinLigne();
+      NouvelleValeur();
+      Valeur.troisiemesPersonnesSeules = true;
+      for (const auto& [personne, texte] : {std::pair{3, formes.singulier}, std::pair{6, formes.pluriel}}) {
+        Forme& f = Rang(personne);
+        f.pronom = Pronoms[static_cast<std::size_t>(personne)];
+        f.verbe = texte;
       }
       return;
     }
-    EcritTemps(kCasInexistant);
+    EcritTemps(CasMiseEnPage::Inexistant);
     return;
   }
 
@@ -184,11 +181,11 @@ void Conjugaison::ModeleFinir() {
 
   if (clore) {
     if (Temps(1) && v != "enclore" && v != "éclore") {
-      EcritTemps(kCasInexistant);
+      EcritTemps(CasMiseEnPage::Inexistant);
       return;
     }
     if (UnDesTemps(*this, {2, 14})) {
-      EcritTemps(kCasInexistant);
+      EcritTemps(CasMiseEnPage::Inexistant);
       return;
     }
     if (Temps(1)) {

@@ -1,5 +1,5 @@
 // The irregular -ir models (tenir, quérir, partir, courir, ouvrir, dormir) and aller.
-#include "conjugaison.h"
+#include "etat_conjugaison.h"
 #include "tables_modeles.h"
 
 namespace tempora {
@@ -9,7 +9,7 @@ using namespace modeles;
 
 // The compound tenses and the imperative past: their lines show the
 // participle, not the stem.
-bool TempsAuParticipe(const Conjugaison& c) {
+bool TempsAuParticipe(const EtatConjugaison& c) {
   return UnDesTemps(c, {4, 5, 6, 7, 9, 11, 12, 15, 16});
 }
 
@@ -106,7 +106,7 @@ constexpr TableFins kAller = {
 
 }  // namespace
 
-void Conjugaison::ModeleTenir() {
+void EtatConjugaison::ModeleTenir() {
   const bool avecAvoir = (FinitPar(VerbeCourant, "tenir") && !Pronominal()) ||
                          VerbeCourant == "circonvenir" || VerbeCourant == "convenir" ||
                          VerbeCourant == "prévenir" || VerbeCourant == "subvenir";
@@ -118,7 +118,7 @@ void Conjugaison::ModeleTenir() {
   Sortie(*this);
 }
 
-void Conjugaison::ModeleQuerir() {
+void EtatConjugaison::ModeleQuerir() {
   Auxiliaire = Pronominal() ? "être" : "avoir";
   Radical = Coupe(PartieVerbe(VerbeCourant), 4);
   Participe = Radical + "is";
@@ -127,7 +127,7 @@ void Conjugaison::ModeleQuerir() {
   Sortie(*this);
 }
 
-void Conjugaison::ModelePartir() {
+void EtatConjugaison::ModelePartir() {
   if (VerbeCourant == "partir" || VerbeCourant == "repartir" || Pronominal()) {
     Auxiliaire = "être";
   } else if (VerbeCourant == "sortir") {
@@ -142,7 +142,7 @@ void Conjugaison::ModelePartir() {
   Sortie(*this);
 }
 
-void Conjugaison::ModeleCourir() {
+void EtatConjugaison::ModeleCourir() {
   const bool mourir = VerbeCourant == "mourir";
   const bool futurRrai = FinitPar(VerbeCourant, "courir") || FinitPar(VerbeCourant, "mourir");
   Auxiliaire = (mourir || VerbeCourant == "accourir") ? "être" : "avoir";
@@ -155,7 +155,7 @@ void Conjugaison::ModeleCourir() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleOuvrir() {
+void EtatConjugaison::ModeleOuvrir() {
   const bool cueillir = FinitPar(VerbeCourant, "cueillir");
   Auxiliaire = "avoir";
   Radical = Coupe(VerbeCourant, 2);
@@ -168,8 +168,8 @@ void Conjugaison::ModeleOuvrir() {
 
 // The present singular has a shorter stem (je dors, nous dormons) that the
 // output steps do not know of, so the simple tenses and the imperative present
-// are written here.
-void Conjugaison::ModeleDormir() {
+// are built here.
+void EtatConjugaison::ModeleDormir() {
   Auxiliaire = "avoir";
   Radical = Coupe(VerbeCourant, TempsAuParticipe(*this) ? 1 : 2);
   const std::string radicalSingulier(
@@ -179,51 +179,44 @@ void Conjugaison::ModeleDormir() {
   RemplitTemps(*this, kDormir);
 
   if (UnDesTemps(*this, {4, 5, 6, 7, 11, 12})) {
-    EcritTemps(kCasCompose);
+    EcritTemps(CasMiseEnPage::Compose);
     return;
   }
   if (Temps(9)) {
-    EcritTemps(kCasImperatifPasse);
+    EcritTemps(CasMiseEnPage::ImperatifPasse);
     return;
   }
   if (Temps(13) || Temps(14)) {
-    EcritTemps(kCasSubjonctif);
+    EcritTemps(CasMiseEnPage::Subjonctif);
     return;
   }
   if (Temps(15) || Temps(16)) {
-    EcritTemps(kCasSubjonctifCompose);
+    EcritTemps(CasMiseEnPage::SubjonctifCompose);
     return;
   }
 
-  // No answers are built for these tenses: the exercise finds them incomplete.
-  if (ModeExercice) return;
-  SurfacePage* page = Cible();
-  if (page == nullptr) return;
-  const int tabVerbe = Col().TabVerbe;
-  auto ligne = [page, tabVerbe](std::string_view pronom, const std::string& forme) {
-    if (!pronom.empty()) page->Ecrit(pronom);
-    page->Tab(tabVerbe);
-    page->Ecrit(forme);
-    page->FinLigne();
+  const auto forme = [&](int personne) {
+    const bool singulier = personne <= 3 && (Temps(0) || Temps(8));
+    return (singulier ? radicalSingulier : Radical) + Terminaisons[static_cast<std::size_t>(personne)];
   };
-
   if (Temps(8)) {
-    page->LigneVide();
-    ligne("", radicalSingulier + Terminaisons[1]);
-    page->LigneVide();
-    ligne("", Radical + Terminaisons[2]);
-    ligne("", Radical + Terminaisons[3]);
+    NouvelleValeur(5);
+    Rang(2).verbe = forme(1);
+    // The plural slots 2 and 3 of the imperative take the long stem.
+    Rang(4).verbe = Radical + Terminaisons[2];
+    Rang(5).verbe = Radical + Terminaisons[3];
     return;
   }
 
-  if (ElideJe()) Pronoms[1] = "j'";
-  for (std::size_t personne = 1; personne <= 6; ++personne) {
-    const bool singulier = personne <= 3 && Temps(0);
-    ligne(Pronoms[personne], (singulier ? radicalSingulier : Radical) + Terminaisons[personne]);
+  NouvelleValeur();
+  for (int personne = 1; personne <= 6; ++personne) {
+    Forme& f = Rang(personne);
+    f.pronom = personne == 1 && ElideJe() ? std::string("j'") : Pronoms[static_cast<std::size_t>(personne)];
+    f.verbe = forme(personne);
   }
 }
 
-void Conjugaison::ModeleAller() {
+void EtatConjugaison::ModeleAller() {
   Auxiliaire = "être";
   Radical.clear();
   Participe = "allé";

@@ -2,7 +2,7 @@
 // pouvoir, mouvoir and seoir.
 #include <string_view>
 
-#include "conjugaison.h"
+#include "etat_conjugaison.h"
 #include "tables_modeles.h"
 
 namespace tempora {
@@ -164,7 +164,7 @@ constexpr FormesSeoir kSeoir[] = {
 
 }  // namespace
 
-void Conjugaison::ModeleRecevoir() {
+void EtatConjugaison::ModeleRecevoir() {
   const bool reflechi = CommencePar(VerbeCourant, "s'");
   Auxiliaire = reflechi ? "être" : "avoir";
   Radical = Coupe(VerbeCourant, 6);
@@ -178,7 +178,7 @@ void Conjugaison::ModeleRecevoir() {
   Sortie(*this);
 }
 
-void Conjugaison::ModeleVoir() {
+void EtatConjugaison::ModeleVoir() {
   const bool eoir = FinitPar(VerbeCourant, "eoir");
   const bool passeEnU = FinitPar(VerbeCourant, "pourvoir") || FinitPar(VerbeCourant, "choir");
   const bool futurEnOir = passeEnU || eoir || VerbeCourant == "prévoir";
@@ -196,7 +196,7 @@ void Conjugaison::ModeleVoir() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleAsseoir() {
+void EtatConjugaison::ModeleAsseoir() {
   Auxiliaire = "avoir";
   Radical = "ass";
   Participe = "assis";
@@ -205,7 +205,7 @@ void Conjugaison::ModeleAsseoir() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleVouloir() {
+void EtatConjugaison::ModeleVouloir() {
   const bool valoir = FinitPar(VerbeCourant, "valoir");
   Auxiliaire = "avoir";
   const bool radicalLong = valoir || UnDesTemps(*this, {1, 2, 3, 10});
@@ -218,7 +218,7 @@ void Conjugaison::ModeleVouloir() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleSavoir() {
+void EtatConjugaison::ModeleSavoir() {
   Auxiliaire = "avoir";
   Radical = Coupe(VerbeCourant, 5);
   Participe = Radical + "u";
@@ -227,7 +227,7 @@ void Conjugaison::ModeleSavoir() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleDevoir() {
+void EtatConjugaison::ModeleDevoir() {
   Auxiliaire = "avoir";
   Radical = Coupe(VerbeCourant, 5);
   Participe = Radical + "û";
@@ -236,7 +236,7 @@ void Conjugaison::ModeleDevoir() {
   SortieFormes();
 }
 
-void Conjugaison::ModelePleuvoir() {
+void EtatConjugaison::ModelePleuvoir() {
   const bool pleuvoir = FinitPar(VerbeCourant, "pleuvoir");
   Auxiliaire = "avoir";
   if (pleuvoir) {
@@ -259,21 +259,21 @@ void Conjugaison::ModelePleuvoir() {
   SortieFormes();
 }
 
-void Conjugaison::ModelePouvoir() {
+void EtatConjugaison::ModelePouvoir() {
   Auxiliaire = "avoir";
   const bool radicalLong = UnDesTemps(*this, {1, 3, 10});
   Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
   Participe = "pu";
   ParticipeEntete = Participe;
   if (Temps(8) || Temps(9)) {
-    EcritTemps(kCasInexistant);
+    EcritTemps(CasMiseEnPage::Inexistant);
     return;
   }
   RemplitTemps(*this, kPouvoir);
   SortieFormes();
 }
 
-void Conjugaison::ModeleMouvoir() {
+void EtatConjugaison::ModeleMouvoir() {
   Auxiliaire = "avoir";
   const bool radicalLong = UnDesTemps(*this, {1, 3, 10});
   Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
@@ -283,7 +283,7 @@ void Conjugaison::ModeleMouvoir() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleSeoir() {
+void EtatConjugaison::ModeleSeoir() {
   Auxiliaire = "Aucun";
   Radical = Coupe(VerbeCourant, 4);
   for (const FormesSeoir& formes : kSeoir) {

@@ -1,5 +1,5 @@
 // The irregular -re models: vivre and écrire, conduire, peindre, résoudre, prendre, naître, mettre.
-#include "conjugaison.h"
+#include "etat_conjugaison.h"
 #include "tables_modeles.h"
 
 namespace tempora {
@@ -116,7 +116,7 @@ constexpr TableFins kMettre = {
 
 }  // namespace
 
-void Conjugaison::ModeleVivre() {
+void EtatConjugaison::ModeleVivre() {
   const std::string_view v = VerbeCourant;
   const bool vivre = FinitPar(v, "vivre");
   const bool crire = FinitPar(v, "crire");
@@ -146,7 +146,7 @@ void Conjugaison::ModeleVivre() {
   Sortie(*this);
 }
 
-void Conjugaison::ModeleConduire() {
+void EtatConjugaison::ModeleConduire() {
   const std::string_view v = VerbeCourant;
   const bool rire = FinitPar(v, "rire");
   const bool lire = FinitPar(v, "lire");
@@ -174,7 +174,7 @@ void Conjugaison::ModeleConduire() {
   ParticipeEntete = Participe;
 
   if (v == "frire" && UnDesTemps(*this, {1, 2, 13, 14})) {
-    EcritTemps(kCasInexistant);
+    EcritTemps(CasMiseEnPage::Inexistant);
     return;
   }
 
@@ -193,7 +193,7 @@ void Conjugaison::ModeleConduire() {
   Sortie(*this);
 }
 
-void Conjugaison::ModelePeindre() {
+void EtatConjugaison::ModelePeindre() {
   const std::string_view v = VerbeCourant;
   const bool vaincre = FinitPar(v, "aincre");
 
@@ -216,7 +216,7 @@ void Conjugaison::ModelePeindre() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleResoudre() {
+void EtatConjugaison::ModeleResoudre() {
   const std::string_view v = VerbeCourant;
   const bool coudre = FinitPar(v, "coudre");
   const FamilleOudre* famille = coudre ? &kCoudre : FinitPar(v, "moudre") ? &kMoudre : nullptr;
@@ -255,7 +255,7 @@ void Conjugaison::ModeleResoudre() {
   SortieFormes();
 }
 
-void Conjugaison::ModelePrendre() {
+void EtatConjugaison::ModelePrendre() {
   const std::string_view v = VerbeCourant;
   const bool prendre = FinitPar(v, "prendre");
   const bool foutre = FinitPar(v, "foutre");
@@ -291,13 +291,13 @@ void Conjugaison::ModelePrendre() {
   RemplitTemps(*this, table);
 
   if (foutre && UnDesTemps(*this, {2, 6, 14, 16})) {
-    EcritTemps(kCasInexistant);
+    EcritTemps(CasMiseEnPage::Inexistant);
     return;
   }
   Sortie(*this);
 }
 
-void Conjugaison::ModeleNaitre() {
+void EtatConjugaison::ModeleNaitre() {
   const std::string_view v = VerbeCourant;
   const bool naquit = v == "naître" || v == "renaître";
 
@@ -341,7 +341,7 @@ void Conjugaison::ModeleNaitre() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleMettre() {
+void EtatConjugaison::ModeleMettre() {
   const std::string_view v = VerbeCourant;
   const bool battre = FinitPar(v, "battre");
 

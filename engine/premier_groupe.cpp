@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "conjugaison.h"
+#include "etat_conjugaison.h"
 #include "tables_modeles.h"
 
 namespace tempora {
@@ -106,14 +106,14 @@ void Cedille(std::string& texte) {
 
 // The participle, `debut` + `fin`, shows without the reflexive pronoun; the
 // header keeps a copy.
-void FixeParticipe(Conjugaison& c, std::string_view debut, std::string_view fin) {
+void FixeParticipe(EtatConjugaison& c, std::string_view debut, std::string_view fin) {
   c.Participe.assign(PartieVerbe(debut)).append(fin);
   c.ParticipeEntete = c.Participe;
 }
 
 }  // namespace
 
-void Conjugaison::ModeleAimer() {
+void EtatConjugaison::ModeleAimer() {
   const std::string_view v = VerbeCourant;
   if (Pronominal() || EstDans(kVerbesEtre, v)) {
     Auxiliaire = "être";
@@ -151,7 +151,7 @@ void Conjugaison::ModeleAimer() {
   Sortie(*this);
 }
 
-void Conjugaison::ModeleLever() {
+void EtatConjugaison::ModeleLever() {
   const std::string_view v = VerbeCourant;
   Auxiliaire = Pronominal() ? "être" : "avoir";
   const std::string_view sansEr = SansDerniers(v, 2);
@@ -171,7 +171,7 @@ void Conjugaison::ModeleLever() {
   Sortie(*this);
 }
 
-void Conjugaison::ModeleCeder() {
+void EtatConjugaison::ModeleCeder() {
   const std::string_view v = VerbeCourant;
   Auxiliaire = (Pronominal() || v == "décéder") ? "être" : "avoir";
   bool consonneSimple = false;
@@ -203,7 +203,7 @@ void Conjugaison::ModeleCeder() {
   Sortie(*this);
 }
 
-void Conjugaison::ModeleAppeler() {
+void EtatConjugaison::ModeleAppeler() {
   const std::string_view v = VerbeCourant;
   Auxiliaire = Pronominal() ? "être" : "avoir";
   const std::string_view sansEr = SansDerniers(v, 2);
@@ -219,7 +219,7 @@ void Conjugaison::ModeleAppeler() {
   Sortie(*this);
 }
 
-void Conjugaison::ModeleProteger() {
+void EtatConjugaison::ModeleProteger() {
   const std::string_view v = VerbeCourant;
   Auxiliaire = "avoir";
   Radical.assign(SansDerniers(v, 4));
@@ -228,7 +228,7 @@ void Conjugaison::ModeleProteger() {
   SortieFormes();
 }
 
-void Conjugaison::ModeleEnvoyer() {
+void EtatConjugaison::ModeleEnvoyer() {
   const std::string_view v = VerbeCourant;
   const bool enverr = FinitPar(v, "envoyer");
   Auxiliaire = "avoir";

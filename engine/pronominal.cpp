@@ -1,9 +1,8 @@
-// The lines of pronominal verbs: reflexive pronoun, its elision, agreement, reciprocal verbs.
+// The forms of pronominal verbs: reflexive pronoun, its elision, agreement, reciprocal verbs.
 #include <string>
 #include <string_view>
 
-#include "conjugaison.h"
-#include "ecriture.h"
+#include "etat_conjugaison.h"
 
 namespace tempora {
 namespace {
@@ -15,11 +14,9 @@ bool EstReciproque(std::string_view verbe) {
   return Premiers(verbe, 6) == "s'entr" && verbe != "s'entremettre" && verbe != "s'entretailler";
 }
 
-constexpr std::string_view kBarre = "/";
-
 }  // namespace
 
-void Conjugaison::FormesPronominales() {
+void EtatConjugaison::FormesPronominales() {
   const std::string_view v = VerbeCourant;
   const bool reciproque = EstReciproque(v);
   const bool ensuivre = v == "s'ensuivre";
@@ -28,11 +25,6 @@ void Conjugaison::FormesPronominales() {
                                    FinitPar(v, "nuire") || FinitPar(v, "luire"))
                                       ? ""
                                       : "s";
-  const ColonnesPage& col = Col();
-  Ecriture e(Cible(), VersImprimante);
-  const auto pronom = [this](int k) -> const std::string& {
-    return Pronoms[static_cast<std::size_t>(k)];
-  };
   const auto reflechi = [this](int k) -> std::string& {
     return PronomsReflechis[static_cast<std::size_t>(k)];
   };
@@ -45,33 +37,26 @@ void Conjugaison::FormesPronominales() {
     reflechi(2) = "t'";
     reflechi(3) = "s'";
   };
+  const auto que = [](int k) -> std::string_view { return k == 3 || k == 6 ? "qu'" : "que"; };
+  const auto commence = [&](std::uint8_t rangs) {
+    NouvelleValeur(rangs);
+    Valeur.pronominal = true;
+    Valeur.reciproque = reciproque;
+  };
 
-  // Writes rows 1 to 6 with `ligne(k)`, the singular as "/" lines for a
-  // reciprocal verb and only the third person singular for s'ensuivre.
-  // `avantSixieme` runs just before row 6 (where reflexive 6 may elide).
-  const auto ecritSixRangs = [&](auto ligne, auto avantSixieme) {
+  // Rows 1 to 6 from `forme(k, f)`: no singular for a reciprocal verb, only
+  // the third person singular for s'ensuivre. `avantSixieme` runs just before
+  // row 6 (where reflexive 6 may elide).
+  const auto sixRangs = [&](auto forme, auto avantSixieme) {
     if (ensuivre) {
-      e.Vide();
-      e.Vide();
-      ligne(3);
-      e.Fin();
+      commence(3);
+      forme(3, Rang(3));
       return;
     }
-    for (int k = 1; k <= 3; ++k) {
-      if (reciproque) {
-        e.Tab(col.TabVerbePron).Texte(kBarre);
-      } else {
-        ligne(k);
-      }
-      e.Fin();
-    }
-    ligne(4);
-    e.Fin();
-    ligne(5);
-    e.Fin();
+    commence(6);
+    for (int k = reciproque ? 4 : 1; k <= 5; ++k) forme(k, Rang(k));
     avantSixieme();
-    ligne(6);
-    e.FinDerniere();
+    forme(6, Rang(6));
   };
   const auto rien = [] {};
 
@@ -84,11 +69,13 @@ void Conjugaison::FormesPronominales() {
       reflechi(2) = "t'";
       reflechi(3) = "s'";
     }
-    ecritSixRangs(
-        [&](int k) {
-          e.Texte(pronom(k)).Tab(col.TabVerbe).Texte(reflechi(k)).Tab(col.TabVerbePron);
-          e.Texte(slot(k)).Tab(col.TabParticipePron).Texte(Participe);
-          if (k >= 4) e.Texte(accord);
+    sixRangs(
+        [&](int k, Forme& f) {
+          f.pronom = Pronoms[static_cast<std::size_t>(k)];
+          f.reflechi = reflechi(k);
+          f.auxiliaire = slot(k);
+          f.participe = Participe;
+          if (k >= 4) f.accord = accord;
         },
         [&] {
           if (groupeB) reflechi(6) = Temps(4) ? "se" : "s'";
@@ -97,35 +84,26 @@ void Conjugaison::FormesPronominales() {
   }
 
   if (Temps(8)) {
-    // Group C: the imperative present.
-    if (ensuivre) return EcritTemps(kCasInexistant);
-    e.Vide();
-    e.Tab(col.TabVerbePron);
-    if (reciproque) {
-      e.Texte(kBarre);
-    } else {
-      e.Texte(Radical).Texte(slot(1));
-    }
-    e.Fin();
-    e.Vide();
-    e.Tab(col.TabVerbePron).Texte(Radical).Texte(slot(2));
-    e.Fin();
-    e.Tab(col.TabVerbePron).Texte(Radical).Texte(slot(3));
-    e.Fin();
+    // Group C: the imperative present, on rows 2, 4 and 5.
+    if (ensuivre) return EcritTemps(CasMiseEnPage::Inexistant);
+    commence(5);
+    if (!reciproque) Rang(2).verbe.assign(Radical).append(slot(1));
+    Rang(4).verbe.assign(Radical).append(slot(2));
+    Rang(5).verbe.assign(Radical).append(slot(3));
     return;
   }
 
-  if (Temps(9)) return EcritTemps(kCasInexistant);  // group D
-
-  const auto que = [](int k) { return k == 3 || k == 6 ? "qu'" : "que"; };
+  if (Temps(9)) return EcritTemps(CasMiseEnPage::Inexistant);  // group D
 
   if (Temps(13) || Temps(14)) {
     // Group E: the simple subjunctive.
     elideSingulier();
-    ecritSixRangs(
-        [&](int k) {
-          e.Texte(que(k)).Tab(col.TabPronomSubj).Texte(pronom(k)).Tab(col.TabVerbeSubj);
-          e.Texte(reflechi(k)).Tab(col.TabVerbeSubjPron).Texte(Radical).Texte(slot(k));
+    sixRangs(
+        [&](int k, Forme& f) {
+          f.que = que(k);
+          f.pronom = Pronoms[static_cast<std::size_t>(k)];
+          f.reflechi = reflechi(k);
+          f.verbe.assign(Radical).append(slot(k));
         },
         [&] { reflechi(6) = elidee ? "s'" : "se"; });
     return;
@@ -133,12 +111,14 @@ void Conjugaison::FormesPronominales() {
 
   if (Temps(15) || Temps(16)) {
     // Group F: the compound subjunctive; être begins with a consonant here.
-    ecritSixRangs(
-        [&](int k) {
-          e.Texte(que(k)).Tab(col.TabPronomSubj).Texte(pronom(k)).Tab(col.TabVerbeSubj);
-          e.Texte(reflechi(k)).Tab(col.TabVerbeSubjPron).Texte(slot(k));
-          e.Tab(col.TabParticipeSubjPron).Texte(Participe);
-          if (k >= 4) e.Texte(accord);
+    sixRangs(
+        [&](int k, Forme& f) {
+          f.que = que(k);
+          f.pronom = Pronoms[static_cast<std::size_t>(k)];
+          f.reflechi = reflechi(k);
+          f.auxiliaire = slot(k);
+          f.participe = Participe;
+          if (k >= 4) f.accord = accord;
         },
         rien);
     return;
@@ -146,10 +126,11 @@ void Conjugaison::FormesPronominales() {
 
   // Group G: the simple tenses of the indicative and the conditional.
   elideSingulier();
-  ecritSixRangs(
-      [&](int k) {
-        e.Texte(pronom(k)).Tab(col.TabVerbe).Texte(reflechi(k)).Tab(col.TabVerbePron);
-        e.Texte(Radical).Texte(slot(k));
+  sixRangs(
+      [&](int k, Forme& f) {
+        f.pronom = Pronoms[static_cast<std::size_t>(k)];
+        f.reflechi = reflechi(k);
+        f.verbe.assign(Radical).append(slot(k));
       },
       [&] {
         if (elidee) reflechi(6) = "s'";

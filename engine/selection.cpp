@@ -1,5 +1,4 @@
-// The engine's entry: reset, page preparation, the ordered model chain, usage
-// notes and the width check.
+// The engine's entry: reset, the model chain as one ordered table of rules, and the usage notes.
 #include "selection.h"
 
 #include <algorithm>
@@ -7,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "conjugaison.h"
+#include "etat_conjugaison.h"
 
 namespace tempora {
 namespace {
@@ -104,130 +103,121 @@ static_assert(std::size(kNotes1) == 22, "note list 1 holds 22 verbs");
 constexpr std::string_view kNotes2[] = {"ouïr",    "accroire", "ester", "malfaire",
                                         "méfaire", "quérir",   "ravoir"};
 
-// The model of each step of the chain, indexed by step; the note steps (2 to 4)
-// and the last step have none.
-using Modele = void (Conjugaison::*)();
-constexpr Modele kModeles[kNombreEtapes + 1] = {
+// The model chain, read top to bottom: the first rule that takes a verb gives
+// its model. A rule takes a verb named in `verbes` or ending in one of `fins`,
+// unless it is named in `saufVerbes` or ends in one of `saufFins`.
+// `liste`, when given, names more verbs: the note lists.
+struct Regle {
+  std::initializer_list<std::string_view> verbes;
+  std::initializer_list<std::string_view> fins;
+  std::initializer_list<std::string_view> saufVerbes;
+  std::initializer_list<std::string_view> saufFins;
+  Modele modele;
+  bool (*liste)(std::string_view) = nullptr;
+};
+
+bool EstDansNotes(std::string_view v) {
+  return std::any_of(std::begin(kNotes1), std::end(kNotes1),
+                     [v](const NoteVerbe& n) { return n.verbe == v; }) ||
+         std::find(std::begin(kNotes2), std::end(kNotes2), v) != std::end(kNotes2);
+}
+
+const Regle kChaine[] = {
+      {{"aller"}, {}, {}, {}, Modele::Aller},
+      // The usage-note verbs, ahead of any ending: note lists 1, 2 and 3.
+      {{}, {}, {}, {}, Modele::Note, EstDansNotes},
+      {{"chaloir", "émotionner"}, {}, {}, {}, Modele::Note},
+      {{}, {"ivre", "crire"}, {}, {}, Modele::Vivre},
+      {{}, {"ire"}, {"maudire", "bruire"}, {"aire", "oire"}, Modele::Conduire},
+      {{}, {"eindre", "oindre", "aindre", "aincre"}, {}, {}, Modele::Peindre},
+      {{"seoir", "messeoir"}, {}, {}, {}, Modele::Seoir},
+      {{}, {"oudre"}, {}, {}, Modele::Resoudre},
+      {{}, {"dre", "rompre", "foutre"}, {}, {}, Modele::Prendre},
+      {{}, {"ître"}, {}, {}, Modele::Naitre},
+      {{"asseoir"}, {}, {}, {}, Modele::Asseoir},
+      // revouloir follows vouloir (je reveux), not voir.
+      {{}, {"vouloir", "valoir"}, {}, {}, Modele::Vouloir},
+      {{}, {"savoir"}, {}, {}, Modele::Savoir},
+      {{}, {"devoir"}, {}, {}, Modele::Devoir},
+      {{"falloir"}, {"pleuvoir"}, {}, {}, Modele::Pleuvoir},
+      {{"pouvoir"}, {}, {}, {}, Modele::Pouvoir},
+      {{}, {"mouvoir"}, {}, {}, Modele::Mouvoir},
+      {{"avoir"}, {}, {}, {}, Modele::Avoir},
+      {{"être"}, {}, {}, {}, Modele::Etre},
+      {{}, {"oyer", "uyer"}, {}, {}, Modele::Envoyer},
+      {{}, {"éger"}, {}, {}, Modele::Proteger},
+      // The compounds of geler and acheter follow their base verbs (il congèle,
+      // il rachète) rather than doubling the consonant.
+      {{"ciseler", "démanteler", "écarteler", "s'encasteler", "geler", "marteler", "modeler",
+        "peler", "acheter", "bégueter", "corseter", "crocheter", "fileter", "fureter", "haleter",
+        "congeler", "dégeler", "décongeler", "recongeler", "regeler", "surgeler", "racheter",
+        "préacheter"},
+       {"celer"}, {}, {}, Modele::Lever},
+      {{}, {"eler", "eter"}, {}, {}, Modele::Appeler},
+      {{},
+       // "éjer" is galéjer's (je galèje).
+       {"ébrer", "écer", "écher", "écrer", "éder", "égler", "égner", "égrer", "éguer", "éjer", "éler",
+        "émer", "éner", "éper", "équer", "érer", "éser", "éter", "étrer", "évrer", "éyer"},
+       {}, {}, Modele::Ceder},
+      // "erer" (liserer, fosserer: je lisère) belongs with the e-stem verbs too.
+      {{}, {"eser", "ecer", "emer", "eper", "ever", "evrer", "ener", "erer"}, {}, {}, Modele::Lever},
+      {{}, {"er"}, {}, {}, Modele::Aimer},
+      {{}, {"tenir", "venir"}, {}, {}, Modele::Tenir},
+      {{}, {"quérir"}, {}, {}, Modele::Querir},
+      {{}, {"mentir", "sentir", "repentir"}, {}, {}, Modele::Partir},
+      // répartir and impartir are second group (je répartis, j'impartis).
+      {{}, {"partir"}, {"répartir", "impartir"}, {}, Modele::Partir},
+      // The assortir family (réassortir, rassortir, désassortir) is second group.
+      {{}, {"sortir"}, {}, {"assortir"}, Modele::Partir},
+      {{}, {"vêtir", "courir", "mourir"}, {}, {}, Modele::Courir},
+      {{}, {"ouvrir", "offrir", "souffrir", "cueillir"}, {}, {}, Modele::Ouvrir},
+      // jaillir and rejaillir are second group (je jaillis).
+      {{}, {"aillir"}, {"saillir"}, {"jaillir"}, Modele::Ouvrir},
+      // débouillir follows bouillir (je débous).
+      {{"servir", "desservir", "resservir"}, {"bouillir", "dormir"}, {}, {}, Modele::Dormir},
+      {{}, {"cevoir"}, {}, {}, Modele::Recevoir},
+      {{}, {"oir"}, {}, {}, Modele::Voir},
+      {{}, {"mettre", "battre"}, {}, {}, Modele::Mettre},
+      {{"s'amuïr", "maudire", "bruire"},
+       {"ir", "haïr", "aire", "oire", "clore", "clure"}, {}, {}, Modele::Finir},
+};
+
+bool Prend(const Regle& regle, std::string_view v) {
+  const bool nomme = EstUnDe(v, regle.verbes) || FinitParUnDe(v, regle.fins) ||
+                     (regle.liste != nullptr && regle.liste(v));
+  return nomme && !EstUnDe(v, regle.saufVerbes) && !FinitParUnDe(v, regle.saufFins);
+}
+
+// The model behind each Modele value; none for Note and Aucun.
+using Etape = void (EtatConjugaison::*)();
+constexpr std::array<Etape, kNombreModeles> kEtapes = {
+    &EtatConjugaison::ModeleAller,    nullptr,
+    &EtatConjugaison::ModeleVivre,    &EtatConjugaison::ModeleConduire,
+    &EtatConjugaison::ModelePeindre,  &EtatConjugaison::ModeleSeoir,
+    &EtatConjugaison::ModeleResoudre, &EtatConjugaison::ModelePrendre,
+    &EtatConjugaison::ModeleNaitre,   &EtatConjugaison::ModeleAsseoir,
+    &EtatConjugaison::ModeleVouloir,  &EtatConjugaison::ModeleSavoir,
+    &EtatConjugaison::ModeleDevoir,   &EtatConjugaison::ModelePleuvoir,
+    &EtatConjugaison::ModelePouvoir,  &EtatConjugaison::ModeleMouvoir,
+    &EtatConjugaison::ModeleAvoir,    &EtatConjugaison::ModeleEtre,
+    &EtatConjugaison::ModeleEnvoyer,  &EtatConjugaison::ModeleProteger,
+    &EtatConjugaison::ModeleLever,    &EtatConjugaison::ModeleAppeler,
+    &EtatConjugaison::ModeleCeder,    &EtatConjugaison::ModeleAimer,
+    &EtatConjugaison::ModeleTenir,    &EtatConjugaison::ModeleQuerir,
+    &EtatConjugaison::ModelePartir,   &EtatConjugaison::ModeleCourir,
+    &EtatConjugaison::ModeleOuvrir,   &EtatConjugaison::ModeleDormir,
+    &EtatConjugaison::ModeleRecevoir, &EtatConjugaison::ModeleVoir,
+    &EtatConjugaison::ModeleMettre,   &EtatConjugaison::ModeleFinir,
     nullptr,
-    &Conjugaison::ModeleAller,     // 1
-    nullptr,                       // 2: note list 1
-    nullptr,                       // 3: note list 2
-    nullptr,                       // 4: note list 3
-    &Conjugaison::ModeleVivre,     // 5
-    &Conjugaison::ModeleConduire,  // 6
-    &Conjugaison::ModelePeindre,   // 7
-    &Conjugaison::ModeleSeoir,     // 8
-    &Conjugaison::ModeleResoudre,  // 9
-    &Conjugaison::ModelePrendre,   // 10
-    &Conjugaison::ModeleNaitre,    // 11
-    &Conjugaison::ModeleAsseoir,   // 12
-    &Conjugaison::ModeleVouloir,   // 13
-    &Conjugaison::ModeleSavoir,    // 14
-    &Conjugaison::ModeleDevoir,    // 15
-    &Conjugaison::ModelePleuvoir,  // 16
-    &Conjugaison::ModelePouvoir,   // 17
-    &Conjugaison::ModeleMouvoir,   // 18
-    &Conjugaison::ModeleAvoir,     // 19
-    &Conjugaison::ModeleEtre,      // 20
-    &Conjugaison::ModeleEnvoyer,   // 21
-    &Conjugaison::ModeleProteger,  // 22
-    &Conjugaison::ModeleLever,     // 23
-    &Conjugaison::ModeleAppeler,   // 24
-    &Conjugaison::ModeleCeder,     // 25
-    &Conjugaison::ModeleLever,     // 26
-    &Conjugaison::ModeleAimer,     // 27
-    &Conjugaison::ModeleTenir,     // 28
-    &Conjugaison::ModeleQuerir,    // 29
-    &Conjugaison::ModelePartir,    // 30
-    &Conjugaison::ModeleCourir,    // 31
-    &Conjugaison::ModeleOuvrir,    // 32
-    &Conjugaison::ModeleDormir,    // 33
-    &Conjugaison::ModeleRecevoir,  // 34
-    &Conjugaison::ModeleVoir,      // 35
-    &Conjugaison::ModeleMettre,    // 36
-    &Conjugaison::ModeleFinir,     // 37
-    nullptr,                       // 38: no model
 };
 
 }  // namespace
 
-int EtapeDuModele(std::string_view v) {
-  if (v == "aller") return 1;
-  if (std::any_of(std::begin(kNotes1), std::end(kNotes1),
-                  [v](const NoteVerbe& n) { return n.verbe == v; })) {
-    return 2;
+Modele ModeleDuVerbe(std::string_view v) {
+  for (const Regle& regle : kChaine) {
+    if (Prend(regle, v)) return regle.modele;
   }
-  if (std::find(std::begin(kNotes2), std::end(kNotes2), v) != std::end(kNotes2)) return 3;
-  if (EstUnDe(v, {"chaloir", "émotionner"})) return 4;
-  if (FinitParUnDe(v, {"ivre", "crire"})) return 5;
-  if (FinitPar(v, "ire") && !FinitParUnDe(v, {"aire", "oire"}) &&
-      !EstUnDe(v, {"maudire", "bruire"})) {
-    return 6;
-  }
-  if (FinitParUnDe(v, {"eindre", "oindre", "aindre", "aincre"})) return 7;
-  if (EstUnDe(v, {"seoir", "messeoir"})) return 8;
-  if (FinitPar(v, "oudre")) return 9;
-  if (FinitParUnDe(v, {"dre", "rompre", "foutre"})) return 10;
-  if (FinitPar(v, "ître")) return 11;
-  if (v == "asseoir") return 12;
-  // revouloir follows vouloir (je reveux), not voir.
-  if (FinitPar(v, "vouloir") || FinitPar(v, "valoir")) return 13;
-  if (FinitPar(v, "savoir")) return 14;
-  if (FinitPar(v, "devoir")) return 15;
-  if (FinitPar(v, "pleuvoir") || v == "falloir") return 16;
-  if (v == "pouvoir") return 17;
-  if (FinitPar(v, "mouvoir")) return 18;
-  if (v == "avoir") return 19;
-  if (v == "être") return 20;
-  if (FinitParUnDe(v, {"oyer", "uyer"})) return 21;
-  if (FinitPar(v, "éger")) return 22;
-  // The compounds of geler and acheter follow their base verbs (il congèle,
-  // il rachète) rather than doubling the consonant.
-  if (FinitPar(v, "celer") ||
-      EstUnDe(v,
-              {"ciseler",    "démanteler", "écarteler", "s'encasteler", "geler",     "marteler",
-               "modeler",    "peler",      "acheter",   "bégueter",     "corseter",  "crocheter",
-               "fileter",    "fureter",    "haleter",   "congeler",     "dégeler",   "décongeler",
-               "recongeler", "regeler",    "surgeler",  "racheter",     "préacheter"})) {
-    return 23;
-  }
-  if (FinitParUnDe(v, {"eler", "eter"})) return 24;
-  // "éjer" is galéjer's (je galèje).
-  if (FinitParUnDe(v, {"ébrer", "écer",  "écher", "écrer", "éder",  "égler", "égner",
-                       "égrer", "éguer", "éjer",  "éler",  "émer",  "éner",  "éper",
-                       "équer", "érer",  "éser",  "éter",  "étrer", "évrer", "éyer"})) {
-    return 25;
-  }
-  // "erer" (liserer, fosserer: je lisère) belongs with the e-stem verbs too.
-  if (FinitParUnDe(v, {"eser", "ecer", "emer", "eper", "ever", "evrer", "ener", "erer"})) return 26;
-  if (FinitPar(v, "er")) return 27;
-  if (FinitParUnDe(v, {"tenir", "venir"})) return 28;
-  if (FinitPar(v, "quérir")) return 29;
-  if (FinitParUnDe(v, {"mentir", "sentir", "repentir"}) ||
-      // répartir and impartir are second group (je répartis, j'impartis).
-      (FinitPar(v, "partir") && !EstUnDe(v, {"répartir", "impartir"})) ||
-      // The assortir family (réassortir, rassortir, désassortir) is second group.
-      (FinitPar(v, "sortir") && !FinitPar(v, "assortir"))) {
-    return 30;
-  }
-  if (FinitParUnDe(v, {"vêtir", "courir", "mourir"})) return 31;
-  if (FinitParUnDe(v, {"ouvrir", "offrir", "souffrir", "cueillir"}) ||
-      // jaillir and rejaillir are second group (je jaillis).
-      (FinitPar(v, "aillir") && v != "saillir" && !FinitPar(v, "jaillir"))) {
-    return 32;
-  }
-  // débouillir follows bouillir (je débous).
-  if (EstUnDe(v, {"servir", "desservir", "resservir"}) || FinitParUnDe(v, {"bouillir", "dormir"})) {
-    return 33;
-  }
-  if (FinitPar(v, "cevoir")) return 34;
-  if (FinitPar(v, "oir")) return 35;
-  if (FinitParUnDe(v, {"mettre", "battre"})) return 36;
-  if (FinitParUnDe(v, {"ir", "haïr", "aire", "oire", "clore", "clure"}) ||
-      EstUnDe(v, {"s'amuïr", "maudire", "bruire"})) {
-    return 37;
-  }
-  return 38;
+  return Modele::Aucun;
 }
 
 std::string TexteNote(std::string_view v) {
@@ -250,90 +240,40 @@ std::string TexteNote(std::string_view v) {
   return {};
 }
 
-MargesPage MargesPourVerbe(std::string_view verbe, int indiceTemps) {
-  const std::size_t longueur = NombreCaracteres(verbe);
-  const bool subjonctif = indiceTemps >= 13 && indiceTemps <= 16;
-  const bool ligneLongue = (indiceTemps >= 4 && indiceTemps <= 7) || indiceTemps >= 11;
-  if (longueur > 13 && EstPronominal(verbe) && ligneLongue) return {40, 20};
-  if (longueur < 11) return subjonctif ? MargesPage{68, 44} : MargesPage{100, 78};
-  return subjonctif ? MargesPage{52, 28} : MargesPage{82, 58};
-}
+EtatConjugaison::EtatConjugaison() { RemetPronoms(); }
 
-Conjugaison::Conjugaison() { RemetPronoms(); }
-
-void Conjugaison::RemetPronoms() {
+void EtatConjugaison::RemetPronoms() {
   RemetChaque(Pronoms, kPronoms, std::make_index_sequence<kPronoms.size()>());
   RemetChaque(PronomsReflechis, kPronomsReflechis, std::make_index_sequence<kPronoms.size()>());
 }
 
-void Conjugaison::BrancheHote(HoteConjugaison* hote) { m_hote = hote; }
-
-void Conjugaison::ChoisitTemps(int indice) {
+void EtatConjugaison::ChoisitTemps(int indice) {
   TempsChoisi[static_cast<std::size_t>(IndiceTemps)] = 0;
   IndiceTemps = indice;
   TempsChoisi[static_cast<std::size_t>(indice)] = 1;
   TitreTemps = Titres()[static_cast<std::size_t>(indice)];
 }
 
-void Conjugaison::RetourDepart() {
-  ConjugaisonAnnulee = true;
-  TitreTemps.clear();
-  TempsChoisi[static_cast<std::size_t>(IndiceTemps)] = 0;
-  Participe.clear();
-  ParticipeEntete.clear();
-  Auxiliaire = "Aucun";
-  VersImprimante = false;
-  if (m_hote != nullptr) m_hote->RetourDepart();
-}
-
-void Conjugaison::SansModele() {
-  if (!ModeExercice) RetourDepart();
-}
-
-void Conjugaison::Note(std::string texte) {
-  m_derniereNote = std::move(texte);
-  if (ModeExercice) return;
-  if (m_hote != nullptr) m_hote->AfficheNote(m_derniereNote);
-  RetourDepart();
-}
-
-ResultatConjugaison Conjugaison::ConjugueVerbe() {
+ResultatModele EtatConjugaison::ConjugueVerbe() {
   RemetPronoms();
-
-  if (!ModeExercice) {
-    if (m_hote != nullptr) m_hote->PreparePage(MargesPourVerbe(VerbeCourant, IndiceTemps));
-    Colonnes = kColonnesEcran;
-  }
-
   Groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
-  ConjugaisonAnnulee = false;
   PremiereLettre.assign(Premiers(VerbeCourant, 1));
   Participe.clear();
   ParticipeEntete.clear();
 
-  if (m_etape == 0 || VerbeCourant != m_verbeEtape) {
-    m_etape = EtapeDuModele(VerbeCourant);
-    m_verbeEtape = VerbeCourant;
+  if (!m_modeleConnu || VerbeCourant != m_verbeModele) {
+    m_modele = ModeleDuVerbe(VerbeCourant);
+    m_verbeModele = VerbeCourant;
+    m_modeleConnu = true;
   }
-  const int etape = m_etape;
-  ResultatConjugaison resultat = ResultatConjugaison::Ecrite;
-  if (etape >= 2 && etape <= 4) {
-    Note(TexteNote(VerbeCourant));
-    if (ModeExercice) return ResultatConjugaison::Note;
-    resultat = ResultatConjugaison::Note;
-  } else if (kModeles[etape] == nullptr) {
-    SansModele();
-    return ResultatConjugaison::SansModele;
-  } else {
-    (this->*kModeles[etape])();
-    if (ModeExercice) return resultat;
+  if (m_modele == Modele::Note) {
+    m_derniereNote = TexteNote(VerbeCourant);
+    return ResultatModele::Note;
   }
-
-  if (m_page != nullptr && m_page->PositionHorizontale() > m_page->LargeurUtile() - 1) {
-    if (m_hote != nullptr) m_hote->SignaleTropLarge();
-    return ResultatConjugaison::TropLarge;
-  }
-  return resultat;
+  const Etape etape = kEtapes[static_cast<std::size_t>(m_modele)];
+  if (etape == nullptr) return ResultatModele::SansModele;
+  (this->*etape)();
+  return ResultatModele::Conjugue;
 }
 
 }  // namespace tempora

@@ -1,16 +1,25 @@
-// The model chain as pure functions, for the engine and its tests.
+// The model chain: which model conjugates a verb, and the usage notes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace tempora {
 
-inline constexpr int kNombreEtapes = 38;
+// The conjugation models, in the order the chain tries them first. Note: the
+// verb is shown with a usage note instead of its forms; Aucun: no model applies.
+enum class Modele : std::uint8_t {
+  Aller, Note, Vivre, Conduire, Peindre, Seoir, Resoudre, Prendre, Naitre, Asseoir, Vouloir,
+  Savoir, Devoir, Pleuvoir, Pouvoir, Mouvoir, Avoir, Etre, Envoyer, Proteger, Lever, Appeler,
+  Ceder, Aimer, Tenir, Querir, Partir, Courir, Ouvrir, Dormir, Recevoir, Voir, Mettre, Finir,
+  Aucun,
+};
+inline constexpr std::size_t kNombreModeles = static_cast<std::size_t>(Modele::Aucun) + 1;
 
-// The step (1..38) of the ordered model chain that takes `verbe`: 2 to 4 are
-// the usage notes, 38 means no model applies.
-int EtapeDuModele(std::string_view verbe);
+// The model the chain gives `verbe`: the first of its ordered rules that takes it.
+Modele ModeleDuVerbe(std::string_view verbe);
 
 // The usage note text of a verb of the note lists, or "" for any other verb.
 std::string TexteNote(std::string_view verbe);

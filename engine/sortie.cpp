@@ -1,11 +1,11 @@
-// Choosing the layout case of a tense and writing its six persons on the page surface.
+// Choosing the layout case of a tense and building its six persons as a value.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
-#include "conjugaison.h"
-#include "ecriture.h"
+#include "etat_conjugaison.h"
 #include "elision.h"
 
 namespace tempora {
@@ -66,45 +66,41 @@ bool TroisiemePersonne(std::string_view verbe) {
 // A verb in "clore" but "enclore": single-line imperative, no plural present.
 bool VerbeClore(std::string_view verbe) { return FinitPar(verbe, "clore") && verbe != "enclore"; }
 
-// The six rows of a tense, `ligne(k)` writing row k. A pair of rows that the
-// verb lacks (persons 1-2 or 4-5) shows as two empty lines. `apresTroisieme()`
-// runs after row 3 and ends the tense there when it answers false.
-template <typename Ligne, typename Suite>
-void SixRangs(Ecriture& e, bool sansSingulier, bool sansPluriel, bool sansSixieme, Ligne ligne,
-              Suite apresTroisieme) {
-  const auto paire = [&](int k, bool absente) {
-    if (absente) {
-      e.Vide();
-      e.Vide();
-      return;
-    }
-    ligne(k);
-    e.Fin();
-    ligne(k + 1);
-    e.Fin();
-  };
-  paire(1, sansSingulier);
-  ligne(3);
-  e.Fin();
-  if (!apresTroisieme()) return;
-  paire(4, sansPluriel);
-  if (sansSixieme) return;
-  ligne(6);
-  e.FinDerniere();
-}
-
-constexpr std::string_view kFormeInexistante = "cette forme n'existe pas";
-constexpr std::string_view kPlusEmployee = "ou n'est plus employée !";
-constexpr std::string_view kRetraitPlusEmployee = "     ";  // screen: five blanks in front
-constexpr int kColonnePlusEmployeeImprimante = 6;
+constexpr std::string_view kQue = "que";
+constexpr std::string_view kQuElide = "qu'";
+constexpr std::string_view kPluriel = "s";
 
 }  // namespace
 
-bool Conjugaison::ElideJe() const {
+void EtatConjugaison::NouvelleValeur(std::uint8_t rangs) {
+  Valeur.temps = TempsDIndice(IndiceTemps);
+  Valeur.existe = true;
+  Valeur.pronominal = false;
+  Valeur.reciproque = false;
+  Valeur.troisiemesPersonnesSeules = false;
+  Valeur.rangs = rangs;
+  Valeur.presente.fill(false);
+}
+
+Forme& EtatConjugaison::Rang(int rang) {
+  const auto i = static_cast<std::size_t>(rang - 1);
+  Valeur.presente[i] = true;
+  Forme& forme = Valeur.formes[i];
+  forme.que = {};
+  forme.pronom.clear();
+  forme.reflechi.clear();
+  forme.auxiliaire.clear();
+  forme.verbe.clear();
+  forme.participe.clear();
+  forme.accord = {};
+  return forme;
+}
+
+bool EtatConjugaison::ElideJe() const {
   return EstLettreElidante(PremiereLettre) && !CommenceParHAspire(VerbeCourant);
 }
 
-void Conjugaison::SortieFormes() {
+void EtatConjugaison::SortieFormes() {
   const std::string_view v = VerbeCourant;
   Masque choisis = 0;
   for (int i = 0; i < kNombreTemps; ++i) {
@@ -114,165 +110,131 @@ void Conjugaison::SortieFormes() {
 
   for (const FormeAbsente& absente : kFormesAbsentes) {
     const bool verbe = absente.parLaFin ? FinitPar(v, absente.verbe) : v == absente.verbe;
-    if (verbe && dans(absente.temps)) return EcritTemps(kCasInexistant);
+    if (verbe && dans(absente.temps)) return EcritTemps(CasMiseEnPage::Inexistant);
   }
   if (dans(Ensemble({4, 5, 6, 7, 11, 12}))) {
-    return EcritTemps(v == "paître" ? kCasInexistant : kCasCompose);
+    return EcritTemps(v == "paître" ? CasMiseEnPage::Inexistant : CasMiseEnPage::Compose);
   }
   if ((v == "dissoudre" || v == "absoudre" ||
        (FinitPar(v, "aire") && !FinitPar(v, "faire") && !FinitPar(v, "plaire") &&
         !FinitPar(v, "taire"))) &&
       dans(Ensemble({2, 14}))) {
-    return EcritTemps(kCasInexistant);
+    return EcritTemps(CasMiseEnPage::Inexistant);
   }
   if (Temps(8)) {
-    if (EstDans(kSansImperatif, v) || FinitPar(v, "pleuvoir")) return EcritTemps(kCasInexistant);
+    if (EstDans(kSansImperatif, v) || FinitPar(v, "pleuvoir")) return EcritTemps(CasMiseEnPage::Inexistant);
     if (VerbeClore(v)) {
-      // The clore verbs keep only "clos": one line, and nothing to ask in an exercise.
-      if (ModeExercice) return;
-      Ecriture ecriture(Cible(), VersImprimante);
-      ecriture.Vide();
-      ecriture.Tab(Col().TabVerbe).Texte(Radical).Texte("os").FinDerniere();
+      // The clore verbs keep only "clos", on the row of the 2nd singular.
+      NouvelleValeur(2);
+      Rang(2).verbe.assign(Radical).append("os");
       return;
     }
-    return EcritTemps(kCasImperatif);
+    return EcritTemps(CasMiseEnPage::Imperatif);
   }
   if (Temps(9)) {
     const bool sansImperatif =
         EstDans(kSansImperatif, v) || FinitPar(v, "pleuvoir") || v == "paître" || v == "repaître";
-    return EcritTemps(sansImperatif ? kCasInexistant : kCasImperatifPasse);
+    return EcritTemps(sansImperatif ? CasMiseEnPage::Inexistant : CasMiseEnPage::ImperatifPasse);
   }
   if (dans(Ensemble({13, 14}))) {
-    return EcritTemps(v == "paître" && Temps(14) ? kCasInexistant : kCasSubjonctif);
+    return EcritTemps(v == "paître" && Temps(14) ? CasMiseEnPage::Inexistant : CasMiseEnPage::Subjonctif);
   }
   if (dans(Ensemble({15, 16}))) {
-    return EcritTemps(v == "paître" ? kCasInexistant : kCasSubjonctifCompose);
+    return EcritTemps(v == "paître" ? CasMiseEnPage::Inexistant : CasMiseEnPage::SubjonctifCompose);
   }
-  EcritTemps(v == "paître" && Temps(2) ? kCasInexistant : kCasSimple);
+  EcritTemps(v == "paître" && Temps(2) ? CasMiseEnPage::Inexistant : CasMiseEnPage::Simple);
 }
 
-void Conjugaison::EcritTemps(int cas) {
-  if (ModeExercice) {
-    EcritReponses(cas);
-    return;
-  }
+void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
   const std::string_view v = VerbeCourant;
-  const ColonnesPage& col = Col();
-  Ecriture e(Cible(), VersImprimante);
-  const auto pronom = [this](int k) -> const std::string& {
-    return Pronoms[static_cast<std::size_t>(k)];
-  };
-  const auto slot = [this](int k) -> const std::string& {
-    return Terminaisons[static_cast<std::size_t>(k)];
-  };
   const bool troisieme = TroisiemePersonne(v);
   const bool sansSixieme = v == "falloir";
+  const auto que = [](int k) { return k == 3 || k == 6 ? kQuElide : kQue; };
+  // Rows 1..6 from `forme(k)`; a pair of rows the verb lacks (persons 1-2 or
+  // 4-5) stays empty, and the tense may stop after row 3 or row 5.
+  const auto sixRangs = [&](bool sansSingulier, bool sansPluriel, bool finApresTroisieme,
+                            auto forme) {
+    NouvelleValeur(finApresTroisieme ? 3 : (sansSixieme ? 5 : 6));
+    for (int k = 1; k <= Valeur.rangs; ++k) {
+      if ((k <= 2 && sansSingulier) || ((k == 4 || k == 5) && sansPluriel)) continue;
+      forme(k, Rang(k));
+    }
+  };
 
   switch (cas) {
-    case kCasSimple: {
+    case CasMiseEnPage::Simple: {
       const bool sansPremieres =
           troisieme || v == "seoir" || v == "messeoir" || (v == "bruire" && (Temps(0) || Temps(1)));
       const bool sansPluriel =
           sansPremieres || (v == "choir" && Temps(0)) || (VerbeClore(v) && Temps(0));
-      const auto ligne = [&](int k) {
-        if (k == 1) {
-          if (v == "être" && Temps(1)) {
-            Pronoms[1] = "j'";
-          } else if (!ElideJe() || (v == "aller" && Temps(0))) {
-            Pronoms[1] = "je";
-          } else {
-            Pronoms[1] = "j'";
-          }
-        }
-        e.Texte(k == 3 ? "il" : pronom(k)).Tab(col.TabVerbe).Texte(Radical).Texte(slot(k));
-      };
-      SixRangs(e, sansPremieres, sansPluriel, sansSixieme, ligne, [&] { return v != "frire"; });
+      std::string_view je = "j'";
+      if (!(v == "être" && Temps(1)) && (!ElideJe() || (v == "aller" && Temps(0)))) je = "je";
+      sixRangs(sansPremieres, sansPluriel, v == "frire", [&](int k, Forme& f) {
+        f.pronom = k == 1 ? je : Pronoms[static_cast<std::size_t>(k)];
+        f.verbe.assign(Radical).append(Terminaisons[static_cast<std::size_t>(k)]);
+      });
       return;
     }
 
-    case kCasCompose:
-    case kCasSubjonctifCompose: {
-      const bool subjonctif = cas == kCasSubjonctifCompose;
-      const auto ligne = [&](int k) {
-        if (k == 1) {
-          const bool je = AuxiliaireEtre() && (subjonctif || Temps(4) || Temps(6) || Temps(7) ||
-                                               Temps(11) || Temps(12));
-          Pronoms[1] = je ? "je" : "j'";
-        }
-        if (subjonctif) {
-          e.Texte(k == 3 || k == 6 ? "qu'" : "que").Tab(col.TabPronomSubj).Texte(pronom(k));
-          e.Tab(col.TabVerbeSubj).Texte(slot(k)).Tab(col.TabParticipeSubj).Texte(Participe);
-        } else {
-          e.Texte(pronom(k)).Tab(col.TabVerbe).Texte(slot(k));
-          e.Tab(col.TabParticipe).Texte(Participe);
-        }
-      };
+    case CasMiseEnPage::Compose:
+    case CasMiseEnPage::SubjonctifCompose: {
+      const bool subjonctif = cas == CasMiseEnPage::SubjonctifCompose;
+      const bool je = AuxiliaireEtre() && (subjonctif || Temps(4) || Temps(6) || Temps(7) ||
+                                           Temps(11) || Temps(12));
       // The plural rows agree with être.
-      const auto accord = [&] {
-        if (AuxiliaireEtre() && !FinitPar(Participe, "s")) Participe += "s";
-        return true;
-      };
-      SixRangs(e, troisieme, troisieme, sansSixieme, ligne, accord);
+      const std::string_view accord =
+          AuxiliaireEtre() && !FinitPar(Participe, "s") ? kPluriel : std::string_view();
+      sixRangs(troisieme, troisieme, false, [&](int k, Forme& f) {
+        if (subjonctif) f.que = que(k);
+        f.pronom = k == 1 ? std::string_view(je ? "je" : "j'")
+                          : std::string_view(Pronoms[static_cast<std::size_t>(k)]);
+        f.auxiliaire = Terminaisons[static_cast<std::size_t>(k)];
+        f.participe = Participe;
+        if (k >= 4) f.accord = accord;
+      });
       return;
     }
 
-    case kCasSubjonctif: {
+    case CasMiseEnPage::Subjonctif: {
       const bool sansPersonnes =
           troisieme || v == "seoir" || v == "messeoir" || (v == "bruire" && Temps(13));
-      const auto ligne = [&](int k) {
-        if (k == 1) Pronoms[1] = ElideJe() ? "j'" : "je";
-        e.Texte(k == 3 || k == 6 ? "qu'" : "que").Tab(col.TabPronomSubj).Texte(pronom(k));
-        e.Tab(col.TabVerbeSubj).Texte(Radical).Texte(slot(k));
-      };
-      SixRangs(e, sansPersonnes, sansPersonnes, sansSixieme, ligne, [] { return true; });
+      const std::string_view je = ElideJe() ? "j'" : "je";
+      sixRangs(sansPersonnes, sansPersonnes, false, [&](int k, Forme& f) {
+        f.que = que(k);
+        f.pronom = k == 1 ? je : Pronoms[static_cast<std::size_t>(k)];
+        f.verbe.assign(Radical).append(Terminaisons[static_cast<std::size_t>(k)]);
+      });
       return;
     }
 
-    case kCasImperatif: {
-      e.Vide();
-      e.Tab(col.TabVerbe).Texte(Radical).Texte(slot(1));
-      e.Fin();
-      if (v == "frire") return;
-      e.Vide();
-      e.Tab(col.TabVerbe).Texte(Radical).Texte(slot(2));
-      e.Fin();
-      e.Tab(col.TabVerbe).Texte(Radical).Texte(slot(3));
-      e.Fin();
+    case CasMiseEnPage::Imperatif: {
+      // Rows 2, 4 and 5: the 2nd singular, 1st and 2nd plural.
+      const bool frire = v == "frire";
+      NouvelleValeur(frire ? 2 : 5);
+      Rang(2).verbe.assign(Radical).append(Terminaisons[1]);
+      if (frire) return;
+      Rang(4).verbe.assign(Radical).append(Terminaisons[2]);
+      Rang(5).verbe.assign(Radical).append(Terminaisons[3]);
       return;
     }
 
-    case kCasImperatifPasse: {
-      // The plural "s" is written, not stored. A participle that already ends
-      // in "s" takes no second one.
-      const std::string_view pluriel = AuxiliaireEtre() && !FinitPar(Participe, "s") ? "s" : "";
-      e.Vide();
-      e.Tab(col.TabVerbe).Texte(slot(4)).Tab(col.TabParticipe).Texte(Participe);
-      e.Fin();
-      e.Vide();
-      e.Tab(col.TabVerbe).Texte(slot(5)).Tab(col.TabParticipe).Texte(Participe).Texte(pluriel);
-      e.Fin();
-      e.Tab(col.TabVerbe).Texte(slot(6)).Tab(col.TabParticipe).Texte(Participe).Texte(pluriel);
-      e.FinDerniere();
-      return;
-    }
-
-    case kCasInexistant: {
-      e.Vide();
-      e.Texte(kFormeInexistante);
-      e.Fin();
-      e.Vide();
-      if (e.Imprimante()) {
-        e.Tab(kColonnePlusEmployeeImprimante).Texte(kPlusEmployee);
-        e.Fin();
-      } else {
-        e.Vide();
-        e.Texte(kRetraitPlusEmployee).Texte(kPlusEmployee);
-        e.Fin();
+    case CasMiseEnPage::ImperatifPasse: {
+      // A participle that already ends in "s" takes no second one.
+      const std::string_view pluriel =
+          AuxiliaireEtre() && !FinitPar(Participe, "s") ? kPluriel : std::string_view();
+      NouvelleValeur(5);
+      for (const auto& [rang, slot] : {std::pair{2, 4}, std::pair{4, 5}, std::pair{5, 6}}) {
+        Forme& f = Rang(rang);
+        f.auxiliaire = Terminaisons[static_cast<std::size_t>(slot)];
+        f.participe = Participe;
+        if (rang > 2) f.accord = pluriel;
       }
       return;
     }
 
-    default:
+    case CasMiseEnPage::Inexistant:
+      NouvelleValeur(0);
+      Valeur.existe = false;
       return;
   }
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "conjugaison.h"
+#include "etat_conjugaison.h"
 
 namespace tempora::modeles {
 
@@ -72,7 +72,7 @@ inline constexpr Trois kSuffixesImperatif = {"-toi", "-nous", "-vous"};
 
 // The flag that decides, tested in the models' order (16 goes with 12, before
 // 13), or -1 when none is set.
-inline int TempsDuModele(const Conjugaison& c) {
+inline int TempsDuModele(const EtatConjugaison& c) {
   constexpr std::array<int, kNombreTemps> kOrdre = {0, 1,  2,  3,  4,  5,  6,  7, 8,
                                                     9, 10, 11, 12, 16, 13, 14, 15};
   for (int indice : kOrdre) {
@@ -81,7 +81,7 @@ inline int TempsDuModele(const Conjugaison& c) {
   return -1;
 }
 
-inline bool UnDesTemps(const Conjugaison& c, std::initializer_list<int> indices) {
+inline bool UnDesTemps(const EtatConjugaison& c, std::initializer_list<int> indices) {
   return std::any_of(indices.begin(), indices.end(), [&c](int i) { return c.Temps(i); });
 }
 
@@ -95,16 +95,16 @@ inline std::string Coupe(std::string_view verbe, std::size_t n) {
   return std::string(SansDerniers(verbe, n));
 }
 
-inline void EcritFins(Conjugaison& c, const Six& fins) {
+inline void EcritFins(EtatConjugaison& c, const Six& fins) {
   for (std::size_t k = 0; k < fins.size(); ++k) c.Terminaisons[k + 1].assign(fins[k]);
 }
 
-inline void EcritImperatif(Conjugaison& c, const Trois& fins) {
+inline void EcritImperatif(EtatConjugaison& c, const Trois& fins) {
   for (std::size_t k = 0; k < fins.size(); ++k) c.Terminaisons[k + 1].assign(fins[k]);
 }
 
 // Appends the reflexive pronoun of the imperative to slots 1..3 of a pronominal verb.
-inline void SuffixesPronominaux(Conjugaison& c) {
+inline void SuffixesPronominaux(EtatConjugaison& c) {
   if (!c.Pronominal()) return;
   for (std::size_t k = 0; k < kSuffixesImperatif.size(); ++k) {
     c.Terminaisons[k + 1].append(kSuffixesImperatif[k]);
@@ -113,7 +113,7 @@ inline void SuffixesPronominaux(Conjugaison& c) {
 
 // Compound tenses (imperative past excluded): the auxiliary's forms. False
 // when the chosen tense is not one of them.
-inline bool RemplitCompose(Conjugaison& c) {
+inline bool RemplitCompose(EtatConjugaison& c) {
   const int temps = TempsDuModele(c);
   if (temps < 0 || temps == 9) return false;
   const int numero = kTemps[static_cast<std::size_t>(temps)].numeroAuxiliaire;
@@ -135,7 +135,7 @@ struct FinTelleQuelle {
 // (1..6, or 1..3 in the imperative): the first group puts its stem changes
 // there. Shared sets and borrowed auxiliary tenses are written as they are.
 template <typename Forme = FinTelleQuelle>
-void RemplitTemps(Conjugaison& c, const TableFins& table, Forme forme = {}) {
+void RemplitTemps(EtatConjugaison& c, const TableFins& table, Forme forme = {}) {
   const auto propres = [&c, &forme](const auto& fins) {
     for (std::size_t k = 1; k <= fins.size(); ++k) forme(c.Terminaisons[k], k, fins[k - 1]);
   };
@@ -178,21 +178,21 @@ void RemplitTemps(Conjugaison& c, const TableFins& table, Forme forme = {}) {
 }
 
 // Reshaping of the six slots.
-inline void PrefixeChaque(Conjugaison& c, std::string_view debut) {
+inline void PrefixeChaque(EtatConjugaison& c, std::string_view debut) {
   for (std::size_t k = 1; k <= 6; ++k) c.Terminaisons[k].insert(0, debut);
 }
 
 // Replaces the first `n` characters (not bytes) of each slot by `debut`.
-inline void RemplaceDebut(Conjugaison& c, std::size_t n, std::string_view debut) {
+inline void RemplaceDebut(EtatConjugaison& c, std::size_t n, std::string_view debut) {
   for (std::size_t k = 1; k <= 6; ++k) {
     c.Terminaisons[k] = std::string(debut).append(SansPremiers(c.Terminaisons[k], n));
   }
 }
 
-inline void RetireDebut(Conjugaison& c, std::size_t n) { RemplaceDebut(c, n, {}); }
+inline void RetireDebut(EtatConjugaison& c, std::size_t n) { RemplaceDebut(c, n, {}); }
 
 // Drops the reflexive pronoun ("s'" or "se ") from the stem and the participle.
-inline void RetirePronom(Conjugaison& c) {
+inline void RetirePronom(EtatConjugaison& c) {
   const std::size_t n = c.VerbeCourant.size() - PartieVerbe(c.VerbeCourant).size();
   if (n == 0) return;
   c.Radical = std::string(SansPremiers(c.Radical, n));
@@ -200,7 +200,7 @@ inline void RetirePronom(Conjugaison& c) {
 }
 
 // The output step of a model that takes pronominal verbs.
-inline void Sortie(Conjugaison& c) {
+inline void Sortie(EtatConjugaison& c) {
   if (c.Pronominal()) {
     c.FormesPronominales();
   } else {

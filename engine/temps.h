@@ -1,7 +1,8 @@
-// The seventeen tenses: their order, names, moods and auxiliary tense numbers.
+// The seventeen tenses as a type, and the one table that says what each is.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,34 +10,87 @@ namespace tempora {
 
 inline constexpr int kNombreTemps = 17;
 
-enum class Mode { Indicatif, Imperatif, Conditionnel, Subjonctif };
+// In the order of the tense panel and of the tense numbers of tempora-conjugue.
+enum class Temps : std::uint8_t {
+  PresentIndicatif,
+  ImparfaitIndicatif,
+  PasseSimple,
+  FuturSimple,
+  PasseCompose,
+  PlusQueParfait,
+  PasseAnterieur,
+  FuturAnterieur,
+  PresentImperatif,
+  PasseImperatif,
+  PresentConditionnel,
+  PasseConditionnel1,
+  PasseConditionnel2,
+  PresentSubjonctif,
+  ImparfaitSubjonctif,
+  PasseSubjonctif,
+  PlusQueParfaitSubjonctif,
+};
+
+enum class Mode : std::uint8_t { Indicatif, Imperatif, Conditionnel, Subjonctif };
+
+// How the six persons of a tense stand on a page.
+enum class CasMiseEnPage : std::uint8_t {
+  Inexistant,           // "cette forme n'existe pas"
+  ImperatifPasse,       // three rows: auxiliary and participle
+  Compose,              // pronoun, auxiliary, participle
+  Subjonctif,           // que, pronoun, form
+  SubjonctifCompose,    // que, pronoun, auxiliary, participle
+  Imperatif,            // three rows: the form alone
+  Simple,               // pronoun, form
+};
 
 struct DescriptionTemps {
+  Temps temps;
   Mode mode;
+  bool compose;
   std::string_view nom;     // short name, also the menu caption
-  int numeroAuxiliaire;     // NumeroTemps handed to TempsCompose; 0 for a simple tense
-  int casUsuel;             // CasMiseEnPage of an ordinary verb
+  int numeroAuxiliaire;     // auxiliary tense (1..8) that serves it; 0 for a simple tense
+  CasMiseEnPage cas;        // layout of an ordinary verb
 };
 
 inline constexpr std::array<DescriptionTemps, kNombreTemps> kTemps = {{
-    {Mode::Indicatif, "Présent", 0, 6},
-    {Mode::Indicatif, "Imparfait", 0, 6},
-    {Mode::Indicatif, "Passé simple", 0, 6},
-    {Mode::Indicatif, "Futur simple", 0, 6},
-    {Mode::Indicatif, "Passé composé", 1, 2},
-    {Mode::Indicatif, "Plus-que-parfait", 2, 2},
-    {Mode::Indicatif, "Passé antérieur", 3, 2},
-    {Mode::Indicatif, "Futur antérieur", 4, 2},
-    {Mode::Imperatif, "Présent", 0, 5},
-    {Mode::Imperatif, "Passé", 8, 1},
-    {Mode::Conditionnel, "Présent", 0, 6},
-    {Mode::Conditionnel, "Passé 1ère forme", 5, 2},
-    {Mode::Conditionnel, "Passé 2ème forme", 6, 2},
-    {Mode::Subjonctif, "Présent", 0, 3},
-    {Mode::Subjonctif, "Imparfait", 0, 3},
-    {Mode::Subjonctif, "Passé", 7, 4},
-    {Mode::Subjonctif, "Plus-que-parfait", 6, 4},
+    {Temps::PresentIndicatif, Mode::Indicatif, false, "Présent", 0, CasMiseEnPage::Simple},
+    {Temps::ImparfaitIndicatif, Mode::Indicatif, false, "Imparfait", 0, CasMiseEnPage::Simple},
+    {Temps::PasseSimple, Mode::Indicatif, false, "Passé simple", 0, CasMiseEnPage::Simple},
+    {Temps::FuturSimple, Mode::Indicatif, false, "Futur simple", 0, CasMiseEnPage::Simple},
+    {Temps::PasseCompose, Mode::Indicatif, true, "Passé composé", 1, CasMiseEnPage::Compose},
+    {Temps::PlusQueParfait, Mode::Indicatif, true, "Plus-que-parfait", 2, CasMiseEnPage::Compose},
+    {Temps::PasseAnterieur, Mode::Indicatif, true, "Passé antérieur", 3, CasMiseEnPage::Compose},
+    {Temps::FuturAnterieur, Mode::Indicatif, true, "Futur antérieur", 4, CasMiseEnPage::Compose},
+    {Temps::PresentImperatif, Mode::Imperatif, false, "Présent", 0, CasMiseEnPage::Imperatif},
+    {Temps::PasseImperatif, Mode::Imperatif, true, "Passé", 8, CasMiseEnPage::ImperatifPasse},
+    {Temps::PresentConditionnel, Mode::Conditionnel, false, "Présent", 0, CasMiseEnPage::Simple},
+    {Temps::PasseConditionnel1, Mode::Conditionnel, true, "Passé 1ère forme", 5,
+     CasMiseEnPage::Compose},
+    {Temps::PasseConditionnel2, Mode::Conditionnel, true, "Passé 2ème forme", 6,
+     CasMiseEnPage::Compose},
+    {Temps::PresentSubjonctif, Mode::Subjonctif, false, "Présent", 0, CasMiseEnPage::Subjonctif},
+    {Temps::ImparfaitSubjonctif, Mode::Subjonctif, false, "Imparfait", 0,
+     CasMiseEnPage::Subjonctif},
+    {Temps::PasseSubjonctif, Mode::Subjonctif, true, "Passé", 7, CasMiseEnPage::SubjonctifCompose},
+    {Temps::PlusQueParfaitSubjonctif, Mode::Subjonctif, true, "Plus-que-parfait", 6,
+     CasMiseEnPage::SubjonctifCompose},
 }};
+
+// Tense numbers (0..16) are the order above: the panel, the menus and the
+// command line speak them; everything else speaks Temps.
+constexpr int Indice(Temps temps) { return static_cast<int>(temps); }
+// REQUIRES: 0 <= indice < kNombreTemps.
+constexpr Temps TempsDIndice(int indice) { return static_cast<Temps>(indice); }
+constexpr const DescriptionTemps& Description(Temps temps) {
+  return kTemps[static_cast<std::size_t>(temps)];
+}
+static_assert([] {
+  for (int i = 0; i < kNombreTemps; ++i) {
+    if (Indice(kTemps[static_cast<std::size_t>(i)].temps) != i) return false;
+  }
+  return true;
+}());
 
 // Mood phrase appended to the short name, with its leading blank.
 constexpr std::string_view PhraseMode(Mode mode) {
@@ -63,10 +117,12 @@ constexpr std::string_view TitreMode(Mode mode) {
 // First tense index of each mood, in mood order (0, 8, 10, 13).
 inline constexpr std::array<int, 4> kPremierTempsDuMode = {0, 8, 10, 13};
 
-// REQUIRES: 0 <= indice < kNombreTemps.
-inline std::string TitreDuTemps(int indice) {
-  const DescriptionTemps& temps = kTemps[static_cast<std::size_t>(indice)];
-  return std::string(temps.nom).append(PhraseMode(temps.mode));
+// "Passé composé de l'indicatif".
+inline std::string TitreDuTemps(Temps temps) {
+  const DescriptionTemps& description = Description(temps);
+  return std::string(description.nom).append(PhraseMode(description.mode));
 }
+// REQUIRES: 0 <= indice < kNombreTemps.
+inline std::string TitreDuTemps(int indice) { return TitreDuTemps(TempsDIndice(indice)); }
 
 }  // namespace tempora

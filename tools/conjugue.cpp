@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
@@ -13,8 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "conjugaison.h"
+#include "conjugue.h"
 #include "liste_verbes.h"
+#include "mise_en_page.h"
 #include "recherche.h"
 #include "surface_texte.h"
 #include "temps.h"
@@ -192,37 +194,32 @@ class EntreeStandard {
   int m_erreur = 0;
 };
 
-// Conjugates verbs one after the other with one engine state and one text page.
-class Conjugueur {
+// Conjugates verbs one after the other with one engine and one text page.
+class Pupitre {
  public:
-  explicit Conjugueur(std::vector<int> temps) : m_temps(std::move(temps)) {
-    m_conjugaison.BranchePage(&m_page);
-  }
+  explicit Pupitre(std::vector<Temps> temps) : m_temps(std::move(temps)) {}
 
   // Writes the verb's header and its tenses to `sortie`, or nothing at all
   // when the engine has no model for it (Refuse). A verb that the engine
   // answers with a usage note gets its header line and the note.
   Issue Conjugue(const std::string& verbe, Sortie& sortie) {
-    m_conjugaison.VerbeCourant = verbe;
-    // The header reads the state left by the present indicative.
-    const ResultatConjugaison resultat = ConjugueTemps(0);
-    // A model still missing refuses its verb the same way: back to idle.
-    if (resultat == ResultatConjugaison::SansModele ||
-        (resultat != ResultatConjugaison::Note && m_conjugaison.ConjugaisonAnnulee)) {
-      return Issue::Refuse;
-    }
+    // The header is the one the present indicative leaves.
+    const ResultatModele resultat = m_conjugueur.Conjugue(verbe, Temps::PresentIndicatif);
+    if (resultat == ResultatModele::SansModele) return Issue::Refuse;
     sortie << "Verbe \"" << verbe << "\"\n";
-    if (resultat == ResultatConjugaison::Note) {
-      sortie << m_conjugaison.DerniereNote() << "\n\n";
+    if (resultat == ResultatModele::Note) {
+      sortie << m_conjugueur.Note() << "\n\n";
       return Issue::Note;
     }
-    EcritEntete(verbe, sortie);
-    // The page still holds the present written for the header.
-    bool presentSurLaPage = true;
-    for (int temps : m_temps) {
-      if (temps != 0 || !presentSurLaPage) ConjugueTemps(temps);
-      presentSurLaPage = false;
-      sortie << '\n' << m_conjugaison.TitreTemps << '\n';
+    EcritEntete(m_conjugueur.Entete(), sortie);
+    // The engine still holds the present conjugated for the header.
+    bool presentConjugue = true;
+    for (const Temps temps : m_temps) {
+      if (temps != Temps::PresentIndicatif || !presentConjugue) m_conjugueur.Conjugue(verbe, temps);
+      presentConjugue = false;
+      sortie << '\n' << Titre(temps) << '\n';
+      m_page.Efface();
+      EcritTemps(m_conjugueur.Valeur(), kColonnesEcran, Support::Ecran, m_page);
       m_page.AjouteLignes(sortie.Texte());
     }
     sortie << '\n';
@@ -230,36 +227,35 @@ class Conjugueur {
   }
 
  private:
-  ResultatConjugaison ConjugueTemps(int temps) {
-    m_page.Efface();
-    m_conjugaison.ChoisitTemps(temps);
-    return m_conjugaison.ConjugueVerbe();
-  }
-
-  void EcritEntete(std::string_view verbe, Sortie& sortie) const {
-    const Conjugaison& c = m_conjugaison;
-    if (verbe == "être" || verbe == "avoir") {
-      sortie << "Auxiliaire\n";
-    } else if (c.Groupe == 1) {
-      sortie << "1er groupe\n";
-    } else {
-      sortie << std::to_string(c.Groupe) << "e groupe\n";
-    }
-    if (!c.Participe.empty()) {
-      sortie << "Participe passé : " << c.ParticipeEntete;
-      if (c.ParticipeEntete == "béni") sortie << " (ou \"bénit\")";
+  static void EcritEntete(const EnteteVerbe& entete, Sortie& sortie) {
+    sortie << TexteGroupe(entete.groupe) << '\n';
+    if (!entete.participe.empty()) {
+      sortie << "Participe passé : " << entete.participe;
+      if (!entete.varianteParticipe.empty()) {
+        sortie << " (ou \"" << entete.varianteParticipe << "\")";
+      }
       sortie << '\n';
     }
-    sortie << "Auxiliaire : " << c.Auxiliaire << '\n';
+    sortie << "Auxiliaire : " << entete.texteAuxiliaire << '\n';
   }
 
-  Conjugaison m_conjugaison;
+  // The seventeen titles, composed once.
+  static std::string_view Titre(Temps temps) {
+    static const std::array<std::string, kNombreTemps> kTitres = [] {
+      std::array<std::string, kNombreTemps> titres;
+      for (int i = 0; i < kNombreTemps; ++i) titres[static_cast<std::size_t>(i)] = TitreDuTemps(i);
+      return titres;
+    }();
+    return kTitres[static_cast<std::size_t>(Indice(temps))];
+  }
+
+  Conjugueur m_conjugueur;
   SurfaceTexte m_page;
-  std::vector<int> m_temps;
+  std::vector<Temps> m_temps;
 };
 
 struct Options {
-  std::vector<int> temps;
+  std::vector<Temps> temps;
   std::vector<std::string> verbes;
   bool tous = false;
 };
@@ -318,7 +314,7 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
         statut = 2;
         return std::nullopt;
       }
-      options.temps.push_back(*numero);
+      options.temps.push_back(TempsDIndice(*numero));
       continue;
     }
     options.verbes.emplace_back(argument);
@@ -329,7 +325,7 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
     return std::nullopt;
   }
   if (options.temps.empty()) {
-    for (int temps = 0; temps < kNombreTemps; ++temps) options.temps.push_back(temps);
+    for (const DescriptionTemps& temps : kTemps) options.temps.push_back(temps.temps);
   }
   return options;
 }
@@ -355,7 +351,7 @@ bool ContientControle(std::string_view texte) {
 // verb is refused, unknown or without a model: the reason goes to standard
 // error, after what was gathered for standard output.
 bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view origine,
-                 Conjugueur& conjugueur, Sortie& sortie) {
+                 Pupitre& pupitre, Sortie& sortie) {
   const std::string_view verbe = SansBlancsAutour(saisie);
   const auto refuse = [origine, &sortie](std::string_view raison) {
     if (sortie.Vide()) Erreur(std::string(origine) + " : " + std::string(raison));
@@ -378,18 +374,18 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
   if (recherche.renvoiDepartir) {
     sortie << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
   }
-  if (conjugueur.Conjugue(recherche.verbe, sortie) != Issue::Refuse) return true;
+  if (pupitre.Conjugue(recherche.verbe, sortie) != Issue::Refuse) return true;
   return refuse("\"" + recherche.verbe + "\" : " + std::string(kSansModele));
 }
 
 // Every distinct entry once, in dictionary order. The entries that no model
 // takes are listed with their reason and do not make the run fail. Stops at
 // the first failed write.
-void ConjugueTout(Conjugueur& conjugueur, Sortie& sortie) {
+void ConjugueTout(Pupitre& pupitre, Sortie& sortie) {
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
     const std::string entree(EntreeListe(numero));
-    if (numero > 1 && entree == EntreeListe(numero - 1)) continue;  // doubled entry
-    if (conjugueur.Conjugue(entree, sortie) == Issue::Refuse) {
+    if (EstDoublon(numero)) continue;
+    if (pupitre.Conjugue(entree, sortie) == Issue::Refuse) {
       sortie << "Verbe \"" << entree << "\"\n" << kSansModele << "\n\n";
     }
     if (!sortie.VideSiPlein()) return;
@@ -401,16 +397,16 @@ int Principal(int argc, char** argv) {
   const std::optional<Options> options = LitOptions(argc, argv, statut);
   if (!options) return statut;
 
-  Conjugueur conjugueur(options->temps);
+  Pupitre pupitre(options->temps);
   Sortie sortie;
   bool toutVaBien = true;
   if (options->tous) {
-    ConjugueTout(conjugueur, sortie);
+    ConjugueTout(pupitre, sortie);
   } else if (!options->verbes.empty()) {
     for (std::size_t i = 0; i < options->verbes.size() && ErreurSortie() == 0; ++i) {
       const std::string& verbe = options->verbes[i];
       const std::string origine = "argument " + std::to_string(i + 1);
-      toutVaBien &= TraiteVerbe(verbe, false, origine, conjugueur, sortie);
+      toutVaBien &= TraiteVerbe(verbe, false, origine, pupitre, sortie);
       sortie.VideSiPlein();
     }
   } else {
@@ -423,7 +419,7 @@ int Principal(int argc, char** argv) {
       if (!tropLongue && SansBlancs(ligne).empty()) continue;
       unVerbe = true;
       toutVaBien &= TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(entree.Numero()),
-                                conjugueur, sortie);
+                                pupitre, sortie);
       // Whoever feeds the lines one by one reads each answer before the next.
       sortie.Vide();
     }

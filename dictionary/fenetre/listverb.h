@@ -22,8 +22,6 @@ class ListeVerbes;
 // by a vowel).
 bool CorrespondALettre(std::string_view entree, char lettre);
 
-// Entry 422 ("avérer") stands out of alphabetical order: the window never lists it.
-inline constexpr int kEntreeHorsOrdre = 422;
 
 // Who opened the window. In exercise mode the chosen verb becomes the verb of
 // an exercise series: pronominal verbs are refused and there is no cancelling.

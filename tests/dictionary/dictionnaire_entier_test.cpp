@@ -164,7 +164,7 @@ Bilan ConjugueTout(bool imprimante) {
   Bilan bilan;
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
     const std::string verbe(EntreeListe(numero));
-    const int etape = EtapeDuModele(verbe);
+    const Modele modele = ModeleDuVerbe(verbe);
     for (int temps = 0; temps < kNombreTemps; ++temps) {
       ecran.Efface();
       papier.Efface();
@@ -180,7 +180,7 @@ Bilan ConjugueTout(bool imprimante) {
         case ResultatConjugaison::Ecrite:
         case ResultatConjugaison::TropLarge:
           ++bilan.parResultat["model"];
-          if ((etape >= 2 && etape <= 4) || etape == kNombreEtapes)
+          if (modele == Modele::Note || modele == Modele::Aucun)
             defaut = "conjugated, but the chain gives no model";
           else if (c.ConjugaisonAnnulee)
             defaut = "conjugated, but the page went back to idle";
@@ -189,7 +189,7 @@ Bilan ConjugueTout(bool imprimante) {
           break;
         case ResultatConjugaison::Note:
           ++bilan.parResultat["note"];
-          if (etape < 2 || etape > 4)
+          if (modele != Modele::Note)
             defaut = "usage note for a verb of no note list";
           else if (c.DerniereNote() != TexteNote(verbe))
             defaut = "wrong note text";
@@ -200,8 +200,8 @@ Bilan ConjugueTout(bool imprimante) {
           break;
         case ResultatConjugaison::SansModele:
           ++bilan.parResultat["no model"];
-          if (etape != kNombreEtapes) {
-            defaut = "refused although the chain gives step " + std::to_string(etape);
+          if (modele != Modele::Aucun) {
+            defaut = "refused although the chain gives a model";
           } else if (!lignes.empty()) {
             defaut = "lines written for a verb without model";
           }
@@ -224,13 +224,13 @@ void Verifie(const Bilan& bilan) {
   int total = 0;
   for (const auto& [resultat, nombre] : bilan.parResultat) total += nombre;
   EXPECT_EQ(total, kNombreEntrees * kNombreTemps);
-  // The note lists and the last step of the chain hold their verbs in every tense.
+  // The note verbs and the verbs without a model are so in every tense.
   int notes = 0;
   int sansModele = 0;
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
-    const int etape = EtapeDuModele(EntreeListe(numero));
-    notes += (etape >= 2 && etape <= 4) ? 1 : 0;
-    sansModele += etape == kNombreEtapes ? 1 : 0;
+    const Modele modele = ModeleDuVerbe(EntreeListe(numero));
+    notes += modele == Modele::Note ? 1 : 0;
+    sansModele += modele == Modele::Aucun ? 1 : 0;
   }
   const auto nombre = [&](const char* cle) {
     const auto it = bilan.parResultat.find(cle);

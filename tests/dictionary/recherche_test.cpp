@@ -1,4 +1,4 @@
-// Looking up a typed infinitive: trimming, letter group, exact comparison, the "départir" case.
+// Looking up a typed infinitive: trimming, exact comparison, the "départir" case, the list's data.
 #include "recherche.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +9,9 @@ namespace tempora {
 namespace {
 
 TEST(ChercheVerbe, TrouveChaqueEntreeASonPremierNumero) {
-  ListeVerbes liste;
   for (int n = 1; n <= kNombreEntrees; ++n) {
     const std::string_view entree = EntreeListe(n);
-    const RechercheVerbe r = ChercheVerbe(entree, liste);
+    const RechercheVerbe r = ChercheVerbe(entree);
     ASSERT_TRUE(r.Trouve()) << entree;
     ASSERT_FALSE(r.renvoiDepartir);
     ASSERT_EQ(r.verbe, entree);
@@ -33,8 +32,7 @@ class ChercheVerbeCas : public testing::TestWithParam<CasRecherche> {};
 
 TEST_P(ChercheVerbeCas, Repond) {
   const CasRecherche& c = GetParam();
-  ListeVerbes liste;
-  const RechercheVerbe r = ChercheVerbe(c.texte, liste);
+  const RechercheVerbe r = ChercheVerbe(c.texte);
   EXPECT_EQ(r.numero, c.numero);
   EXPECT_EQ(r.verbe, c.verbe);
   EXPECT_FALSE(r.renvoiDepartir);
@@ -76,28 +74,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasRecherche>& info) { return std::string(info.param.nom); });
 
 TEST(ChercheVerbe, DepartirDevientSeDepartirApresSaNote) {
-  ListeVerbes liste;
   for (const char* texte : {"départir", "  départir  "}) {
-    const RechercheVerbe r = ChercheVerbe(texte, liste);
+    const RechercheVerbe r = ChercheVerbe(texte);
     EXPECT_TRUE(r.renvoiDepartir) << texte;
     EXPECT_EQ(r.verbe, "se départir");
     EXPECT_EQ(r.numero, 1995);
   }
   EXPECT_EQ(kNoteDepartir, "Ce verbe est plutôt utilisé à la forme pronominale : \"se départir\"");
   for (const char* texte : {"Départir", "départi", "départirs"}) {
-    EXPECT_FALSE(ChercheVerbe(texte, liste).renvoiDepartir) << texte;
+    EXPECT_FALSE(ChercheVerbe(texte).renvoiDepartir) << texte;
   }
 }
 
-TEST(ChercheVerbe, ReconstruitLaFenetreDuGroupe) {
-  ListeVerbes liste;
-  ChercheVerbe("s'écrier", liste);
-  EXPECT_EQ(liste.Fenetre(), (Plage{1000, 3999}));
-  ChercheVerbe("zozoter", liste);
+TEST(ChercheVerbe, LaissePasLaFenetreDeTravail) {
+  ListeVerbes& liste = ListeVerbesCommune();
+  liste.ChargeGroupe(6);
+  ChercheVerbe("s'écrier");
+  ChercheVerbe("abaisser");
   EXPECT_EQ(liste.Fenetre(), (Plage{6000, 6836}));
-  // Text with no group leaves the window as it was.
-  ChercheVerbe("Zozoter", liste);
-  EXPECT_EQ(liste.Fenetre(), (Plage{6000, 6836}));
+  EXPECT_EQ(liste.Texte(6836), "zyeuter");
+}
+
+TEST(ListeDesVerbes, DoublonsEtEntreeHorsOrdreCommeDonnees) {
+  int doublons = 0;
+  for (int n = 1; n <= kNombreEntrees; ++n) {
+    EXPECT_EQ(EstDoublon(n), n > 1 && EntreeListe(n) == EntreeListe(n - 1)) << n;
+    doublons += EstDoublon(n) ? 1 : 0;
+  }
+  EXPECT_EQ(doublons, 16);
+  EXPECT_EQ(EntreeListe(kEntreeHorsOrdre), "avérer");
+  EXPECT_EQ(NumeroDeLEntree("avérer"), kEntreeHorsOrdre);
+  EXPECT_EQ(NumeroDeLEntree("accoler"), 56);
+  EXPECT_EQ(NumeroDeLEntree("zzz"), 0);
+  EXPECT_EQ(NumeroDeLEntree(""), 0);
 }
 
 TEST(SansBlancsAutour, NOteQueLeCaractereBlanc) {

@@ -59,8 +59,9 @@ struct BancConjugaison {
   }
 
   // Fills the state as a model would, runs one output step (SortieFormes,
-  // FormesPronominales) and answers the screen lines folded by Resume().
-  std::string Sortie(void (Conjugaison::*etape)(), const std::string& verbe, int temps,
+  // FormesPronominales), lays its value out on the screen page and answers
+  // the lines folded by Resume().
+  std::string Sortie(void (EtatConjugaison::*etape)(), const std::string& verbe, int temps,
                      const std::string& radical, const Slots& slots, const std::string& auxiliaire,
                      const std::string& participe);
 };
@@ -94,7 +95,7 @@ inline std::string Resume(const Lignes& lignes) {
   return resume;
 }
 
-inline std::string BancConjugaison::Sortie(void (Conjugaison::*etape)(), const std::string& verbe,
+inline std::string BancConjugaison::Sortie(void (EtatConjugaison::*etape)(), const std::string& verbe,
                                            int temps, const std::string& radical,
                                            const Slots& slots, const std::string& auxiliaire,
                                            const std::string& participe) {
@@ -104,11 +105,12 @@ inline std::string BancConjugaison::Sortie(void (Conjugaison::*etape)(), const s
   c.Auxiliaire = auxiliaire;
   c.Participe = participe;
   (c.*etape)();
+  EcritTemps(c.Valeur, kColonnesEcran, Support::Ecran, ecran);
   return Resume(ecran.Lignes());
 }
 
 // What a tense that a verb lacks shows on the screen page, folded by Resume().
-inline constexpr const char* kFormeInexistante =
+inline constexpr const char* kPageInexistante =
     "|cette forme n'existe pas|||ou n'est plus employée !";
 
 inline constexpr std::array<std::string_view, kNombreTemps> kNomsCourts = {
@@ -248,15 +250,15 @@ TEST_P(LignesDuModele, SurLaPage) {
   EXPECT_FALSE(banc.c.ConjugaisonAnnulee);
 }
 
-// Every verb of the list that the chain sends to one of `etapes`, in all
+// Every verb of the list that the chain sends to one of `modeles`, in all
 // seventeen tenses: a conjugation is written (never refused), on lines of
 // valid UTF-8, and the reflexive prefix never reaches a form.
-inline void VerifieToutLeVocabulaire(std::initializer_list<int> etapes) {
+inline void VerifieToutLeVocabulaire(std::initializer_list<Modele> modeles) {
   BancConjugaison banc;
   int verbes = 0;
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
     const std::string verbe(EntreeListe(numero));
-    if (std::find(etapes.begin(), etapes.end(), EtapeDuModele(verbe)) == etapes.end()) continue;
+    if (std::find(modeles.begin(), modeles.end(), ModeleDuVerbe(verbe)) == modeles.end()) continue;
     ++verbes;
     // "s'abst", "se souv": the prefix glued to the stem.
     const std::size_t prefixe = NombreCaracteres(verbe) - NombreCaracteres(PartieVerbe(verbe));

@@ -226,14 +226,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "que vous eussiez servi|qu' ils eussent servi"}),
     NomDuCas<CasLignes>);
 
-// The lines dormir writes itself stand at the verb column and are all ended.
+// The forms dormir builds itself stand at the verb column; the last row of the
+// présent stays open on the screen, for the width check, as every verb's does.
 TEST(ModeleDormir, LignesEcritesParLeModele) {
   BancConjugaison banc;
   const std::vector<std::string> lignes = banc.Conjugue("bouillir", 0);
   ASSERT_EQ(lignes.size(), 6U);
   EXPECT_EQ(lignes[0], "je    bous");
   EXPECT_EQ(lignes[5], "ils   bouillent");
-  EXPECT_EQ(banc.ecran.PositionHorizontale(), 0);
+  EXPECT_EQ(banc.ecran.PositionHorizontale(), 15);
   EXPECT_EQ(banc.Conjugue("dormir", 8),
             (std::vector<std::string>{"", "      dors", "", "      dormons", "      dormez"}));
   EXPECT_EQ(banc.ecran.PositionHorizontale(), 0);
@@ -264,7 +265,8 @@ TEST(ModeleDormir, ExerciceNEcritRien) {
   }
 }
 
-TEST(ModelesIr, ToutLeVocabulaire) { VerifieToutLeVocabulaire({1, 28, 29, 30, 31, 32, 33}); }
+TEST(ModelesIr, ToutLeVocabulaire) { VerifieToutLeVocabulaire({Modele::Aller, Modele::Tenir, Modele::Querir, Modele::Partir,
+                            Modele::Courir, Modele::Ouvrir, Modele::Dormir}); }
 
 }  // namespace
 }  // namespace tempora

@@ -179,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"choir", 4,
                   "je suis chu|tu es chu|il est chu|nous sommes chus|vous êtes chus|ils sont chus"},
         CasLignes{"choir", 0, "je chois|tu chois|il choit|||ils choient"},
-        CasLignes{"choir", 1, kFormeInexistante}, CasLignes{"déchoir", 8, kFormeInexistante},
+        CasLignes{"choir", 1, kPageInexistante}, CasLignes{"déchoir", 8, kPageInexistante},
         CasLignes{"échoir", 0, "||il échoit|||ils échoient"},
         CasLignes{"échoir", 4, "||il est échu|||ils sont échus"},
-        CasLignes{"dépourvoir", 0, kFormeInexistante},
+        CasLignes{"dépourvoir", 0, kPageInexistante},
         CasLignes{"dépourvoir", 5,
                   "j' étais dépourvu|tu étais dépourvu|il était dépourvu|nous étions dépourvus|"
                   "vous étiez dépourvus|ils étaient dépourvus"},
@@ -211,15 +211,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Third persons only; falloir has no sixth row.
         CasLignes{"falloir", 0, "||il faut||"}, CasLignes{"falloir", 1, "||il fallait||"},
         CasLignes{"falloir", 4, "||il a fallu||"}, CasLignes{"falloir", 14, "||qu' il fallût||"},
-        CasLignes{"falloir", 8, kFormeInexistante},
+        CasLignes{"falloir", 8, kPageInexistante},
         CasLignes{"pleuvoir", 0, "||il pleut|||ils pleuvent"},
         CasLignes{"pleuvoir", 2, "||il plut|||ils plurent"},
         CasLignes{"repleuvoir", 7, "||il aura replu|||ils auront replu"},
-        CasLignes{"pleuvoir", 9, kFormeInexistante},
+        CasLignes{"pleuvoir", 9, kPageInexistante},
         CasLignes{"pouvoir", 0, "je peux|tu peux|il peut|nous pouvons|vous pouvez|ils peuvent"},
         CasLignes{"pouvoir", 3,
                   "je pourrai|tu pourras|il pourra|nous pourrons|vous pourrez|ils pourront"},
-        CasLignes{"pouvoir", 8, kFormeInexistante}, CasLignes{"pouvoir", 9, kFormeInexistante},
+        CasLignes{"pouvoir", 8, kPageInexistante}, CasLignes{"pouvoir", 9, kPageInexistante},
         CasLignes{"mouvoir", 4, "j' ai mû|tu as mû|il a mû|nous avons mû|vous avez mû|ils ont mû"},
         CasLignes{"émouvoir", 0,
                   "j' émeus|tu émeus|il émeut|nous émouvons|vous émouvez|ils émeuvent"},
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"seoir", 1, "||il seyait|||ils seyaient"},
         CasLignes{"messeoir", 10, "||il messiérait|||ils messiéraient"},
         CasLignes{"seoir", 13, "||qu' il siée|||qu' ils siéent"},
-        CasLignes{"seoir", 2, kFormeInexistante}, CasLignes{"messeoir", 4, kFormeInexistante}),
+        CasLignes{"seoir", 2, kPageInexistante}, CasLignes{"messeoir", 4, kPageInexistante}),
     NomDuCas<CasLignes>);
 
 // pouvoir's imperative goes straight to the missing-form layout, on the
@@ -244,7 +244,9 @@ TEST(ModelePouvoir, ImperatifInexistantSurLImprimante) {
 }
 
 TEST(ModelesOir, ToutLeVocabulaire) {
-  VerifieToutLeVocabulaire({8, 12, 13, 14, 15, 16, 17, 18, 34, 35});
+  VerifieToutLeVocabulaire({Modele::Seoir, Modele::Asseoir, Modele::Vouloir, Modele::Savoir,
+                            Modele::Devoir, Modele::Pleuvoir, Modele::Pouvoir, Modele::Mouvoir,
+                            Modele::Recevoir, Modele::Voir});
 }
 
 }  // namespace

@@ -172,11 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"s'ensuivre", 0, "||il s' ensuit"},
         CasLignes{"s'ensuivre", 4, "||il s' est ensuivi"},
         CasLignes{"s'ensuivre", 13, "||qu' il s' ensuive"},
-        CasLignes{"s'ensuivre", 8, kFormeInexistante},
-        CasLignes{"s'ensuivre", 9, kFormeInexistante}, CasLignes{"dire", 8, "|dis||disons|dites"},
+        CasLignes{"s'ensuivre", 8, kPageInexistante},
+        CasLignes{"s'ensuivre", 9, kPageInexistante}, CasLignes{"dire", 8, "|dis||disons|dites"},
         CasLignes{"frire", 0, "je fris|tu fris|il frit"}, CasLignes{"frire", 8, "|fris"},
-        CasLignes{"frire", 1, kFormeInexistante}, CasLignes{"frire", 2, kFormeInexistante},
-        CasLignes{"frire", 13, kFormeInexistante}, CasLignes{"frire", 14, kFormeInexistante},
+        CasLignes{"frire", 1, kPageInexistante}, CasLignes{"frire", 2, kPageInexistante},
+        CasLignes{"frire", 13, kPageInexistante}, CasLignes{"frire", 14, kPageInexistante},
         CasLignes{
             "suffire", 4,
             "j' ai suffi|tu as suffi|il a suffi|nous avons suffi|vous avez suffi|ils ont suffi"},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "qu' ils joignent"},
         CasLignes{"vaincre", 0,
                   "je vaincs|tu vaincs|il vainc|nous vainquons|vous vainquez|ils vainquent"},
-        CasLignes{"absoudre", 2, kFormeInexistante}, CasLignes{"dissoudre", 14, kFormeInexistante},
+        CasLignes{"absoudre", 2, kPageInexistante}, CasLignes{"dissoudre", 14, kPageInexistante},
         CasLignes{
             "coudre", 4,
             "j' ai cousu|tu as cousu|il a cousu|nous avons cousu|vous avez cousu|ils ont cousu"},
@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasLignes{"descendre", 4,
                   "je suis descendu|tu es descendu|il est descendu|nous sommes descendus|"
                   "vous êtes descendus|ils sont descendus"},
-        CasLignes{"foutre", 2, kFormeInexistante}, CasLignes{"foutre", 6, kFormeInexistante},
-        CasLignes{"foutre", 14, kFormeInexistante}, CasLignes{"foutre", 16, kFormeInexistante},
+        CasLignes{"foutre", 2, kPageInexistante}, CasLignes{"foutre", 6, kPageInexistante},
+        CasLignes{"foutre", 14, kPageInexistante}, CasLignes{"foutre", 16, kPageInexistante},
         CasLignes{"foutre", 12,
                   "j' eusse foutu|tu eusses foutu|il eût foutu|nous eussions foutu|"
                   "vous eussiez foutu|ils eussent foutu"},
@@ -214,11 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "je suis né|tu es né|il est né|nous sommes nés|vous êtes nés|ils sont nés"},
         CasLignes{"renaître", 0,
                   "je renais|tu renais|il renaît|nous renaissons|vous renaissez|ils renaissent"},
-        CasLignes{"renaître", 4, kFormeInexistante}, CasLignes{"renaître", 9, kFormeInexistante},
+        CasLignes{"renaître", 4, kPageInexistante}, CasLignes{"renaître", 9, kPageInexistante},
         CasLignes{"paraître", 4,
                   "j' ai paru|tu as paru|il a paru|nous avons paru|vous avez paru|ils ont paru"},
-        CasLignes{"paître", 2, kFormeInexistante}, CasLignes{"paître", 9, kFormeInexistante},
-        CasLignes{"paître", 14, kFormeInexistante},
+        CasLignes{"paître", 2, kPageInexistante}, CasLignes{"paître", 9, kPageInexistante},
+        CasLignes{"paître", 14, kPageInexistante},
         CasLignes{"croître", 0,
                   "je croîs|tu croîs|il croît|nous croissons|vous croissez|ils croissent"},
         CasLignes{"mettre", 0, "je mets|tu mets|il met|nous mettons|vous mettez|ils mettent"},
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "je m' étais ébattu|tu t' étais ébattu|il s' était ébattu|"
                   "nous nous étions ébattus|vous vous étiez ébattus|ils s' étaient ébattus"},
         CasLignes{"s'ébattre", 8, "|ébats-toi||ébattons-nous|ébattez-vous"},
-        CasLignes{"s'ébattre", 9, kFormeInexistante}),
+        CasLignes{"s'ébattre", 9, kPageInexistante}),
     NomDuCas<CasLignes>);
 
 }  // namespace

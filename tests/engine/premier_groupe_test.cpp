@@ -204,7 +204,8 @@ TEST(ModeleAimer, ParticipeSansPronomEtCopiePourLEntete) {
   EXPECT_EQ(banc.c.Participe, "absenté");  // the pronominal lines write the "s" only
   banc.Conjugue("tomber", 4);
   EXPECT_EQ(banc.c.ParticipeEntete, "tombé");
-  EXPECT_EQ(banc.c.Participe, "tombés");  // agreement made in the state itself
+  EXPECT_EQ(banc.c.Participe, "tombé");
+  EXPECT_EQ(banc.c.Valeur.Rang(4)->Texte(), "nous sommes tombés");  // the agreement is the form's
   banc.Conjugue("sevrer", 0);
   EXPECT_EQ(banc.c.ParticipeEntete, "sevré");
   banc.Conjugue("protéger", 0);

@@ -111,7 +111,7 @@ class PronominalManuel : public testing::Test {
  protected:
   std::string Ecrit(const std::string& verbe, int temps, const std::string& radical,
                     const std::string& participe, const Slots& slots) {
-    return banc.Sortie(&Conjugaison::FormesPronominales, verbe, temps, radical, slots, "être",
+    return banc.Sortie(&EtatConjugaison::FormesPronominales, verbe, temps, radical, slots, "être",
                        participe);
   }
   BancConjugaison banc;
@@ -137,8 +137,8 @@ TEST_F(PronominalManuel, SEnsuivreTroisiemePersonneDuSingulier) {
   EXPECT_EQ(Ecrit("s'ensuivre", 4, "", "ensuivi", suis), "||il s' est ensuivi");
   const Slots subjonctif = {"", "ve", "ves", "ve", "vions", "viez", "vent"};
   EXPECT_EQ(Ecrit("s'ensuivre", 13, "ensui", "ensuivi", subjonctif), "||qu' il s' ensuive");
-  EXPECT_EQ(Ecrit("s'ensuivre", 8, "ensui", "ensuivi", present), kFormeInexistante);
-  EXPECT_EQ(Ecrit("s'ensuivre", 9, "", "ensuivi", soyons), kFormeInexistante);
+  EXPECT_EQ(Ecrit("s'ensuivre", 8, "ensui", "ensuivi", present), kPageInexistante);
+  EXPECT_EQ(Ecrit("s'ensuivre", 9, "", "ensuivi", soyons), kPageInexistante);
 }
 
 }  // namespace

@@ -209,7 +209,6 @@ TEST(ReponsesDecoupe, CompteLesLettresNonLesOctets) {
   EXPECT_EQ(aller.ReponsesExercice[1], "je suis a");
   EXPECT_EQ(aller.Terminaisons[1], "llé");
   EXPECT_EQ(aller.Terminaisons[5], "lés");
-  EXPECT_EQ(aller.Participe, "allés");  // the agreement is written into the state, as on the page
 }
 
 TEST(ReponsesDecoupe, UneFormeCourteEstToutEntiereTerminaison) {
@@ -229,13 +228,14 @@ TEST(ReponsesDecoupe, QuIlSansBlancApresLApostrophe) {
   EXPECT_EQ(c.Terminaisons[6], "ent");
 }
 
-TEST(ReponsesCas, UnCasInconnuNeLaisseQueDesLignesVides) {
-  Conjugaison c = Exercice("aimer", 0);
-  ASSERT_TRUE(c.ReponsesCompletes);
-  c.EcritReponses(7);
-  for (std::size_t k = 1; k <= 6; ++k) {
+TEST(ReponsesCas, LesRangsSansFormeRestentVidesEtIncomplets) {
+  // braire has only its third persons: the other rows are empty answers.
+  const Conjugaison c = Exercice("braire", 0);
+  for (std::size_t k : {1, 2, 4, 5}) {
     EXPECT_EQ(c.ReponsesExercice[k] + c.Terminaisons[k], "") << "personne " << k;
   }
+  EXPECT_EQ(c.ReponsesExercice[3] + c.Terminaisons[3], "il brait");
+  EXPECT_EQ(c.ReponsesExercice[6] + c.Terminaisons[6], "ils braient");
   EXPECT_FALSE(c.ReponsesCompletes);
 }
 

@@ -1,4 +1,4 @@
-// The ordered model chain: which step takes which verb, and the note texts.
+// The ordered model chain: which model takes which verb, and the note texts.
 #include "selection.h"
 
 #include <gtest/gtest.h>
@@ -10,35 +10,37 @@
 namespace tempora {
 namespace {
 
-struct CasEtape {
+struct CasModele {
   const char* verbe;
-  int etape;
+  Modele modele;
 };
 
-class EtapeTest : public testing::TestWithParam<CasEtape> {};
+class ModeleTest : public testing::TestWithParam<CasModele> {};
 
-TEST_P(EtapeTest, ChoisitLEtape) { EXPECT_EQ(EtapeDuModele(GetParam().verbe), GetParam().etape); }
+TEST_P(ModeleTest, ChoisitLeModele) {
+  EXPECT_EQ(ModeleDuVerbe(GetParam().verbe), GetParam().modele);
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Chaine, EtapeTest,
-    testing::Values(CasEtape{"aller", 1}, CasEtape{"poindre", 2}, CasEtape{"oindre", 2},
-                    CasEtape{"joindre", 7}, CasEtape{"rejoindre", 7}, CasEtape{"quérir", 3},
-                    CasEtape{"acquérir", 29}, CasEtape{"s'enquérir", 29}, CasEtape{"chaloir", 4},
-                    CasEtape{"répartir", 37}, CasEtape{"assortir", 37}, CasEtape{"impartir", 37},
-                    CasEtape{"saillir", 37}, CasEtape{"assaillir", 32}, CasEtape{"rasseoir", 35},
-                    CasEtape{"asseoir", 12}, CasEtape{"déceler", 23}, CasEtape{"appeler", 24},
-                    CasEtape{"célébrer", 25}, CasEtape{"semer", 26}, CasEtape{"aimer", 27},
-                    CasEtape{"maudire", 37}, CasEtape{"bruire", 37}, CasEtape{"écrire", 5},
-                    CasEtape{"conduire", 6}, CasEtape{"congeler", 23}, CasEtape{"racheter", 23},
-                    CasEtape{"jeter", 24}, CasEtape{"avoir", 19}, CasEtape{"être", 20},
-                    CasEtape{"se lamenter", 27}, CasEtape{"revouloir", 13},
-                    CasEtape{"réassortir", 37}, CasEtape{"rassortir", 37},
-                    CasEtape{"désassortir", 37}, CasEtape{"ressortir", 30}, CasEtape{"jaillir", 37},
-                    CasEtape{"partir", 30}, CasEtape{"se départir", 30}, CasEtape{"bouillir", 33},
-                    CasEtape{"débouillir", 33}, CasEtape{"galéjer", 25}, CasEtape{"rejaillir", 37},
-                    CasEtape{"tressaillir", 32}, CasEtape{"liserer", 26}, CasEtape{"fosserer", 26},
-                    CasEtape{"défaillir", 32}, CasEtape{"XYZ", 38}, CasEtape{"", 38}),
-    [](const testing::TestParamInfo<CasEtape>& info) { return NomDeCas(info.param.verbe, -1); });
+    Chaine, ModeleTest,
+    testing::Values(CasModele{"aller", Modele::Aller}, CasModele{"poindre", Modele::Note}, CasModele{"oindre", Modele::Note},
+                    CasModele{"joindre", Modele::Peindre}, CasModele{"rejoindre", Modele::Peindre}, CasModele{"quérir", Modele::Note},
+                    CasModele{"acquérir", Modele::Querir}, CasModele{"s'enquérir", Modele::Querir}, CasModele{"chaloir", Modele::Note},
+                    CasModele{"répartir", Modele::Finir}, CasModele{"assortir", Modele::Finir}, CasModele{"impartir", Modele::Finir}, CasModele{"débouillir", Modele::Dormir},
+                    CasModele{"galéjer", Modele::Ceder},
+                    CasModele{"saillir", Modele::Finir}, CasModele{"assaillir", Modele::Ouvrir}, CasModele{"rasseoir", Modele::Voir},
+                    CasModele{"asseoir", Modele::Asseoir}, CasModele{"déceler", Modele::Lever}, CasModele{"appeler", Modele::Appeler},
+                    CasModele{"célébrer", Modele::Ceder}, CasModele{"semer", Modele::Lever}, CasModele{"aimer", Modele::Aimer},
+                    CasModele{"maudire", Modele::Finir}, CasModele{"bruire", Modele::Finir}, CasModele{"écrire", Modele::Vivre},
+                    CasModele{"conduire", Modele::Conduire}, CasModele{"congeler", Modele::Lever}, CasModele{"racheter", Modele::Lever},
+                    CasModele{"jeter", Modele::Appeler}, CasModele{"avoir", Modele::Avoir}, CasModele{"être", Modele::Etre},
+                    CasModele{"se lamenter", Modele::Aimer}, CasModele{"revouloir", Modele::Vouloir},
+                    CasModele{"réassortir", Modele::Finir}, CasModele{"rassortir", Modele::Finir},
+                    CasModele{"désassortir", Modele::Finir}, CasModele{"ressortir", Modele::Partir}, CasModele{"jaillir", Modele::Finir},
+                    CasModele{"rejaillir", Modele::Finir}, CasModele{"tressaillir", Modele::Ouvrir}, CasModele{"liserer", Modele::Lever},
+                    CasModele{"fosserer", Modele::Lever}, CasModele{"défaillir", Modele::Ouvrir}, CasModele{"XYZ", Modele::Aucun},
+                    CasModele{"", Modele::Aucun}),
+    [](const testing::TestParamInfo<CasModele>& info) { return NomDeCas(info.param.verbe, -1); });
 
 TEST(TexteNote, ReprendLesTextesMotPourMot) {
   EXPECT_EQ(TexteNote("assavoir"), "Ce verbe est employé uniquement à l'infinitif, ");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "banc_conjugaison.h"
 #include "elision.h"
@@ -147,7 +148,7 @@ class SortieManuelle : public testing::Test {
   std::string Ecrit(const std::string& verbe, int temps, const std::string& radical,
                     const Slots& slots, const std::string& auxiliaire = "avoir",
                     const std::string& participe = "") {
-    return banc.Sortie(&Conjugaison::SortieFormes, verbe, temps, radical, slots, auxiliaire,
+    return banc.Sortie(&EtatConjugaison::SortieFormes, verbe, temps, radical, slots, auxiliaire,
                        participe);
   }
   BancConjugaison banc;
@@ -161,13 +162,14 @@ TEST_F(SortieManuelle, AllerGardeJeAuPresentSeulement) {
   EXPECT_EQ(Ecrit("aller", 1, "all", imparfait, "être").substr(0, 9), "j' allais");
 }
 
-TEST_F(SortieManuelle, AccordAvecEtreDansLEtat) {
+TEST_F(SortieManuelle, AccordAvecEtre) {
   const Slots suis = {"", "suis", "es", "est", "sommes", "êtes", "sont"};
   EXPECT_EQ(Ecrit("aller", 4, "", suis, "être", "allé"),
             "je suis allé|tu es allé|il est allé|nous sommes allés|vous êtes allés|"
             "ils sont allés");
-  EXPECT_EQ(banc.c.Participe, "allés");
-  // A participle in "s" takes no second one, in the state or on the imperative line.
+  EXPECT_EQ(banc.c.Valeur.Rang(4)->participe, "allé");
+  EXPECT_EQ(banc.c.Valeur.Rang(4)->accord, "s");
+  // A participle in "s" takes no second one, on any line.
   EXPECT_EQ(Ecrit("rasseoir", 4, "", suis, "\"être\"(ou \"avoir\")", "assis"),
             "je suis assis|tu es assis|il est assis|nous sommes assis|vous êtes assis|"
             "ils sont assis");
@@ -200,24 +202,25 @@ TEST_F(SortieManuelle, VerbesAuxPersonnesManquantes) {
 
 TEST_F(SortieManuelle, TempsQueLeVerbeNAPas) {
   const Slots quelconque = {"", "a", "b", "c", "d", "e", "f"};
-  EXPECT_EQ(Ecrit("paître", 2, "pa", quelconque), kFormeInexistante);
+  EXPECT_EQ(Ecrit("paître", 2, "pa", quelconque), kPageInexistante);
   EXPECT_EQ(Ecrit("paître", 13, "pa", quelconque),
             "que je paa|que tu pab|qu' il pac|"
             "que nous pad|que vous pae|qu' ils paf");
-  EXPECT_EQ(Ecrit("pouvoir", 8, "p", quelconque), kFormeInexistante);
-  EXPECT_EQ(Ecrit("extraire", 14, "extr", quelconque), kFormeInexistante);
-  EXPECT_NE(Ecrit("plaire", 2, "pl", quelconque), kFormeInexistante);
-  EXPECT_EQ(Ecrit("choir", 1, "ch", quelconque), kFormeInexistante);
-  EXPECT_EQ(Ecrit("déchoir", 9, "déch", quelconque), kFormeInexistante);
-  EXPECT_EQ(Ecrit("renaître", 4, "", quelconque, "être", "rené"), kFormeInexistante);
+  EXPECT_EQ(Ecrit("pouvoir", 8, "p", quelconque), kPageInexistante);
+  EXPECT_EQ(Ecrit("extraire", 14, "extr", quelconque), kPageInexistante);
+  EXPECT_NE(Ecrit("plaire", 2, "pl", quelconque), kPageInexistante);
+  EXPECT_EQ(Ecrit("choir", 1, "ch", quelconque), kPageInexistante);
+  EXPECT_EQ(Ecrit("déchoir", 9, "déch", quelconque), kPageInexistante);
+  EXPECT_EQ(Ecrit("renaître", 4, "", quelconque, "être", "rené"), kPageInexistante);
 }
 
 TEST_F(SortieManuelle, ModeExerciceNEcritRien) {
   banc.c.ModeExercice = true;
-  const Slots slots = {"", "e", "es", "e", "ons", "ez", "ent"};
-  EXPECT_EQ(Ecrit("aimer", 0, "aim", slots), "");
-  EXPECT_EQ(Ecrit("clore", 8, "cl", slots), "");
-  EXPECT_EQ(Ecrit("douer", 0, "dou", slots), "");
+  for (const auto& [verbe, temps] : {std::pair{"aimer", 0}, std::pair{"clore", 8}, std::pair{"douer", 0}}) {
+    banc.c.VersImprimante = temps == 8;
+    EXPECT_TRUE(banc.Conjugue(verbe, temps).empty()) << verbe;
+    EXPECT_TRUE(banc.imprimante.Lignes().empty()) << verbe;
+  }
 }
 
 }  // namespace

@@ -551,8 +551,8 @@ TEST(Conjugue, TousDonneChaqueEntreeUneFoisDansLOrdre) {
   // The entries that a model takes show the seventeen tenses; the others none.
   std::size_t sansTemps = 0;
   for (const std::string& verbe : attendus) {
-    const int etape = tempora::EtapeDuModele(verbe);
-    sansTemps += ((etape >= 2 && etape <= 4) || etape == tempora::kNombreEtapes) ? 1 : 0;
+    const tempora::Modele modele = tempora::ModeleDuVerbe(verbe);
+    sansTemps += (modele == tempora::Modele::Note || modele == tempora::Modele::Aucun) ? 1 : 0;
   }
   for (const char* titre : {"\nPrésent de l'indicatif\n", "\nPlus-que-parfait du subjonctif\n"}) {
     std::size_t titres = 0;

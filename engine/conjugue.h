@@ -1,0 +1,36 @@
+// The engine's public entry: a verb's conjugation, tense by tense, as values.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "etat_conjugaison.h"
+#include "temps.h"
+#include "valeurs.h"
+
+namespace tempora {
+
+// Conjugates verbs one after the other; its state is reused from one call to
+// the next, so a caller keeps one Conjugueur for many verbs.
+class Conjugueur {
+ public:
+  // Conjugates `verbe` in `temps`: Conjugue when a model applies (Valeur()
+  // holds the tense); Note when the verb is given a usage note instead (Note()
+  // holds it); SansModele when no model applies.
+  ResultatModele Conjugue(std::string_view verbe, Temps temps);
+
+  // The tense of the last Conjugue that answered Conjugue; valid until the next call.
+  const TempsConjugue& Valeur() const { return m_etat.Valeur; }
+
+  // The verb's header as the last Conjugue left it. The header of a verb's page
+  // is the one its présent de l'indicatif leaves.
+  // REQUIRES: the last Conjugue answered Conjugue.
+  EnteteVerbe Entete() const { return m_etat.Entete(); }
+
+  const std::string& Note() const { return m_etat.DerniereNote(); }
+
+ private:
+  EtatConjugaison m_etat;
+};
+
+}  // namespace tempora

@@ -1,0 +1,146 @@
+// The engine's working state: the model chain and the models fill its stem and ending slots,
+// then the output steps turn them into a TempsConjugue value. One conjugation at a time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "selection.h"
+#include "temps.h"
+#include "texte.h"
+#include "valeurs.h"
+
+namespace tempora {
+
+enum class ResultatModele {
+  Conjugue,    // Valeur holds the tense
+  Note,        // the verb is conjugated by a usage note (DerniereNote) instead
+  SansModele,  // no model applies
+};
+
+class EtatConjugaison {
+ public:
+  EtatConjugaison();
+
+  // Choosing a tense: clears the old flag, sets the new one, composes the title.
+  // REQUIRES: 0 <= indice < kNombreTemps.
+  void ChoisitTemps(int indice);
+  void ChoisitTemps(tempora::Temps temps) { ChoisitTemps(Indice(temps)); }
+
+  // The engine's entry: conjugates VerbeCourant in the chosen tense into Valeur.
+  // REQUIRES: exactly one flag of TempsChoisi set.
+  ResultatModele ConjugueVerbe();
+
+  // Text of the last usage note, when ConjugueVerbe answered Note.
+  const std::string& DerniereNote() const { return m_derniereNote; }
+
+  // The header as the last conjugation left it.
+  EnteteVerbe Entete() const;
+
+  // ---- The conjugation state --------------------------------------------
+  // Arrays indexed by person run 1..6; index 0 is unused.
+  std::string VerbeCourant;
+  int IndiceTemps = 0;
+  std::array<std::int16_t, kNombreTemps> TempsChoisi{};
+  std::string TitreTemps;
+  std::array<std::string, 7> Terminaisons;
+  std::string Radical;
+  std::string Participe;
+  std::string ParticipeEntete;
+  std::string Auxiliaire = "Aucun";
+  int Groupe = 1;
+  std::array<std::string, 7> Pronoms;
+  std::array<std::string, 7> PronomsReflechis;
+  std::string PremiereLettre;
+
+  // What the last ConjugueVerbe produced.
+  TempsConjugue Valeur;
+
+  // ---- Steps shared by the models -----------------------------------------
+  bool Temps(int indice) const { return TempsChoisi[static_cast<std::size_t>(indice)] != 0; }
+  bool Pronominal() const { return EstPronominal(VerbeCourant); }
+
+  // Auxiliary forms of auxiliary tense `numero` (1..8) into the slots.
+  void TempsCompose(int numero);
+  // Shared ending set `numero` (2..8) into the slots.
+  void TerminaisonsCommunes(int numero);
+  // Chooses the layout case of the chosen tense and builds its value.
+  void SortieFormes();
+  // Builds the six persons of layout case `cas`.
+  void EcritTemps(CasMiseEnPage cas);
+  // Builds a pronominal verb's six persons.
+  void FormesPronominales();
+
+  // True when "je" elides in front of this verb (vowels, mute h).
+  bool ElideJe() const;
+
+  // Which auxiliary the compound tenses take. A value naming two auxiliaries
+  // counts as the one it names first, so exactly one of these holds for
+  // "avoir", "être" and the two-auxiliary values; neither for " avoir" and
+  // "Aucun" (which TempsCompose serves with the forms of être).
+  bool AuxiliaireAvoir() const;  // the forms of avoir, "j'", no agreement
+  bool AuxiliaireEtre() const;   // "je suis", "je fus"...; plural agreement
+
+  // ---- Building Valeur ----------------------------------------------------
+  // Starts the value of the chosen tense: nothing on any row, `rangs` rows.
+  void NouvelleValeur(std::uint8_t rangs = 6);
+  // Row `rang` (1..6) made present and empty, to be filled.
+  Forme& Rang(int rang);
+
+  // ---- Conjugation models -------------------------------------------------
+  // Auxiliaries.
+  void ModeleAvoir();
+  void ModeleEtre();
+  // First group.
+  void ModeleAimer();
+  void ModeleLever();
+  void ModeleAppeler();
+  void ModeleCeder();
+  void ModeleProteger();
+  void ModeleEnvoyer();
+  // Irregular -ir verbs and aller.
+  void ModeleTenir();
+  void ModeleQuerir();
+  void ModelePartir();
+  void ModeleCourir();
+  void ModeleOuvrir();
+  void ModeleDormir();
+  void ModeleAller();
+  // Irregular -oir verbs.
+  void ModeleRecevoir();
+  void ModeleVoir();
+  void ModeleAsseoir();
+  void ModeleVouloir();
+  void ModeleSavoir();
+  void ModeleDevoir();
+  void ModelePleuvoir();
+  void ModelePouvoir();
+  void ModeleMouvoir();
+  void ModeleSeoir();
+  // Irregular -re verbs.
+  void ModeleVivre();
+  void ModeleConduire();
+  void ModelePeindre();
+  void ModeleResoudre();
+  void ModelePrendre();
+  void ModeleNaitre();
+  void ModeleMettre();
+  // Second group and the remaining verbs.
+  void ModeleFinir();
+
+ protected:
+  // Pronouns and reflexive pronouns back to "je" ... "ils", "me" ... "se".
+  void RemetPronoms();
+
+ private:
+  std::string m_derniereNote;
+  // The chain's model for m_verbeModele: a verb is conjugated tense after tense
+  // (page, printing, tense changes), and its step depends on the verb alone.
+  std::string m_verbeModele;
+  Modele m_modele = Modele::Aucun;
+  bool m_modeleConnu = false;
+};
+
+}  // namespace tempora

@@ -1,0 +1,74 @@
+// A conjugation as values: a verb's header, and for one tense its six persons, each absent or
+// a structured form. What the page, the printer, the tool and the exercises are made from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "temps.h"
+
+namespace tempora {
+
+// The auxiliary of the compound tenses. The two-auxiliary verbs conjugate with
+// the one their header names first.
+enum class Auxiliaire : std::uint8_t { Avoir, Etre, AvoirOuEtre, EtreOuAvoir, Aucun };
+
+enum class GroupeVerbe : std::uint8_t { Premier, Deuxieme, Troisieme, Auxiliaire };
+
+// One person of one tense. Pieces that the tense does not have are empty.
+struct Forme {
+  std::string_view que;   // "que" or "qu'" in the subjunctive
+  std::string pronom;     // subject pronoun, elided when it is ("j'"); empty in the imperative
+  std::string reflechi;   // reflexive pronoun of a pronominal verb, elided when it is ("m'")
+  std::string auxiliaire; // auxiliary form of a compound tense ("ai", "fus")
+  std::string verbe;      // conjugated verb of a simple tense, imperative suffix included
+  std::string participe;  // past participle of a compound tense
+  std::string_view accord;  // its plural agreement ("s"), written behind it
+
+  // The form as one line of text: "que j'aime", "qu'il aime", "nous nous
+  // sommes levés". The pieces are joined by a blank, except behind an elided
+  // word (que, a pronoun).
+  std::string Texte() const;
+};
+
+// One tense of one verb.
+struct TempsConjugue {
+  Temps temps = Temps::PresentIndicatif;
+  // False: the verb has no form at all in this tense ("cette forme n'existe pas").
+  bool existe = true;
+  // Written with the reflexive pronoun: the columns of pronominal verbs.
+  bool pronominal = false;
+  // A reciprocal verb has no singular; its page shows "/" on those rows.
+  bool reciproque = false;
+  // braire, used only in the third persons of three tenses: each form stands
+  // indented after its pronoun.
+  bool troisiemesPersonnesSeules = false;
+  // The page runs over rows 1..rangs (rows are persons, or for the imperative
+  // the rows of its three persons 2, 4 and 5); a missing person inside shows as
+  // an empty row, rows past `rangs` are not written at all.
+  std::uint8_t rangs = 6;
+  std::array<bool, 6> presente{};
+  std::array<Forme, 6> formes;
+
+  // Row `rang` (1..6), or nullptr when nothing stands there.
+  const Forme* Rang(int rang) const {
+    const auto i = static_cast<std::size_t>(rang - 1);
+    return presente[i] ? &formes[i] : nullptr;
+  }
+};
+
+// What the header of a verb's page says.
+struct EnteteVerbe {
+  GroupeVerbe groupe = GroupeVerbe::Premier;
+  std::string participe;            // past participle, "" when the verb has none
+  std::string_view varianteParticipe;  // a second participle ("bénit" beside "béni"), or ""
+  Auxiliaire auxiliaire = Auxiliaire::Aucun;
+  std::string texteAuxiliaire;      // as the header writes it: "avoir", "\"être\" (ou \"avoir\")"
+};
+
+// "1er groupe", "2e groupe", "3e groupe", "Auxiliaire".
+std::string_view TexteGroupe(GroupeVerbe groupe);
+
+}  // namespace tempora

@@ -1,0 +1,162 @@
+// Lines of a conjugation on a page surface, and the rows as plain texts.
+#include "mise_en_page.h"
+
+#include "texte.h"
+
+namespace tempora {
+namespace {
+
+constexpr std::string_view kRetraitPlusEmployee = "     ";  // screen: five blanks in front
+constexpr int kColonnePlusEmployeeImprimante = 6;
+constexpr std::string_view kBarre = "/";
+
+void EcritInexistant(Support support, SurfacePage& page) {
+  page.LigneVide();
+  page.Ecrit(kFormeInexistante);
+  page.FinLigne();
+  page.LigneVide();
+  if (support == Support::Imprimante) {
+    page.Tab(kColonnePlusEmployeeImprimante);
+    page.Ecrit(kPlusEmployee);
+  } else {
+    page.LigneVide();
+    page.Ecrit(kRetraitPlusEmployee);
+    page.Ecrit(kPlusEmployee);
+  }
+  page.FinLigne();
+}
+
+void EcritParticipe(const Forme& forme, SurfacePage& page) {
+  page.Ecrit(forme.participe);
+  if (!forme.accord.empty()) page.Ecrit(forme.accord);
+}
+
+// One row of a tense in its layout case.
+void EcritForme(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
+                const ColonnesPage& c, SurfacePage& page) {
+  const bool pronominal = temps.pronominal;
+  if (temps.troisiemesPersonnesSeules) {
+    page.Tab(c.TabVerbe);
+    page.Ecrit(forme.pronom);
+    page.Tab(c.TabVerbeSubj);
+    page.Ecrit(forme.verbe);
+    return;
+  }
+  switch (cas) {
+    case CasMiseEnPage::Imperatif:
+      page.Tab(pronominal ? c.TabVerbePron : c.TabVerbe);
+      page.Ecrit(forme.verbe);
+      return;
+    case CasMiseEnPage::ImperatifPasse:
+      page.Tab(c.TabVerbe);
+      page.Ecrit(forme.auxiliaire);
+      page.Tab(c.TabParticipe);
+      EcritParticipe(forme, page);
+      return;
+    case CasMiseEnPage::Inexistant:
+      return;
+    case CasMiseEnPage::Simple:
+    case CasMiseEnPage::Compose:
+    case CasMiseEnPage::Subjonctif:
+    case CasMiseEnPage::SubjonctifCompose:
+      break;
+  }
+  const bool subjonctif = cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
+  const bool compose = cas == CasMiseEnPage::Compose || cas == CasMiseEnPage::SubjonctifCompose;
+  if (subjonctif) {
+    page.Ecrit(forme.que);
+    page.Tab(c.TabPronomSubj);
+  }
+  page.Ecrit(forme.pronom);
+  page.Tab(subjonctif ? c.TabVerbeSubj : c.TabVerbe);
+  if (pronominal) {
+    page.Ecrit(forme.reflechi);
+    page.Tab(subjonctif ? c.TabVerbeSubjPron : c.TabVerbePron);
+  }
+  if (!compose) {
+    page.Ecrit(forme.verbe);
+    return;
+  }
+  page.Ecrit(forme.auxiliaire);
+  if (pronominal) {
+    page.Tab(subjonctif ? c.TabParticipeSubjPron : c.TabParticipePron);
+  } else {
+    page.Tab(subjonctif ? c.TabParticipeSubj : c.TabParticipe);
+  }
+  EcritParticipe(forme, page);
+}
+
+// The row that closes a complete tense: the one the screen leaves open.
+int DernierRang(CasMiseEnPage cas) {
+  switch (cas) {
+    case CasMiseEnPage::ImperatifPasse: return 5;
+    case CasMiseEnPage::Imperatif:
+    case CasMiseEnPage::Inexistant: return 0;
+    case CasMiseEnPage::Simple:
+    case CasMiseEnPage::Compose:
+    case CasMiseEnPage::Subjonctif:
+    case CasMiseEnPage::SubjonctifCompose: return 6;
+  }
+  return 0;
+}
+
+// A reciprocal verb's singular rows show "/" (in the imperative, the 2nd singular's).
+bool Barre(const TempsConjugue& temps, CasMiseEnPage cas, int rang) {
+  if (!temps.reciproque) return false;
+  return cas == CasMiseEnPage::Imperatif ? rang == 2 : rang <= 3;
+}
+
+}  // namespace
+
+MargesPage MargesPourVerbe(std::string_view verbe, Temps temps) {
+  const std::size_t longueur = NombreCaracteres(verbe);
+  const CasMiseEnPage cas = Description(temps).cas;
+  const bool subjonctif = Description(temps).mode == Mode::Subjonctif;
+  // Compound indicative and conditional, and every subjunctive.
+  const bool ligneLongue = cas == CasMiseEnPage::Compose || subjonctif;
+  if (longueur > 13 && EstPronominal(verbe) && ligneLongue) return {40, 20};
+  if (longueur < 11) return subjonctif ? MargesPage{68, 44} : MargesPage{100, 78};
+  return subjonctif ? MargesPage{52, 28} : MargesPage{82, 58};
+}
+
+void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
+                SurfacePage& page) {
+  if (!temps.existe) return EcritInexistant(support, page);
+  const CasMiseEnPage cas = Description(temps.temps).cas;
+  const int dernier = temps.troisiemesPersonnesSeules ? 0 : DernierRang(cas);
+  for (int rang = 1; rang <= temps.rangs; ++rang) {
+    const Forme* forme = temps.Rang(rang);
+    if (forme != nullptr) {
+      EcritForme(temps, cas, *forme, colonnes, page);
+    } else if (Barre(temps, cas, rang)) {
+      page.Tab(colonnes.TabVerbePron);
+      page.Ecrit(kBarre);
+    } else {
+      page.LigneVide();
+      continue;
+    }
+    if (rang == dernier && support == Support::Ecran) continue;
+    page.FinLigne();
+  }
+}
+
+std::array<std::string, 7> TextesDesRangs(const TempsConjugue& temps) {
+  std::array<std::string, 7> textes;
+  if (!temps.existe) {
+    textes[2] = kFormeInexistante;
+    textes[5] = std::string(kRetraitPlusEmployee).append(kPlusEmployee);
+    return textes;
+  }
+  const CasMiseEnPage cas = Description(temps.temps).cas;
+  for (int rang = 1; rang <= temps.rangs; ++rang) {
+    const auto k = static_cast<std::size_t>(rang);
+    if (const Forme* forme = temps.Rang(rang)) {
+      textes[k] = forme->Texte();
+    } else if (Barre(temps, cas, rang)) {
+      textes[k] = std::string(kBarre);
+    }
+  }
+  return textes;
+}
+
+}  // namespace tempora
