@@ -28,8 +28,8 @@ std::vector<std::string> VerbesConjugues() {
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
     const std::string verbe(SansBlancsAutour(EntreeListe(numero)));
     if (!vus.insert(verbe).second) continue;
-    const int etape = EtapeDuModele(verbe);
-    if ((etape >= 2 && etape <= 4) || etape == kNombreEtapes) continue;
+    const Modele modele = ModeleDuVerbe(verbe);
+    if (modele == Modele::Note || modele == Modele::Aucun) continue;
     verbes.push_back(verbe);
   }
   return verbes;
