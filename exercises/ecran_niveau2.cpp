@@ -88,10 +88,8 @@ void EcranExercices::OKFeuille(Qt::MouseButton bouton) {
     ok->SetStyle(kSouleve);
     return;
   }
+  // The window comes back, and the button up, once the last row's sound is over.
   CorrigeFeuille();
-  Sablier(0);
-  BloqueFenetre(false);
-  ok->SetStyle(kSouleve);
 }
 
 void EcranExercices::CorrigeFeuille() {
@@ -104,32 +102,45 @@ void EcranExercices::CorrigeFeuille() {
     boite->setText(RangeReponse(boite->text()));
   }
 
+  CorrigeLigne(1);
+}
+
+void EcranExercices::CorrigeLigne(int k) {
+  if (k > 6) {
+    Sablier(0);
+    BloqueFenetre(false);
+    I_Niveau2->BoutonOK()->SetStyle(kSouleve);
+    return;
+  }
   const Conjugaison& moteur = m_hote.Moteur();
   ZoneEcriture* ecriture = I_Niveau2->Ecriture();
-  for (int k = 1; k <= 6; ++k) {
-    QLineEdit* boite = I_Niveau2->Case(k);
-    boite->hide();
-    const QString attendu = FormeAttendue(moteur, k);
-    const QString saisie = boite->text();
-    std::vector<ZoneEcriture::Lettre> lettres;
-    const bool juste = saisie == attendu;
-    const std::vector<bool> justes = LettresJustes(saisie, attendu);
-    for (qsizetype j = 0; j < attendu.size(); ++j) {
-      const bool bleue = juste || justes[static_cast<std::size_t>(j)];
-      lettres.push_back({attendu[j], QColor(bleue ? kBleu : kRougeFonce)});
-    }
-    ecriture->Ecrit(boite->pos(), std::move(lettres));
-    if (!juste) {
-      MontreGrenouille(2);
-      ecriture->repaint();
-      JoueSon(SlotSon::ReponseFausse, ModeSon::Synchrone);
+  QLineEdit* boite = I_Niveau2->Case(k);
+  boite->hide();
+  const QString attendu = FormeAttendue(moteur, k);
+  const QString saisie = boite->text();
+  std::vector<ZoneEcriture::Lettre> lettres;
+  const bool juste = saisie == attendu;
+  const std::vector<bool> justes = LettresJustes(saisie, attendu);
+  for (qsizetype j = 0; j < attendu.size(); ++j) {
+    const bool bleue = juste || justes[static_cast<std::size_t>(j)];
+    lettres.push_back({attendu[j], QColor(bleue ? kBleu : kRougeFonce)});
+  }
+  ecriture->Ecrit(boite->pos(), std::move(lettres));
+  // Each row is heard to its end before the next one is written.
+  if (!juste) {
+    MontreGrenouille(2);
+    ecriture->repaint();
+    JoueSonPuis(SlotSon::ReponseFausse, this, [this, k] {
       MontreGrenouille(1);
-    } else {
-      MontreEnfants(2);
-      ecriture->repaint();
-      JoueSon(SlotSon::ReponseJuste, ModeSon::Synchrone);
+      CorrigeLigne(k + 1);
+    });
+  } else {
+    MontreEnfants(2);
+    ecriture->repaint();
+    JoueSonPuis(SlotSon::ReponseJuste, this, [this, k] {
       MontreEnfants(1);
-    }
+      CorrigeLigne(k + 1);
+    });
   }
 }
 
