@@ -13,9 +13,8 @@ cmake --build "$racine/build-test" -j"$jobs"
 (cd "$racine/build-test" && QT_QPA_PLATFORM=offscreen \
   bash "$racine/scripts/serveur_son.sh" ctest --output-on-failure -j"$jobs")
 
-# Leaks are not looked for: Qt and fontconfig keep caches until the process ends.
 cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTEMPORA_GUI=ON \
   -DTEMPORA_BENCH=OFF -DTEMPORA_SANITIZE=ON
 cmake --build "$racine/build-asan" -j"$jobs"
-(cd "$racine/build-asan" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+(cd "$racine/build-asan" && QT_QPA_PLATFORM=offscreen \
   bash "$racine/scripts/serveur_son.sh" ctest --output-on-failure -j"$jobs")

@@ -1,4 +1,4 @@
-// Event sounds: the switch, the slots, the waits on synchronous sounds and the Qt Multimedia player.
+// Event sounds: the switch, the slots, the waits on synchronous sounds and the Qt player.
 #include "sons.h"
 
 #include <QAudioDevice>
@@ -40,7 +40,7 @@ constexpr std::array<const char16_t*, kNombreSlots> kEvenements = {
     u"Nouveau verbe..."};
 
 constexpr int kAttenteChargement = 3000;  // ms: Qt decodes a file in the background
-constexpr int kMargeFin = 150;  // ms past the file's length: the audio server's own delay
+constexpr int kMargeFin = 150;            // ms past the file's length: the audio server's own delay
 constexpr int kDureeMaximale = 10 * 60 * 1000;  // ms: what ExamineWav reports at most
 constexpr int kMorceauxMaximum = 256;  // chunks walked before a header is given up as broken
 constexpr int kEffetsMaximum = 32;     // sound effects kept before the idle ones are dropped
@@ -95,8 +95,8 @@ bool OuvreFichierOrdinaire(const QString& chemin, QFile& fichier) {
 
 // How long a caller may wait on the file: its length, capped, with the time to decode and a margin.
 int LimiteAttente(const QString& chemin) {
-  return kAttenteChargement + std::min(ExamineWav(chemin).millisecondes, kAttenteSynchroneMaximale) +
-         kMargeFin;
+  return kAttenteChargement +
+         std::min(ExamineWav(chemin).millisecondes, kAttenteSynchroneMaximale) + kMargeFin;
 }
 
 // One caller waiting on a synchronous sound: runs its continuation once, on the player's Termine,
@@ -106,10 +106,9 @@ class AttenteSon : public QObject {
   AttenteSon(LecteurSon& lecteur, QObject* contexte, std::function<void()> ensuite, int limite)
       : QObject(contexte), m_contexte(contexte), m_ensuite(std::move(ensuite)) {
     // Queued: the continuation never runs inside the player's own call that ended the sound.
-    m_liens = {connect(&lecteur, &LecteurSon::Termine, this, &AttenteSon::Reprend,
-                       Qt::QueuedConnection),
-               connect(&lecteur, &QObject::destroyed, this, &AttenteSon::Reprend,
-                       Qt::QueuedConnection)};
+    m_liens = {
+        connect(&lecteur, &LecteurSon::Termine, this, &AttenteSon::Reprend, Qt::QueuedConnection),
+        connect(&lecteur, &QObject::destroyed, this, &AttenteSon::Reprend, Qt::QueuedConnection)};
     m_delai.setSingleShot(true);
     connect(&m_delai, &QTimer::timeout, this, &AttenteSon::Reprend);
     m_delai.start(limite);
@@ -177,8 +176,8 @@ InfoWav ExamineWav(const QString& chemin) {
       const qint64 present = std::min<qint64>(longueur, taille - contenu);
       if (!pcm || present <= 0) return {};
       const qint64 octetsParSeconde = qint64{canaux} * frequence * (bits / 8);
-      return {true, static_cast<int>(std::min<qint64>(present * 1000 / octetsParSeconde,
-                                                      kDureeMaximale))};
+      return {true, static_cast<int>(
+                        std::min<qint64>(present * 1000 / octetsParSeconde, kDureeMaximale))};
     }
     position = contenu + qint64{longueur} + (longueur & 1);
   }
@@ -270,7 +269,7 @@ bool LecteurQt::Joue(const QString& chemin, ModeSon mode) {
   m_etat->enCours = true;
   m_etat->duree = info.millisecondes;
   m_etat->fin.start(effet->status() == QSoundEffect::Ready ? info.millisecondes + kMargeFin
-                                                            : kAttenteChargement);
+                                                           : kAttenteChargement);
   effet->play();  // once decoded, if it is not yet
   if (coupe) emit Termine();
   return true;

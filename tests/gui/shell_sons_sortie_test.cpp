@@ -2,6 +2,8 @@
 // scripts/serveur_son.sh): every event's sound in quick succession and from inside one another, the
 // waits on synchronous sounds, level-1 and level-2 series, the start-up and the quit. Skipped when
 // the machine has no audio output, unless TEMPORA_SORTIE_AUDIO=1 says that it must have one.
+#include <sys/stat.h>
+
 #include <QAudioDevice>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +20,6 @@
 #include "niveau2.h"
 #include "programme.h"
 #include "sons_outils.h"
-
-#include <sys/stat.h>
 
 using namespace tempora;
 using namespace tempora::essais;
@@ -147,7 +147,8 @@ class SortieTest : public QObject {
     QVERIFY(!suite);
     QVERIFY(Lecteur().EnCours());
     QTRY_VERIFY_WITH_TIMEOUT(suite, kAttente);
-    QVERIFY2(ecoule >= duree, qPrintable(QStringLiteral("%1 ms for a sound of %2 ms").arg(ecoule).arg(duree)));
+    QVERIFY2(ecoule >= duree,
+             qPrintable(QStringLiteral("%1 ms for a sound of %2 ms").arg(ecoule).arg(duree)));
     QVERIFY(!Lecteur().EnCours());
   }
 
@@ -160,8 +161,6 @@ class SortieTest : public QObject {
     QVERIFY(!JoueFichierSon(CheminParDefaut(SlotSon::AffichageLivre), ModeSon::SynchroneSiLibre));
     QVERIFY(Lecteur().EnCours());
     QVERIFY(!suite);
-    QElapsedTimer montre;
-    montre.start();
     JoueSon(SlotSon::ChangementTemps);
     QTRY_VERIFY_WITH_TIMEOUT(suite, kAttente);
     QVERIFY(Lecteur().EnCours());  // the new sound

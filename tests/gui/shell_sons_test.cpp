@@ -1,5 +1,7 @@
 // Event sounds through a recording player, the real player on real and broken files, and the sound
 // chooser.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QFile>
 #include <QFileSystemModel>
@@ -9,8 +11,6 @@
 #include <QTreeView>
 #include <QtTest>
 #include <random>
-
-#include <sys/stat.h>
 
 #include "bouton.h"
 #include "choix_sons.h"
@@ -205,8 +205,7 @@ class SonsTest : public QObject {
         << Riff(Morceau("junk", 0xFFFFFFF8, QByteArray()) + Fmt() + Morceau("data", seconde))
         << false << 0;
     QTest::newRow("fmt de 0xFFFFFFF8")
-        << Riff(Morceau("fmt ", 0xFFFFFFF8, Fmt().mid(8)) + Morceau("data", seconde)) << false
-        << 0;
+        << Riff(Morceau("fmt ", 0xFFFFFFF8, Fmt().mid(8)) + Morceau("data", seconde)) << false << 0;
     QTest::newRow("data plus longue que le fichier")
         << Riff(Fmt() + Morceau("data", 0xFFFFFFF8, QByteArray(8000, '\x10'))) << true << 500;
     QTest::newRow("gros morceau LIST avant data")
@@ -217,8 +216,7 @@ class SonsTest : public QObject {
     QTest::newRow("fmt trop court")
         << Riff(Morceau("fmt ", Fmt().mid(8, 14)) + Morceau("data", seconde)) << false << 0;
     QTest::newRow("data vide") << Riff(Fmt() + Morceau("data", QByteArray())) << false << 0;
-    QTest::newRow("fréquence nulle") << Riff(Fmt(1, 1, 0) + Morceau("data", seconde)) << false
-                                     << 0;
+    QTest::newRow("fréquence nulle") << Riff(Fmt(1, 1, 0) + Morceau("data", seconde)) << false << 0;
     QTest::newRow("ADPCM") << Riff(Fmt(2) + Morceau("data", seconde)) << false << 0;
     QTest::newRow("neuf canaux") << Riff(Fmt(1, 9) + Morceau("data", seconde)) << false << 0;
     QTest::newRow("pas WAVE") << QByteArray("RIFF\x04\0\0\0AVI ", 12) + Fmt() << false << 0;
@@ -295,8 +293,7 @@ class SonsTest : public QObject {
     const QString dossier = m_dossier.filePath(QStringLiteral("speciaux"));
     QVERIFY(QDir().mkpath(dossier));
     const QString tube = dossier + QStringLiteral("/tube.wav");
-    if (!QFileInfo::exists(tube))
-      QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    if (!QFileInfo::exists(tube)) QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
     const QString lien = dossier + QStringLiteral("/lien.wav");
     QFile::link(tube, lien);
     QVERIFY(QDir().mkpath(dossier + QStringLiteral("/dossier.wav")));
@@ -324,8 +321,7 @@ class SonsTest : public QObject {
     boucle.insert(12, Morceau("LIST", 0xFFFFFFF8, QByteArray()));
     QVERIFY(EcritOctets(dossier + QStringLiteral("/boucle.wav"), boucle));
     const QString tube = dossier + QStringLiteral("/tube.wav");
-    if (!QFileInfo::exists(tube))
-      QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    if (!QFileInfo::exists(tube)) QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
 
     InstalleLecteurSon(nullptr);  // the real player: it reads the header before any output
     ReglagesCourants().SonActive = 1;
