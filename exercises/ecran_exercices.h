@@ -109,6 +109,9 @@ class EcranExercices : public QWidget {
   void PrepareFeuille();
   void OKFeuille(Qt::MouseButton bouton);
   void CorrigeFeuille();
+  // Writes row k (1..6) corrected, then, once its sound is over, the next row; after the sixth,
+  // gives the window back.
+  void CorrigeLigne(int k);
 
   // Worksheets.
   void ImprimeExercice();

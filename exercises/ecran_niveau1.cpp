@@ -80,36 +80,46 @@ void EcranExercices::ChoisitProposition(int i) {
 
   // Once the sixth ending is found the exercise is over, even before the first
   // step of the animation: a second click would judge it again, and wrongly.
-  if (m_propositions[1] != kInvitation[1] && !TimerExercice.isActive()) {
-    m_occupe = true;
-    Sablier(1);
-    const Conjugaison& moteur = m_hote.Moteur();
-    const int personne = m_etat.PersonneCourante;
-    QLabel* etiquette = I_CONJUG->Etiquette();
-    const QString essai = etiquette->text() + m_propositions[static_cast<std::size_t>(i)];
-    etiquette->setText(essai);
-    etiquette->adjustSize();
-    if (essai != FormeEntiere(moteur, personne)) {
-      MontreGrenouille(2);
-      JoueSon(SlotSon::ReponseFausse, ModeSon::Synchrone);
-      etiquette->setText(Debut(moteur, personne));
+  if (m_propositions[1] == kInvitation[1] || TimerExercice.isActive()) {
+    boite->move(place);
+    Sablier(0);
+    return;
+  }
+  m_occupe = true;
+  Sablier(1);
+  const Conjugaison& moteur = m_hote.Moteur();
+  const int personne = m_etat.PersonneCourante;
+  QLabel* etiquette = I_CONJUG->Etiquette();
+  const QString essai = etiquette->text() + m_propositions[static_cast<std::size_t>(i)];
+  etiquette->setText(essai);
+  etiquette->adjustSize();
+  // The box stays pressed, and the other buttons wait, until the answer's sound is over.
+  const auto relache = [this, boite, place] {
+    m_occupe = false;
+    boite->move(place);
+    Sablier(0);
+  };
+  if (essai != FormeEntiere(moteur, personne)) {
+    MontreGrenouille(2);
+    JoueSonPuis(SlotSon::ReponseFausse, this, [this, boite, personne, relache] {
+      QLabel* etiquette = I_CONJUG->Etiquette();
+      etiquette->setText(Debut(m_hote.Moteur(), personne));
       etiquette->adjustSize();
       boite->Barre();
       boite->repaint();
       boite->setEnabled(false);
       MontreGrenouille(1);
-    } else {
-      boite->Entoure();
-      boite->repaint();
-      MontreEnfants(2);
-      JoueSon(SlotSon::ReponseJuste, ModeSon::Synchrone);
+      relache();
+    });
+  } else {
+    boite->Entoure();
+    boite->repaint();
+    MontreEnfants(2);
+    JoueSonPuis(SlotSon::ReponseJuste, this, [this, relache] {
       PersonneSuivante();
-    }
-    m_occupe = false;
+      relache();
+    });
   }
-
-  boite->move(place);
-  Sablier(0);
 }
 
 void EcranExercices::LesReponses() {

@@ -93,10 +93,8 @@ void EcranExercices::OKFeuille(Qt::MouseButton bouton) {
     ok->SetStyle(kSouleve);
     return;
   }
+  // The window comes back, and the button up, once the last row's sound is over.
   CorrigeFeuille();
-  Sablier(0);
-  BloqueFenetre(false);
-  ok->SetStyle(kSouleve);
 }
 
 void EcranExercices::CorrigeFeuille() {
@@ -109,33 +107,48 @@ void EcranExercices::CorrigeFeuille() {
     boite->setText(RangeReponse(boite->text()));
   }
 
+  CorrigeLigne(PersonneApres(m_hote.Moteur().IndiceTemps, 0));
+}
+
+// Corrects row k, then, once its sound is over, the next row of the tense
+// (0 past the last one).
+void EcranExercices::CorrigeLigne(int k) {
   const Conjugaison& moteur = m_hote.Moteur();
+  if (k == 0) {
+    Sablier(0);
+    BloqueFenetre(false);
+    I_Niveau2->BoutonOK()->SetStyle(kSouleve);
+    return;
+  }
   ZoneEcriture* ecriture = I_Niveau2->Ecriture();
-  for (int k = PersonneApres(moteur.IndiceTemps, 0); k != 0;
-       k = PersonneApres(moteur.IndiceTemps, k)) {
-    QLineEdit* boite = I_Niveau2->Case(k);
-    boite->hide();
-    const QString attendu = FormeAttendue(moteur, k);
-    const QString saisie = boite->text();
-    // Letters typed beyond the expected form come after it in dark red, so
-    // that a wrong row always shows a wrong letter, with or without sound.
-    std::vector<ZoneEcriture::Lettre> lettres;
-    const bool juste = saisie == attendu;
-    for (const LettreCorrigee& lettre : LettresCorrigees(saisie, attendu)) {
-      lettres.push_back({lettre.lettre, QColor(lettre.juste ? kBleu : kRougeFonce)});
-    }
-    ecriture->Ecrit(boite->pos(), std::move(lettres));
-    if (!juste) {
-      MontreGrenouille(2);
-      ecriture->repaint();
-      JoueSon(SlotSon::ReponseFausse, ModeSon::Synchrone);
+  QLineEdit* boite = I_Niveau2->Case(k);
+  boite->hide();
+  const QString attendu = FormeAttendue(moteur, k);
+  const QString saisie = boite->text();
+  // Letters typed beyond the expected form come after it in dark red, so
+  // that a wrong row always shows a wrong letter, with or without sound.
+  std::vector<ZoneEcriture::Lettre> lettres;
+  const bool juste = saisie == attendu;
+  for (const LettreCorrigee& lettre : LettresCorrigees(saisie, attendu)) {
+    lettres.push_back({lettre.lettre, QColor(lettre.juste ? kBleu : kRougeFonce)});
+  }
+  ecriture->Ecrit(boite->pos(), std::move(lettres));
+  const int suivante = PersonneApres(moteur.IndiceTemps, k);
+  // Each row is heard to its end before the next one is written.
+  if (!juste) {
+    MontreGrenouille(2);
+    ecriture->repaint();
+    JoueSonPuis(SlotSon::ReponseFausse, this, [this, suivante] {
       MontreGrenouille(1);
-    } else {
-      MontreEnfants(2);
-      ecriture->repaint();
-      JoueSon(SlotSon::ReponseJuste, ModeSon::Synchrone);
+      CorrigeLigne(suivante);
+    });
+  } else {
+    MontreEnfants(2);
+    ecriture->repaint();
+    JoueSonPuis(SlotSon::ReponseJuste, this, [this, suivante] {
       MontreEnfants(1);
-    }
+      CorrigeLigne(suivante);
+    });
   }
 }
 

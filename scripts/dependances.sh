@@ -9,6 +9,7 @@ paquets=(
   xvfb xauth poppler-utils
   fonts-liberation fonts-dejavu-core
   qt6-translations-l10n
+  pulseaudio
 )
 
 manquants=()

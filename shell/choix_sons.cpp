@@ -193,6 +193,10 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
        {static_cast<QObject*>(m_repertoire1), static_cast<QObject*>(m_repertoire1->viewport()),
         static_cast<QObject*>(m_repertoire1->verticalScrollBar())})
     prise->installEventFilter(this);
+  // A tested file that Qt fails to decode, after "Test" has returned, still switches sounds off.
+  connect(&LecteurCourant(), &LecteurSon::Refuse, this, [this](const QString& chemin) {
+    if (chemin == m_cheminTeste) ReglagesCourants().SonActive = 0;
+  });
   connect(m_sons, &QComboBox::activated, this, &F_SON::ChoisitEvenement);
   connect(m_fichier1, &QListView::clicked, this,
           [this](const QModelIndex& index) { ChoisitFichier(m_fichiers->fileName(index)); });
@@ -318,6 +322,7 @@ void F_SON::Test() {
     chemin = m_cheminSon->text();
   }
   if (m_fichierWav->text().isEmpty()) return;
+  m_cheminTeste = chemin;
   ReglagesCourants().SonActive = JoueFichierSon(chemin, ModeSon::Asynchrone) ? 1 : 0;
 }
 

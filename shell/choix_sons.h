@@ -73,6 +73,7 @@ class F_SON : public QDialog {
   QPixmap m_fond;
   std::array<QString, kNombreSlots> m_provisoires;
   QString m_repertoire;
+  QString m_cheminTeste;  // the file of the last "Test"
   int m_position = -1;  // list position of the current event; its slot is position + 1
   bool m_repertoireSuivi = true;
 };

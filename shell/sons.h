@@ -1,10 +1,16 @@
 // The program's event sounds: JoueSon(slot) is the one entry (silent unless Reglages::SonActive is
-// 1); a LecteurSon plays the files (Qt Multimedia by default; tests install a recorder).
+// 1); a LecteurSon plays the files (Qt Multimedia by default; tests install a recorder). No call
+// here ever waits: a synchronous sound is a state that its caller waits on through a signal.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
+
+class QAudioDevice;
+class QSoundEffect;
 
 namespace tempora {
 
@@ -24,18 +30,28 @@ enum class SlotSon : int {
 inline constexpr int kNombreSlots = 10;
 
 enum class ModeSon {
-  Asynchrone,        // returns at once, cuts a sound that is playing
-  Synchrone,         // plays to the end (bounded wait) before returning
+  Asynchrone,        // cuts a sound that is playing
+  Synchrone,         // cuts it too; its caller waits for its end (JoueSonPuis)
   SynchroneSiLibre,  // as Synchrone, but nothing at all when a sound is playing
 };
 
-// Plays the slot's WAV file when sounds are on (Reglages::SonActive == 1); never reports a failure.
+// Plays the slot's WAV file when sounds are on (Reglages::SonActive == 1); returns at once and
+// never reports a failure.
 void JoueSon(SlotSon slot, ModeSon mode = ModeSon::Asynchrone);
+
+// Plays the slot synchronously: `ensuite` runs once the sound is over (played to its end, cut by
+// another sound, or out of time: the file's length plus a margin, and never more than
+// kAttenteSynchroneMaximale), from the event loop and never inside another sound call. When
+// nothing plays (sounds off, a missing or broken file, no audio output) `ensuite` runs at once,
+// within this call. Nothing runs if `contexte` (required) is destroyed first.
+void JoueSonPuis(SlotSon slot, QObject* contexte, std::function<void()> ensuite);
+inline constexpr int kAttenteSynchroneMaximale = 20000;  // ms
 
 // The fixed start and quit sound "demarre.wav" of the program's folder, when sounds are on.
 void JoueSonDemarrage();
 
-// Plays a file whatever the switch; true when playback could start (the chooser's "Test").
+// Plays a file whatever the switch; true when playback could start (the chooser's "Test"). A file
+// that Qt then fails to decode is announced by LecteurSon::Refuse.
 bool JoueFichierSon(const QString& chemin, ModeSon mode = ModeSon::Asynchrone);
 
 // The event name of a slot, as the sound chooser lists it.
@@ -47,40 +63,59 @@ inline constexpr std::array<const char*, kNombreSlots> kFichiersParDefaut = {
     "Point.wav", "Ressort.wav", "Bravo.wav", "Crapaud.wav", "Papier.wav"};
 inline constexpr const char* kSonDemarrage = "demarre.wav";
 
-// What plays WAV files. Joue returns true when playback started (and, when synchronous, ran);
-// it never blocks longer than the file's length plus a short margin.
-class LecteurSon {
+// What plays WAV files. One sound at a time: a new one cuts the one in progress.
+class LecteurSon : public QObject {
+  Q_OBJECT
+
  public:
-  virtual ~LecteurSon() = default;
+  // Starts the file and returns at once, without waiting for anything: true when it plays or will
+  // as soon as it is decoded; false, and nothing changes, when it cannot (a missing, special or
+  // broken file, no audio output) or when the mode is SynchroneSiLibre and a sound is playing.
   virtual bool Joue(const QString& chemin, ModeSon mode) = 0;
+  // True from a successful Joue until Termine.
   virtual bool EnCours() const = 0;
+
+ signals:
+  // The sound in progress is over: played to its end, cut, refused, or out of time.
+  void Termine();
+  // Qt could not decode a file that Joue had accepted.
+  void Refuse(const QString& chemin);
 };
 
 // The player in use; InstalleLecteurSon replaces it (nullptr puts the Qt Multimedia player back).
+// The player is destroyed before the application object is.
 LecteurSon& LecteurCourant();
 void InstalleLecteurSon(std::unique_ptr<LecteurSon> lecteur);
 
-// Facts about a WAV file read from its header: playable PCM, and its length.
+// Facts about a WAV file read from its header: playable PCM, and its length. Reads only a regular
+// file (a FIFO, a device or a folder is refused without being opened for long), and walks its
+// chunks within the file's size whatever lengths they declare.
 struct InfoWav {
   bool valide = false;
   int millisecondes = 0;
 };
 InfoWav ExamineWav(const QString& chemin);
 
-// The Qt Multimedia player. Skips (returns false) a missing or non-PCM-WAV file and a machine
-// without an audio output; a synchronous wait ends at the file's length plus a margin, whatever Qt
-// reports.
+// The Qt Multimedia player. A file is decoded once: its sound effect is kept for the player's life
+// (one for each file, version and output device) and replayed from there. A sound is in progress
+// for the file's length (and a margin) from the moment Qt has decoded it, whatever Qt reports of
+// its end; a file that Qt has not decoded within a few seconds is given up.
 class LecteurQt : public LecteurSon {
+  Q_OBJECT
+
  public:
   LecteurQt();
   ~LecteurQt() override;
   bool Joue(const QString& chemin, ModeSon mode) override;
   bool EnCours() const override;
-  // Loads the file into a sound effect and waits (bounded) for Qt's verdict: true when Qt can play
-  // it.
-  static bool Charge(const QString& chemin);
+
+  // The number of sound effects kept (tests).
+  int NombreEffets() const;
 
  private:
+  QSoundEffect* Effet(const QString& chemin, const QAudioDevice& sortie);
+  void Finit();  // the sound in progress is over
+
   struct Etat;
   std::unique_ptr<Etat> m_etat;
 };

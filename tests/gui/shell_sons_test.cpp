@@ -1,5 +1,7 @@
 // Event sounds through a recording player, the real player on real and broken files, and the sound
 // chooser.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QFile>
 #include <QFileSystemModel>
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
+#include <random>
 
 #include "bouton.h"
 #include "choix_sons.h"
@@ -15,9 +18,11 @@
 #include "message.h"
 #include "reglages.h"
 #include "sons.h"
+#include "sons_outils.h"
 #include "synthese.h"
 
 using namespace tempora;
+using namespace tempora::essais;
 
 namespace {
 
@@ -53,6 +58,34 @@ QByteArray Wav(std::string_view nom) {
   const auto octets = SyntheseWav(nom);
   return QByteArray(reinterpret_cast<const char*>(octets.data()),
                     static_cast<qsizetype>(octets.size()));
+}
+
+// Little-endian fields and RIFF chunks, to build WAV headers by hand.
+QByteArray Le32(quint32 v) {
+  QByteArray o(4, '\0');
+  for (int i = 0; i < 4; ++i) o[i] = static_cast<char>(v >> (8 * i));
+  return o;
+}
+QByteArray Le16(quint16 v) { return Le32(v).first(2); }
+
+// A chunk whose declared length may differ from what follows it.
+QByteArray Morceau(const char* id, quint32 longueur, const QByteArray& contenu) {
+  return QByteArray(id, 4) + Le32(longueur) + contenu;
+}
+QByteArray Morceau(const char* id, const QByteArray& contenu) {
+  return Morceau(id, static_cast<quint32>(contenu.size()), contenu) +
+         (contenu.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+}
+
+QByteArray Fmt(quint16 format = 1, quint16 canaux = 1, quint32 frequence = 8000,
+               quint16 bits = 16) {
+  const quint32 bloc = canaux * bits / 8;
+  return Morceau("fmt ", Le16(format) + Le16(canaux) + Le32(frequence) + Le32(frequence * bloc) +
+                             Le16(static_cast<quint16>(bloc)) + Le16(bits));
+}
+
+QByteArray Riff(const QByteArray& morceaux) {
+  return "RIFF" + Le32(static_cast<quint32>(4 + morceaux.size())) + "WAVE" + morceaux;
 }
 
 }  // namespace
@@ -139,7 +172,8 @@ class SonsTest : public QObject {
     QCOMPARE(m_appels[1].chemin, CheminParDefaut(SlotSon::AffichageLivre));
   }
 
-  // The synthesised files are real WAV files that Qt loads; broken or foreign files are refused.
+  // The synthesised files are real WAV files (Qt decodes them: shell_sons_sortie_test); broken or
+  // foreign files are refused.
   void vraisFichiers() {
     for (std::string_view nom : SonsSynthetises()) {
       const QString chemin = m_dossier.filePath(QString::fromUtf8(nom));
@@ -147,24 +181,174 @@ class SonsTest : public QObject {
       QVERIFY2(info.valide, nom.data());
       QVERIFY2(info.millisecondes >= 50 && info.millisecondes <= 2000, nom.data());
     }
-    QVERIFY(LecteurQt::Charge(m_dossier.filePath(QStringLiteral("Note.wav"))));
-    for (const char* casse : {"perso/casse.wav", "perso/texte.txt", "absent.wav"}) {
+    for (const char* casse : {"perso/casse.wav", "perso/texte.txt", "absent.wav"})
       QVERIFY2(!ExamineWav(m_dossier.filePath(QLatin1String(casse))).valide, casse);
-      QVERIFY2(!LecteurQt::Charge(m_dossier.filePath(QLatin1String(casse))), casse);
+  }
+
+  // Headers built by hand, sound or broken: each is judged at once, within the file's own size
+  // whatever length its chunks declare (0xFFFFFFF8 once made the walk wrap round forever).
+  void enTetesMalformes_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("valide");
+    QTest::addColumn<int>("millisecondes");
+    const QByteArray seconde(16000, '\x10');  // 1 s of 16-bit mono at 8000 Hz
+    QTest::newRow("PCM 16 bits, 1 s") << Riff(Fmt() + Morceau("data", seconde)) << true << 1000;
+    QTest::newRow("8 bits stéréo, 0,5 s")
+        << Riff(Fmt(1, 2, 8000, 8) + Morceau("data", QByteArray(8000, '\x80'))) << true << 500;
+    QTest::newRow("morceau de 0xFFFFFFF8 avant data")
+        << Riff(Fmt() + Morceau("LIST", 0xFFFFFFF8, "abcd") + Morceau("data", seconde)) << false
+        << 0;
+    QTest::newRow("morceau de 0xFFFFFFFF (impair)")
+        << Riff(Fmt() + Morceau("LIST", 0xFFFFFFFF, "abcd") + Morceau("data", seconde)) << false
+        << 0;
+    QTest::newRow("morceau de 0xFFFFFFF8 avant fmt")
+        << Riff(Morceau("junk", 0xFFFFFFF8, QByteArray()) + Fmt() + Morceau("data", seconde))
+        << false << 0;
+    QTest::newRow("fmt de 0xFFFFFFF8")
+        << Riff(Morceau("fmt ", 0xFFFFFFF8, Fmt().mid(8)) + Morceau("data", seconde)) << false << 0;
+    QTest::newRow("data plus longue que le fichier")
+        << Riff(Fmt() + Morceau("data", 0xFFFFFFF8, QByteArray(8000, '\x10'))) << true << 500;
+    QTest::newRow("gros morceau LIST avant data")
+        << Riff(Fmt() + Morceau("LIST", QByteArray(6000, 'x')) + Morceau("data", seconde)) << true
+        << 1000;
+    QTest::newRow("data avant fmt") << Riff(Morceau("data", seconde) + Fmt()) << false << 0;
+    QTest::newRow("fmt tronqué") << Riff(Morceau("fmt ", 16, QByteArray(8, '\1'))) << false << 0;
+    QTest::newRow("fmt trop court")
+        << Riff(Morceau("fmt ", Fmt().mid(8, 14)) + Morceau("data", seconde)) << false << 0;
+    QTest::newRow("data vide") << Riff(Fmt() + Morceau("data", QByteArray())) << false << 0;
+    QTest::newRow("fréquence nulle") << Riff(Fmt(1, 1, 0) + Morceau("data", seconde)) << false << 0;
+    QTest::newRow("ADPCM") << Riff(Fmt(2) + Morceau("data", seconde)) << false << 0;
+    QTest::newRow("neuf canaux") << Riff(Fmt(1, 9) + Morceau("data", seconde)) << false << 0;
+    QTest::newRow("pas WAVE") << QByteArray("RIFF\x04\0\0\0AVI ", 12) + Fmt() << false << 0;
+    QTest::newRow("RIFF seul") << QByteArray("RIFF\x04\0\0\0WAVE", 12) << false << 0;
+    QTest::newRow("vide") << QByteArray() << false << 0;
+    QByteArray vides;
+    for (int i = 0; i < 1000; ++i) vides += Morceau("junk", QByteArray());
+    QTest::newRow("mille morceaux vides")
+        << Riff(Fmt() + vides + Morceau("data", seconde)) << false << 0;
+  }
+  void enTetesMalformes() {
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, valide);
+    QFETCH(int, millisecondes);
+    const QString chemin = m_dossier.filePath(QStringLiteral("essai.wav"));
+    QVERIFY(EcritOctets(chemin, octets));
+    const GardeContreBlocage garde(10000, "ExamineWav");
+    const InfoWav info = ExamineWav(chemin);
+    QCOMPARE(info.valide, valide);
+    QCOMPARE(info.millisecondes, millisecondes);
+  }
+
+  // Thousands of headers mutated at random (fixed seed): every one is judged, at once, and a file
+  // judged playable never lasts longer than its bytes allow.
+  void enTetesAuHasard() {
+    const QByteArray modele = Riff(Fmt() + Morceau("LIST", QByteArray(10, 'x')) +
+                                   Morceau("data", QByteArray(2000, '\x10')));
+    // Offsets of the four length fields: RIFF, fmt, LIST, data.
+    const std::array<qsizetype, 4> longueurs = {4, 16, 40, 58};
+    const std::array<quint32, 8> extremes = {0,          1,          0x7FFFFFFF, 0x80000000,
+                                             0xFFFFFFF0, 0xFFFFFFF7, 0xFFFFFFF8, 0xFFFFFFFF};
+    std::mt19937 hasard(11);
+    const auto tire = [&hasard](int n) {
+      return static_cast<int>(hasard() % static_cast<unsigned>(n));
+    };
+    const QString chemin = m_dossier.filePath(QStringLiteral("hasard.wav"));
+    QVERIFY(EcritOctets(chemin, modele));
+    QCOMPARE(ExamineWav(chemin).millisecondes, 125);
+    const GardeContreBlocage garde(60000, "ExamineWav sur des en-têtes au hasard");
+    int valides = 0;
+    for (int essai = 0; essai < 3000; ++essai) {
+      QByteArray octets = modele;
+      for (int changement = 1 + tire(3); changement > 0; --changement) {
+        if (octets.size() < 62) break;
+        switch (tire(4)) {
+          case 0:
+            octets[tire(62)] = static_cast<char>(hasard());
+            break;
+          case 1:
+            octets.replace(longueurs[static_cast<std::size_t>(tire(4))], 4,
+                           Le32(extremes[static_cast<std::size_t>(tire(8))]));
+            break;
+          case 2:
+            octets.replace(longueurs[static_cast<std::size_t>(tire(4))], 4, Le32(hasard()));
+            break;
+          default:
+            octets.truncate(tire(static_cast<int>(octets.size())));
+            break;
+        }
+      }
+      QVERIFY(EcritOctets(chemin, octets));
+      const InfoWav info = ExamineWav(chemin);
+      if (!info.valide) continue;
+      ++valides;
+      // At least 1000 bytes a second: no more milliseconds than bytes.
+      QVERIFY2(info.millisecondes >= 0 && info.millisecondes <= octets.size(),
+               qPrintable(QString::number(essai)));
+    }
+    QVERIFY(valides > 0);
+  }
+
+  // A FIFO, a link to it, a folder, a device: none is a sound, and none is opened for long.
+  void fichiersSpeciaux() {
+    const QString dossier = m_dossier.filePath(QStringLiteral("speciaux"));
+    QVERIFY(QDir().mkpath(dossier));
+    const QString tube = dossier + QStringLiteral("/tube.wav");
+    if (!QFileInfo::exists(tube)) QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const QString lien = dossier + QStringLiteral("/lien.wav");
+    QFile::link(tube, lien);
+    QVERIFY(QDir().mkpath(dossier + QStringLiteral("/dossier.wav")));
+    const GardeContreBlocage garde(10000, "a special file");
+    for (const QString& chemin : {tube, lien, dossier + QStringLiteral("/dossier.wav"),
+                                  QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+      QVERIFY2(!ExamineWav(chemin).valide, qPrintable(chemin));
+      LecteurQt lecteur;
+      QVERIFY2(!lecteur.Joue(chemin, ModeSon::Asynchrone), qPrintable(chemin));
     }
   }
 
-  // The real player never blocks past a file's length and reports a broken file as unplayable.
+  // "Test" in the chooser, on the real player, with a file that once froze the program: it comes
+  // back at once and switches the sounds off.
+  void testSurFichierMalforme_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("longueur 0xFFFFFFF8") << QStringLiteral("boucle.wav");
+    QTest::newRow("tube nommé") << QStringLiteral("tube.wav");
+  }
+  void testSurFichierMalforme() {
+    QFETCH(QString, nom);
+    const QString dossier = m_dossier.filePath(QStringLiteral("malformes"));
+    QVERIFY(QDir().mkpath(dossier));
+    QByteArray boucle = Wav("Bravo.wav");
+    boucle.insert(12, Morceau("LIST", 0xFFFFFFF8, QByteArray()));
+    QVERIFY(EcritOctets(dossier + QStringLiteral("/boucle.wav"), boucle));
+    const QString tube = dossier + QStringLiteral("/tube.wav");
+    if (!QFileInfo::exists(tube)) QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+
+    InstalleLecteurSon(nullptr);  // the real player: it reads the header before any output
+    ReglagesCourants().SonActive = 1;
+    F_SON choix;
+    emit choix.Sons()->activated(6);
+    choix.ChoisitRepertoire(dossier);
+    choix.ChoisitFichier(nom);
+    {
+      const GardeContreBlocage garde(10000, "\"Test\" in the sound chooser");
+      choix.BoutonTest()->Appuie();
+    }
+    QCOMPARE(ReglagesCourants().SonActive, 0);
+    QCOMPARE(choix.CheminSon()->text(), Chemin(QStringLiteral("malformes/") + nom));
+    QCOMPARE(choix.BoutonTest()->Style(), int(kSouleve));
+  }
+
+  // The real player never waits, and refuses a broken or missing file at once, with or without an
+  // audio output; what it started ends by itself.
   void lecteurReel() {
     LecteurQt lecteur;
+    const GardeContreBlocage garde(10000, "LecteurQt::Joue");
     QVERIFY(
         !lecteur.Joue(m_dossier.filePath(QStringLiteral("perso/casse.wav")), ModeSon::Synchrone));
     QVERIFY(!lecteur.Joue(m_dossier.filePath(QStringLiteral("absent.wav")), ModeSon::Asynchrone));
-    QElapsedTimer montre;
-    montre.start();
-    lecteur.Joue(m_dossier.filePath(QStringLiteral("Point.wav")), ModeSon::Synchrone);
     QVERIFY(!lecteur.EnCours());
-    QVERIFY(montre.elapsed() < 30000);  // a hang guard, not a timing check
+    lecteur.Joue(m_dossier.filePath(QStringLiteral("Point.wav")), ModeSon::Synchrone);
+    QTRY_VERIFY_WITH_TIMEOUT(!lecteur.EnCours(), 6000);
   }
 
   void sonsParDefautRestaures() {
