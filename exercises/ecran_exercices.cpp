@@ -2,16 +2,22 @@
 // exercise and the quick help.
 #include "ecran_exercices.h"
 
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
+#include <memory>
 #include <utility>
 
 #include "attente.h"
 #include "bouton_souris.h"
+#include "choix_serie.h"
 #include "commun.h"
 #include "dessin.h"
+#include "dialogue_bilan.h"
 #include "dialogue_reglages.h"
 #include "hote_exercices.h"
 #include "image_svg.h"
@@ -178,7 +184,69 @@ EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
 
   TimerExercice.setInterval(300);
   connect(&TimerExercice, &QTimer::timeout, this, &EcranExercices::EtapeAnimation);
+
+  // Keys 1, 2 and 3 choose the proposals, for a pupil who would rather not aim.
+  for (int i = 1; i <= 3; ++i) {
+    auto* touche = new QShortcut(QKeySequence(Qt::Key_0 + i), this);
+    touche->setContext(Qt::WindowShortcut);
+    connect(touche, &QShortcut::activated, this, [this, i] {
+      CaseProposition* boite = Bt_Propo[static_cast<std::size_t>(i)];
+      if (m_ouvert && boite->isVisible() && boite->isEnabled()) ChoisitProposition(i);
+    });
+  }
+
+  m_cheminReglagesSerie = CheminReglagesSerie();
+  m_reglagesSerie = LitReglagesSerie(m_cheminReglagesSerie);
+  m_choixFichierListe = [](QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Liste de verbes"), QString(),
+                                        QStringLiteral("Listes de verbes (*.txt);;Tous (*)"));
+  };
   hide();
+}
+
+void EcranExercices::SetReglagesSerie(const ReglagesSerie& reglages, const QString& chemin) {
+  m_reglagesSerie = reglages;
+  m_cheminReglagesSerie = chemin;
+}
+
+void EcranExercices::ReponduPuis(SlotSon slot, std::function<void()> ensuite) {
+  if (m_dureeImages <= 0) {
+    JoueSonPuis(slot, this, std::move(ensuite));
+    return;
+  }
+  // Without sound the picture would go as soon as it came: it stays its time.
+  auto debut = std::make_shared<QElapsedTimer>();
+  debut->start();
+  JoueSonPuis(slot, this, [this, debut, ensuite = std::move(ensuite)] {
+    const qint64 reste = m_dureeImages - debut->elapsed();
+    if (reste <= 0) {
+      ensuite();
+    } else {
+      QTimer::singleShot(static_cast<int>(reste), this, ensuite);
+    }
+  });
+}
+
+void EcranExercices::NoteReponse(int personne, const QString& donnee, const QString& attendue) {
+  for (const ReponseDonnee& deja : m_exercice.reponses) {
+    if (deja.personne == personne) return;  // the first try is the one that counts
+  }
+  const bool compose = kTemps[static_cast<std::size_t>(m_hote.Moteur().IndiceTemps)].compose;
+  m_exercice.reponses.push_back({personne, donnee, attendue, ClasseErreur(donnee, attendue, compose)});
+}
+
+void EcranExercices::FinExercice() {
+  if (m_bilan.Longueur() == 0 || m_exercice.verbe.isEmpty()) return;
+  std::sort(m_exercice.reponses.begin(), m_exercice.reponses.end(),
+            [](const ReponseDonnee& a, const ReponseDonnee& b) { return a.personne < b.personne; });
+  m_bilan.Ajoute(std::move(m_exercice));
+  m_exercice = {};
+  if (!m_bilan.Finie()) return;
+  auto* resultats = new DialogueBilan(m_bilan, window());
+  resultats->setAttribute(Qt::WA_DeleteOnClose);
+  m_resultats = resultats;
+  m_bilan = BilanSerie(m_reglagesSerie.longueur);
+  resultats->open();
 }
 
 EcranExercices::~EcranExercices() = default;
@@ -298,9 +366,27 @@ void EcranExercices::OuvreReglages() {
       m_etat, m_hote.Moteur(), Et_TempsExercice,
       [this](QWidget* parent) { return m_hote.ChoisitVerbe(parent); }, m_hote.FondTheme(),
       window());
+  reglages.AjouteChoixSerie(new ChoixSerie(m_reglagesSerie, m_choixFichierListe));
   CentreFenetre(reglages);
   if (m_observateurReglages) m_observateurReglages(reglages);
   reglages.exec();
+
+  if (!m_cheminReglagesSerie.isEmpty()) {
+    QString erreur;
+    if (!EcritReglagesSerie(m_cheminReglagesSerie, m_reglagesSerie, &erreur)) {
+      MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme, erreur, false, window());
+    }
+  }
+  const VerbesDeSerie tirage = VerbesATirer(m_reglagesSerie);
+  // Refused lines were told when the list was chosen; a list gone since is told now.
+  if (tirage.listeRemplacee) {
+    MessageSysteme(IconeSysteme::Exclamation, QStringLiteral("Liste de verbes"), tirage.message,
+                   false, window());
+  }
+  m_etat.VerbesATirer = tirage.verbes;
+  // Worksheets are printed, not scored.
+  m_bilan = BilanSerie(m_etat.NiveauExercice == 3 ? 0 : m_reglagesSerie.longueur);
+  m_exercice = {};
 }
 
 void EcranExercices::NouvelExercice() {
@@ -336,6 +422,10 @@ void EcranExercices::NouvelExercice() {
     return;
   }
 
+  m_exercice = {};
+  m_exercice.verbe = QString::fromStdString(moteur.VerbeCourant);
+  m_exercice.temps = TempsDIndice(moteur.IndiceTemps);
+  m_exercice.niveau = m_etat.NiveauExercice;
   Et_VerbeExercice->setText(QStringLiteral("verbe : ") +
                             QString::fromStdString(moteur.VerbeCourant));
   Et_VerbeExercice->show();

@@ -23,8 +23,20 @@ void ZoneEcriture::Ecrit(QPoint position, std::vector<Lettre> lettres) {
   update();
 }
 
+void ZoneEcriture::EcritReponse(QPoint position, const QString& texte) {
+  m_reponses.emplace_back(position, texte);
+  update();
+}
+
+QStringList ZoneEcriture::Reponses() const {
+  QStringList textes;
+  for (const auto& reponse : m_reponses) textes << reponse.second;
+  return textes;
+}
+
 void ZoneEcriture::Efface() {
   m_traces.clear();
+  m_reponses.clear();
   update();
 }
 
@@ -49,6 +61,15 @@ void ZoneEcriture::paintEvent(QPaintEvent*) {
       p.drawText(x, y, QString(lettre.c));
       x += mesure.horizontalAdvance(lettre.c);
     }
+  }
+  QFont petite = font();
+  petite.setPointSizeF(7.5);
+  petite.setItalic(true);
+  p.setFont(petite);
+  p.setPen(QColor(kGris));
+  const int ascent = QFontMetrics(petite).ascent();
+  for (const auto& [position, texte] : m_reponses) {
+    p.drawText(position.x() + 2, position.y() + ascent, QStringLiteral("ta réponse : ") + texte);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -29,6 +30,11 @@ class ZoneEcriture : public QWidget {
   };
   // Writes `lettres` on one line with its top-left corner at `position`.
   void Ecrit(QPoint position, std::vector<Lettre> lettres);
+  // Writes the pupil's answer small and grey with its top-left corner at
+  // `position`, beside the correction.
+  void EcritReponse(QPoint position, const QString& texte);
+  // Every answer so written, in order.
+  QStringList Reponses() const;
   void Efface();
   // The colours drawn at a place, letter by letter (empty when nothing is there).
   std::vector<Lettre> LettresEn(QPoint position) const;
@@ -42,6 +48,7 @@ class ZoneEcriture : public QWidget {
     std::vector<Lettre> lettres;
   };
   std::vector<Trace> m_traces;
+  std::vector<std::pair<QPoint, QString>> m_reponses;
 };
 
 class FeuilleNiveau2 : public QWidget {

@@ -60,6 +60,12 @@ class Classe {
     ReglagesCourants().NombreCouleurs = 65000;
     fenetre.setFixedSize(793, 553);
     ecran = std::make_unique<EcranExercices>(hote, &fenetre, graine);
+    // The tests written for the whole-dictionary draw and immediate feedback
+    // keep them; the tests of lists and of held pictures set their own.
+    ReglagesSerie serie;
+    serie.liste = ListeTirage::Dictionnaire;
+    ecran->SetReglagesSerie(serie);
+    ecran->SetDureeImages(0);
     ecran->SetObservateurReglages([this](F_Exercice& dialogue) {
       ++dialoguesOuverts;
       if (reglages.empty()) {
