@@ -64,11 +64,23 @@ std::optional<GenreErreur> ClasseErreur(const QString& donnee, const QString& at
     if (participeJuste && debutDonne != debutAttendu) return GenreErreur::Auxiliaire;
     if (participeJuste) return GenreErreur::Accord;
   }
-  qsizetype commun = 0;
-  while (commun < donnee.size() && commun < attendue.size() && donnee[commun] == attendue[commun]) {
-    ++commun;
+  // The stretch where the two differ, between what they share at each end.
+  qsizetype debut = 0;
+  while (debut < donnee.size() && debut < attendue.size() && donnee[debut] == attendue[debut]) {
+    ++debut;
   }
-  if (!donnee.isEmpty() && commun >= attendue.size() - 3) return GenreErreur::Terminaison;
+  qsizetype fin = 0;
+  while (fin < donnee.size() - debut && fin < attendue.size() - debut &&
+         donnee[donnee.size() - 1 - fin] == attendue[attendue.size() - 1 - fin]) {
+    ++fin;
+  }
+  const qsizetype ajoute = donnee.size() - debut - fin;
+  const bool seulementAjoute = attendue.size() - debut - fin == 0;
+  // Letters slipped in before a whole ending ("prendons") belong to the stem.
+  if (seulementAjoute && fin >= 3) return GenreErreur::Radical;
+  if (!donnee.isEmpty() && debut >= attendue.size() - 3 && ajoute <= 3) {
+    return GenreErreur::Terminaison;
+  }
   return GenreErreur::Radical;
 }
 

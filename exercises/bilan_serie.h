@@ -23,7 +23,8 @@ QString NomGenreErreur(GenreErreur genre);
 // the same letters but for accents; in a compound tense, the participle right
 // (but for its agreement) and the auxiliary wrong; everything right but the
 // participle's agreement; the first wrong letter inside the ending (the last
-// three letters, as level 1 asks them); otherwise the stem.
+// three letters, as level 1 asks them) and at most three letters given in its
+// place; otherwise the stem.
 std::optional<GenreErreur> ClasseErreur(const QString& donnee, const QString& attendue,
                                         bool compose);
 
