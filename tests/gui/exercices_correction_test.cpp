@@ -39,9 +39,11 @@ class CorrectionTest : public QObject {
     QTest::newRow("une lettre en moins au milieu") << "nous mangons" << "nous mangeons"
                                                    << "bbbbbbbbbrbbb";
     QTest::newRow("une lettre en moins au début") << "ous aimez" << "vous aimez" << "rbbbbbbbbb";
-    QTest::newRow("une lettre en trop au milieu") << "il apelle" << "il appelle" << "bbbbrbbbbb";
-    QTest::newRow("une lettre en trop au milieu (2)") << "ils finnissent" << "ils finissent"
-                                                      << "bbbbbbrbbbbbb";
+    QTest::newRow("une lettre doublée en moins") << "il apelle" << "il appelle" << "bbbbbrbbbb";
+    QTest::newRow("une lettre en trop au milieu") << "ils finnissent" << "ils finissent"
+                                                  << "bbbbbbbrbbbbb";
+    // The beginning the pupil has stays right, whatever letters come later.
+    QTest::newRow("le pronom seul") << "je" << "je mange" << "bbrrrrrr";
     QTest::newRow("une lettre en trop à la fin") << "il aimes" << "il aime" << "bbbbbbr";
     QTest::newRow("deux lettres changées") << "vous faisez" << "vous faites" << "bbbbbbbbrbr";
     QTest::newRow("accent") << "j'etais" << "j'étais" << "bbrbbbb";
