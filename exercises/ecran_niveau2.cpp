@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "attente.h"
+#include "barre_accents.h"
 #include "bouton_souris.h"
 #include "commun.h"
 #include "dessin.h"
@@ -48,12 +49,14 @@ void EcranExercices::PrepareFeuille() {
     boite->setVisible(demandee);
   }
   I_Niveau2->Ecriture()->Efface();
+  I_Niveau2->Accents()->show();
   I_Niveau2->BoutonOK()->SetStyle(kSouleve);
   I_Niveau2->BoutonAide()->SetStyle(kSouleve);
   I_Niveau2->move((width() - I_Niveau2->width()) / 2, (height() - I_Niveau2->height()) / 2);
   I_Niveau2->show();
   I_Niveau2->raise();
   QLineEdit* premiere = I_Niveau2->Case(PersonneApres(temps, 0));
+  I_Niveau2->Accents()->SetCible(premiere);
   premiere->setFocus();
   premiere->end(false);
   Sablier(0);
@@ -103,6 +106,7 @@ void EcranExercices::CorrigeFeuille() {
   I_Niveau2->Titre()->setText(QStringLiteral("Corrigé :\n      au :"));
   I_Niveau2->Titre()->adjustSize();
   BloqueFenetre(true);
+  I_Niveau2->Accents()->hide();
   for (int k = 1; k <= 6; ++k) {
     QLineEdit* boite = I_Niveau2->Case(k);
     boite->setText(RangeReponse(boite->text()));

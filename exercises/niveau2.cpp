@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "barre_accents.h"
 #include "bouton_souris.h"
 #include "commun.h"
 #include "dessin.h"
@@ -103,6 +104,10 @@ FeuilleNiveau2::FeuilleNiveau2(QWidget* parent) : QWidget(parent) {
     boite->installEventFilter(this);
     Rep[static_cast<std::size_t>(k)] = boite;
   }
+  // In the white space under the sixth box.
+  m_accents = new BarreAccents(I_EcritExercice);
+  m_accents->setGeometry(Px(360), Px(240 + 600 * 6 - 60), Px(4335), Px(360));
+  m_accents->SetCible(Rep[1]);
 
   Bt_AideExercice = new BoutonImage(QStringLiteral("Aide"), this);
   Bt_AideExercice->setObjectName(QStringLiteral("Bt_AideExercice"));

@@ -14,6 +14,7 @@ class QLineEdit;
 
 namespace tempora {
 
+class BarreAccents;
 class BoutonImage;
 class BoutonSouris;
 
@@ -65,6 +66,7 @@ class FeuilleNiveau2 : public QWidget {
   QLineEdit* Case(int personne) const { return Rep[static_cast<std::size_t>(personne)]; }
   BoutonSouris* BoutonOK() const { return Bt_OKExercice; }
   BoutonImage* BoutonAide() const { return Bt_AideExercice; }
+  BarreAccents* Accents() const { return m_accents; }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* event) override;
@@ -78,6 +80,7 @@ class FeuilleNiveau2 : public QWidget {
   std::array<QLineEdit*, 7> Rep{};
   BoutonImage* Bt_AideExercice;
   BoutonSouris* Bt_OKExercice;
+  BarreAccents* m_accents;
 };
 
 }  // namespace tempora

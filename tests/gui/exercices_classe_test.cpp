@@ -1,6 +1,7 @@
 // What a class gets from the exercise screen: series with a results screen, the
 // verbs drawn from a list, the keys of level 1, the pictures held without sound
 // and the pupil's answer kept beside the level-2 correction.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QtTest>
 #include <set>
 
+#include "barre_accents.h"
 #include "bouton_souris.h"
 #include "choix_serie.h"
 #include "dialogue_bilan.h"
@@ -278,6 +280,35 @@ class ClasseTest : public QObject {
     QCOMPARE(classe.ecran->ImageEnfants(), 2);
     QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
     QTRY_COMPARE_WITH_TIMEOUT(classe.ecran->Etat().PersonneCourante, 2, 2000);
+  }
+
+  // The accent bar types into the box being written, which keeps the focus;
+  // it goes with the boxes when the correction comes.
+  void barreDesAccents() {
+    Classe classe;
+    classe.Entre({2, 1, QStringLiteral("être")});
+    QApplication::setActiveWindow(&classe.fenetre);
+    QTRY_VERIFY(classe.fenetre.isActiveWindow());
+    BarreAccents* accents = classe.ecran->Feuille()->Accents();
+    QVERIFY(accents->isVisible());
+    for (const QChar lettre : BarreAccents::kLettres) QVERIFY(accents->Bouton(lettre) != nullptr);
+    QCOMPARE(Case(classe, 1)->text(), QStringLiteral("j'"));
+    QTest::mouseClick(accents->Bouton(QChar(u'é')), Qt::LeftButton);  // j'é...
+    QTest::keyClicks(Case(classe, 1), QStringLiteral("tais"));
+    QCOMPARE(Case(classe, 1)->text(), QStringLiteral("j'étais"));
+
+    Case(classe, 5)->setFocus();
+    QTest::mouseClick(accents->Bouton(QChar(u'é')), Qt::LeftButton);
+    QTest::keyClicks(Case(classe, 5), QStringLiteral("tiez"));
+    QCOMPARE(Case(classe, 5)->text(), QStringLiteral("vous étiez"));
+    QCOMPARE(Case(classe, 1)->text(), QStringLiteral("j'étais"));
+    QVERIFY(Case(classe, 5)->hasFocus());
+
+    QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
+    QVERIFY(accents->isHidden());
+    QVERIFY(classe.ecran->Bilan().Nombre() == 0);
+    QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);  // "Suite..."
+    QVERIFY(accents->isVisible());
   }
 
   // Level 2: the wrong row is the expected form, and the pupil's answer stays beside it.
