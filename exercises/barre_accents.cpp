@@ -36,6 +36,13 @@ QAbstractButton* BarreAccents::Bouton(QChar lettre) const {
   return findChild<QAbstractButton*>(QStringLiteral("Accent_") + lettre);
 }
 
+void BarreAccents::resizeEvent(QResizeEvent* event) {
+  for (QToolButton* bouton : findChildren<QToolButton*>()) {
+    bouton->setFixedSize(height(), height());
+  }
+  QWidget::resizeEvent(event);
+}
+
 void BarreAccents::Tape(QChar lettre) {
   if (m_cible == nullptr || !m_cible->isVisible() || m_cible->isReadOnly()) return;
   m_cible->insert(QString(lettre));

@@ -26,6 +26,10 @@ class BarreAccents : public QWidget {
   QLineEdit* Cible() const { return m_cible; }
   QAbstractButton* Bouton(QChar lettre) const;
 
+ protected:
+  // The buttons take the bar's height, whatever the style would give them.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void Tape(QChar lettre);
 

@@ -106,7 +106,7 @@ FeuilleNiveau2::FeuilleNiveau2(QWidget* parent) : QWidget(parent) {
   }
   // In the white space under the sixth box.
   m_accents = new BarreAccents(I_EcritExercice);
-  m_accents->setGeometry(Px(360), Px(240 + 600 * 6 - 60), Px(4335), Px(360));
+  m_accents->setGeometry(Px(360), Px(240 + 600 * 5 + 480 + 30), Px(4335), Px(330));
   m_accents->SetCible(Rep[1]);
 
   Bt_AideExercice = new BoutonImage(QStringLiteral("Aide"), this);
