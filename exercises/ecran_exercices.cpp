@@ -3,7 +3,10 @@
 #include "ecran_exercices.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -195,6 +198,16 @@ EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
     });
   }
 
+  m_fichierRegistre =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+          .filePath(QStringLiteral("registre.sqlite"));
+  m_choixEleve = [](QWidget* parent, const QStringList& eleves) {
+    bool ok = false;
+    const QString nom = QInputDialog::getItem(parent, QStringLiteral("Qui fait la série ?"),
+                                              QStringLiteral("Choisis ou écris ton prénom :"),
+                                              eleves, 0, true, &ok);
+    return ok ? nom : QString();
+  };
   m_cheminReglagesSerie = CheminReglagesSerie();
   m_reglagesSerie = LitReglagesSerie(m_cheminReglagesSerie);
   m_choixFichierListe = [](QWidget* parent) {
@@ -235,10 +248,74 @@ void EcranExercices::NoteReponse(int personne, const QString& donnee, const QStr
   m_exercice.reponses.push_back({personne, donnee, attendue, ClasseErreur(donnee, attendue, compose)});
 }
 
+void EcranExercices::DitEchecRegistre() {
+  // Once a series: the pupil goes on, the teacher learns where it failed.
+  if (m_echecRegistreDit) return;
+  m_echecRegistreDit = true;
+  MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme,
+                 m_registre.Erreur() +
+                     QStringLiteral("\nLes exercices continuent sans être enregistrés."),
+                 false, window());
+}
+
+void EcranExercices::DebutSerie() {
+  m_echecRegistreDit = false;
+  if (!m_registre.Ok()) {
+    if (!m_reglagesSerie.hoteServeur.isEmpty()) {
+      QString erreur;
+      const QString motDePasse = MotDePasseServeur(m_reglagesSerie.fichierMotDePasse, &erreur);
+      if (!erreur.isEmpty()) {
+        MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme, erreur, false, window());
+      }
+      m_registre.OuvreServeur({m_reglagesSerie.hoteServeur, m_reglagesSerie.portServeur,
+                               m_reglagesSerie.baseServeur, m_reglagesSerie.utilisateurServeur},
+                              motDePasse);
+    } else {
+      m_registre.OuvreFichier(m_fichierRegistre);
+    }
+    if (!m_registre.Ok()) DitEchecRegistre();
+  }
+  m_eleve = m_choixEleve ? m_choixEleve(window(), m_registre.Eleves()).simplified() : QString();
+  m_paires = m_eleve.isEmpty() ? std::vector<PaireARevoir>{}
+                               : PairesARevoir(m_registre.Historique(m_eleve));
+}
+
+bool EcranExercices::TirePaireManquee() {
+  if (m_eleve.isEmpty() || m_paires.empty() || m_etat.VerbeChoisi != kAucunVerbe) return false;
+  Conjugaison& moteur = m_hote.Moteur();
+  std::optional<Temps> tempsFixe;
+  if (m_etat.TempsAleatoire != 1) {
+    for (int i = 0; i < kNombreTemps; ++i) {
+      if (moteur.Temps(i)) tempsFixe = TempsDIndice(i);
+    }
+  }
+  const std::optional<PaireARevoir> paire = TirePaireARevoir(m_paires, m_hasard, tempsFixe);
+  if (!paire) return false;
+  // The pair is drawn as a verb and a tense the pupil would have chosen.
+  EtatExercices etat = m_etat;
+  etat.VerbeChoisi = paire->verbe.toStdString();
+  etat.TempsAleatoire = 0;
+  const auto drapeaux = moteur.TempsChoisi;
+  moteur.TempsChoisi.fill(0);
+  moteur.TempsChoisi[static_cast<std::size_t>(paire->temps)] = 1;
+  const bool pret = TireExercice(moteur, etat, m_hasard) == IssueTirage::Pret;
+  moteur.TempsChoisi = drapeaux;
+  if (pret) m_etat.PersonneCourante = etat.PersonneCourante;
+  return pret;
+}
+
 void EcranExercices::FinExercice() {
   if (m_bilan.Longueur() == 0 || m_exercice.verbe.isEmpty()) return;
   std::sort(m_exercice.reponses.begin(), m_exercice.reponses.end(),
             [](const ReponseDonnee& a, const ReponseDonnee& b) { return a.personne < b.personne; });
+  if (!m_eleve.isEmpty() && m_registre.Ok()) {
+    if (m_registre.EnregistreExercice(m_eleve, m_exercice, QDateTime::currentDateTimeUtc(),
+                                      static_cast<int>(m_chronometre.elapsed()))) {
+      m_paires = PairesARevoir(m_registre.Historique(m_eleve));
+    } else {
+      DitEchecRegistre();
+    }
+  }
   m_bilan.Ajoute(std::move(m_exercice));
   m_exercice = {};
   if (!m_bilan.Finie()) return;
@@ -387,6 +464,11 @@ void EcranExercices::OuvreReglages() {
   // Worksheets are printed, not scored.
   m_bilan = BilanSerie(m_etat.NiveauExercice == 3 ? 0 : m_reglagesSerie.longueur);
   m_exercice = {};
+  if (m_bilan.Longueur() > 0) {
+    DebutSerie();
+  } else {
+    m_eleve.clear();
+  }
 }
 
 void EcranExercices::NouvelExercice() {
@@ -395,7 +477,8 @@ void EcranExercices::NouvelExercice() {
   MontreEnfants(1);
   Sablier(1);
   Conjugaison& moteur = m_hote.Moteur();
-  const IssueTirage issue = TireExercice(moteur, m_etat, m_hasard);
+  const IssueTirage issue =
+      TirePaireManquee() ? IssueTirage::Pret : TireExercice(moteur, m_etat, m_hasard);
   Et_TempsExercice->setText(QString::fromStdString(moteur.TitreTemps));
   Sablier(0);
 
@@ -423,6 +506,7 @@ void EcranExercices::NouvelExercice() {
   }
 
   m_exercice = {};
+  m_chronometre.start();
   m_exercice.verbe = QString::fromStdString(moteur.VerbeCourant);
   m_exercice.temps = TempsDIndice(moteur.IndiceTemps);
   m_exercice.niveau = m_etat.NiveauExercice;

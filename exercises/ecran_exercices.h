@@ -2,6 +2,7 @@
 // exercises drawn one after another, level 1, level 2 and printed worksheets.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -14,6 +15,8 @@
 #include "bilan_serie.h"
 #include "dialogue_bilan.h"
 #include "reglages_serie.h"
+#include "registre.h"
+#include "revision.h"
 #include "serie.h"
 #include "sons.h"
 #include "source_aleatoire.h"
@@ -80,6 +83,17 @@ class EcranExercices : public QWidget {
   void SetChoixFichierListe(std::function<QString(QWidget*)> choix) {
     m_choixFichierListe = std::move(choix);
   }
+  // The SQLite file of this machine's record (a school's server, when the
+  // settings name one, comes first). Opened at the first series with a pupil.
+  void SetFichierRegistre(const QString& chemin) { m_fichierRegistre = chemin; }
+  Registre& RegistreDesEleves() { return m_registre; }
+  // Asks who runs the series, from the class list or typed; empty: nobody
+  // (the series is not kept). Tests answer here.
+  void SetChoixEleve(std::function<QString(QWidget*, const QStringList&)> choix) {
+    m_choixEleve = std::move(choix);
+  }
+  const QString& Eleve() const { return m_eleve; }
+
   // How long the frog and the children stay after an answer, sound or not.
   void SetDureeImages(int millisecondes) { m_dureeImages = millisecondes; }
   static constexpr int kDureeImagesParDefaut = 600;
@@ -124,6 +138,11 @@ class EcranExercices : public QWidget {
   // The exercise shown is over: it joins the series, whose results come at its end.
   void FinExercice();
   void NoteReponse(int personne, const QString& donnee, const QString& attendue);
+  // At the start of a series of some length: who plays it, and their record.
+  void DebutSerie();
+  // A pair the pupil missed, drawn now and then in place of the usual draw.
+  bool TirePaireManquee();
+  void DitEchecRegistre();
 
   // Level 1.
   void PersonneSuivante();
@@ -161,6 +180,13 @@ class EcranExercices : public QWidget {
   BilanSerie m_bilan;
   ExerciceJoue m_exercice;
   QPointer<DialogueBilan> m_resultats;
+  QString m_fichierRegistre;
+  Registre m_registre;
+  std::function<QString(QWidget*, const QStringList&)> m_choixEleve;
+  QString m_eleve;
+  std::vector<PaireARevoir> m_paires;
+  bool m_echecRegistreDit = false;
+  QElapsedTimer m_chronometre;
 
   QPixmap I_Classe;
   std::array<QPixmap, 3> m_enfants;  // pictures 1 and 2

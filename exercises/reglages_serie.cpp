@@ -29,6 +29,12 @@ ReglagesSerie LitReglagesSerie(const QString& chemin) {
                 kLongueursSerie.end()) {
     reglages.longueur = longueur;
   }
+  reglages.hoteServeur = fichier.value(QStringLiteral("registre/hote")).toString();
+  const int port = fichier.value(QStringLiteral("registre/port")).toInt(&lu);
+  if (lu && port > 0 && port < 65536) reglages.portServeur = port;
+  reglages.baseServeur = fichier.value(QStringLiteral("registre/base")).toString();
+  reglages.utilisateurServeur = fichier.value(QStringLiteral("registre/utilisateur")).toString();
+  reglages.fichierMotDePasse = fichier.value(QStringLiteral("registre/motDePasse")).toString();
   return reglages;
 }
 
@@ -38,6 +44,11 @@ bool EcritReglagesSerie(const QString& chemin, const ReglagesSerie& reglages, QS
   fichier.setValue(QStringLiteral("series/liste"), static_cast<int>(reglages.liste));
   fichier.setValue(QStringLiteral("series/fichier"), reglages.fichierListe);
   fichier.setValue(QStringLiteral("series/longueur"), reglages.longueur);
+  fichier.setValue(QStringLiteral("registre/hote"), reglages.hoteServeur);
+  fichier.setValue(QStringLiteral("registre/port"), reglages.portServeur);
+  fichier.setValue(QStringLiteral("registre/base"), reglages.baseServeur);
+  fichier.setValue(QStringLiteral("registre/utilisateur"), reglages.utilisateurServeur);
+  fichier.setValue(QStringLiteral("registre/motDePasse"), reglages.fichierMotDePasse);
   fichier.sync();
   if (fichier.status() == QSettings::NoError) return true;
   if (erreur != nullptr) {

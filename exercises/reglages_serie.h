@@ -20,6 +20,13 @@ struct ReglagesSerie {
   ListeTirage liste = kListeParDefaut;
   QString fichierListe;  // the teacher's list, for ListeTirage::Personnelle
   int longueur = 0;      // one of kLongueursSerie
+  // A school's record server ([registre] in the file); no host: the SQLite file
+  // of this machine. The password is never here (see MotDePasseServeur).
+  QString hoteServeur;
+  int portServeur = 5432;
+  QString baseServeur;
+  QString utilisateurServeur;
+  QString fichierMotDePasse;
 
   bool operator==(const ReglagesSerie&) const = default;
 };

@@ -134,6 +134,93 @@ class ClasseTest : public QObject {
     QCOMPARE(classe.ecran->Bilan().Nombre(), 1);
   }
 
+  // The pupil names themself at the start of a series; every exercise goes
+  // into the record, and the next series offers the name back.
+  void serieEnregistree() {
+    Classe classe;
+    QStringList offerts;
+    classe.ecran->SetChoixEleve([&offerts](QWidget*, const QStringList& eleves) {
+      offerts = eleves;
+      return QStringLiteral("  Léa ");
+    });
+    classe.ecran->SetReglagesSerie(Serie(ListeTirage::Dictionnaire, 5));
+    classe.Entre({2, 0, QStringLiteral("faire")});
+    QCOMPARE(classe.ecran->Eleve(), QStringLiteral("Léa"));
+    QVERIFY(offerts.isEmpty());
+    for (int exercice = 0; exercice < 5; ++exercice) {
+      RepondFeuille(classe, exercice == 1 ? QStringLiteral("vous faisez") : QString());
+      if (exercice < 4) QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
+    }
+    QVERIFY(classe.ecran->ResultatsAffiches() != nullptr);
+    classe.ecran->ResultatsAffiches()->accept();
+    QTRY_VERIFY(classe.ecran->ResultatsAffiches() == nullptr);
+    const auto historique = classe.ecran->RegistreDesEleves().Historique(QStringLiteral("Léa"));
+    QCOMPARE(int(historique.size()), 5);
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(historique[std::size_t(i)].verbe, QStringLiteral("faire"));
+      QCOMPARE(historique[std::size_t(i)].juste, i != 1);
+    }
+    QVERIFY(JournalBoites().empty());
+
+    // A new set-up: the class list holds her now.
+    classe.reglages.push_back({2, 0, QStringLiteral("faire")});
+    QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::RightButton);
+    QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::LeftButton);
+    QCOMPARE(offerts, QStringList{"Léa"});
+  }
+
+  // A pair the pupil missed comes back among the drawn verbs.
+  void lesPairesManqueesReviennent() {
+    Classe classe(3);
+    {
+      Registre& registre = classe.ecran->RegistreDesEleves();
+      QVERIFY(registre.OuvreFichier(classe.m_dossier.filePath(QStringLiteral("registre.sqlite"))));
+      ExerciceJoue manque{QStringLiteral("venir"), Temps::PresentIndicatif, 2, {}};
+      manque.reponses.push_back({4, QStringLiteral("nous venons"), QStringLiteral("nous venons"),
+                                 std::nullopt});
+      manque.reponses.push_back({6, QStringLiteral("ils venent"), QStringLiteral("ils viennent"),
+                                 GenreErreur::Radical});
+      QVERIFY(registre.EnregistreExercice(QStringLiteral("Tom"), manque,
+                                          QDateTime::currentDateTimeUtc().addDays(-1), 1000));
+    }
+    classe.ecran->SetChoixEleve([](QWidget*, const QStringList&) { return QStringLiteral("Tom"); });
+    classe.ecran->SetReglagesSerie(Serie(ListeTirage::Auxiliaires, 20));
+    classe.Entre({2, 0, QString()});
+    int venir = 0;
+    for (int exercice = 0; exercice < 12; ++exercice) {
+      const std::string verbe = classe.Moteur().VerbeCourant;
+      QVERIFY2(verbe == "être" || verbe == "avoir" || verbe == "venir", verbe.c_str());
+      QCOMPARE(classe.Moteur().IndiceTemps, 0);
+      if (verbe == "venir") ++venir;
+      RepondFeuille(classe);  // right: twice, and the pair is learnt
+      QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
+    }
+    QCOMPARE(venir, 2);
+  }
+
+  // No record can be opened: said once, with the place; the series runs to its results.
+  void registreImpossible() {
+    Classe classe;
+    const QString bouchon = classe.m_dossier.filePath(QStringLiteral("bouchon"));
+    QFile fichier(bouchon);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    classe.ecran->SetFichierRegistre(bouchon + QStringLiteral("/registre.sqlite"));
+    classe.ecran->SetChoixEleve([](QWidget*, const QStringList&) { return QStringLiteral("Léa"); });
+    classe.ecran->SetReglagesSerie(Serie(ListeTirage::Dictionnaire, 5));
+    RepondAuxBoites({Reponse::Oui});
+    classe.Entre({2, 0, QStringLiteral("aimer")});
+    for (int exercice = 0; exercice < 5; ++exercice) {
+      RepondFeuille(classe);
+      QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
+    }
+    QCOMPARE(int(JournalBoites().size()), 1);
+    QVERIFY(JournalBoites().front().texte.contains(QDir::toNativeSeparators(bouchon)));
+    QVERIFY(JournalBoites().front().texte.contains(QStringLiteral("continuent sans")));
+    QVERIFY(classe.ecran->ResultatsAffiches() != nullptr);
+    QCOMPARE(classe.ecran->ResultatsAffiches()->Score()->text(), QStringLiteral("Score : 5 / 5"));
+  }
+
   // A series without end, as before: nothing is kept, no results come.
   void sansFinRienNestCompte() {
     Classe classe;

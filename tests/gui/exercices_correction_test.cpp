@@ -157,7 +157,15 @@ class CorrectionTest : public QObject {
     const QString chemin = dossier.filePath(QStringLiteral("sous/exercices.ini"));
     QCOMPARE(LitReglagesSerie(chemin), ReglagesSerie{});  // no file: defaults
     QCOMPARE(ReglagesSerie{}.liste, ListeTirage::Courants);
-    const ReglagesSerie choisis{ListeTirage::Personnelle, QStringLiteral("/tmp/cm1 é.txt"), 10};
+    ReglagesSerie choisis;
+    choisis.liste = ListeTirage::Personnelle;
+    choisis.fichierListe = QStringLiteral("/tmp/cm1 é.txt");
+    choisis.longueur = 10;
+    choisis.hoteServeur = QStringLiteral("ecole.example");
+    choisis.portServeur = 5433;
+    choisis.baseServeur = QStringLiteral("tempora");
+    choisis.utilisateurServeur = QStringLiteral("classe");
+    choisis.fichierMotDePasse = QStringLiteral("/home/maitre/.tempora-pg");
     QVERIFY(EcritReglagesSerie(chemin, choisis));
     QCOMPARE(LitReglagesSerie(chemin), choisis);
 

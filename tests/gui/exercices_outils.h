@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -66,6 +67,9 @@ class Classe {
     serie.liste = ListeTirage::Dictionnaire;
     ecran->SetReglagesSerie(serie);
     ecran->SetDureeImages(0);
+    // Nobody's name: a series is not kept unless a test names a pupil.
+    ecran->SetChoixEleve([](QWidget*, const QStringList&) { return QString(); });
+    ecran->SetFichierRegistre(m_dossier.filePath(QStringLiteral("registre.sqlite")));
     ecran->SetObservateurReglages([this](F_Exercice& dialogue) {
       ++dialoguesOuverts;
       if (reglages.empty()) {
@@ -110,6 +114,7 @@ class Classe {
     return QString::fromStdString(hote.moteur.ReponsesExercice[k] + hote.moteur.Terminaisons[k]);
   }
 
+  QTemporaryDir m_dossier;
   QWidget fenetre;
   HoteTest hote;
   std::unique_ptr<EcranExercices> ecran;
