@@ -34,7 +34,7 @@ ReglagesSerie LitReglagesSerie(const QString& chemin) {
   if (lu && port > 0 && port < 65536) reglages.portServeur = port;
   reglages.baseServeur = fichier.value(QStringLiteral("registre/base")).toString();
   reglages.utilisateurServeur = fichier.value(QStringLiteral("registre/utilisateur")).toString();
-  reglages.fichierMotDePasse = fichier.value(QStringLiteral("registre/motDePasse")).toString();
+  reglages.fichierMotDePasse = fichier.value(QStringLiteral("registre/fichierMotDePasse")).toString();
   return reglages;
 }
 
@@ -48,7 +48,7 @@ bool EcritReglagesSerie(const QString& chemin, const ReglagesSerie& reglages, QS
   fichier.setValue(QStringLiteral("registre/port"), reglages.portServeur);
   fichier.setValue(QStringLiteral("registre/base"), reglages.baseServeur);
   fichier.setValue(QStringLiteral("registre/utilisateur"), reglages.utilisateurServeur);
-  fichier.setValue(QStringLiteral("registre/motDePasse"), reglages.fichierMotDePasse);
+  fichier.setValue(QStringLiteral("registre/fichierMotDePasse"), reglages.fichierMotDePasse);
   fichier.sync();
   if (fichier.status() == QSettings::NoError) return true;
   if (erreur != nullptr) {
