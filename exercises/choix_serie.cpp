@@ -38,9 +38,14 @@ ChoixSerie::ChoixSerie(ReglagesSerie& reglages, ChoixFichier choixFichier, QWidg
   for (int longueur : kLongueursSerie) m_longueurs->addItem(TexteLongueur(longueur), longueur);
   m_longueurs->setCurrentIndex(m_longueurs->findData(m_reglages.longueur));
 
+  // The long list names must not push the labels out of the dialog.
+  for (QComboBox* liste : {m_listes, m_longueurs}) {
+    liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    liste->setMinimumContentsLength(10);
+  }
   auto* formulaire = new QFormLayout(this);
   formulaire->setContentsMargins(0, 0, 0, 0);
-  formulaire->addRow(QStringLiteral("Verbes tirés parmi :"), m_listes);
+  formulaire->addRow(QStringLiteral("Verbes tirés :"), m_listes);
   formulaire->addRow(QStringLiteral("Série :"), m_longueurs);
 
   connect(m_listes, &QComboBox::activated, this, &ChoixSerie::ChoisitListe);
