@@ -59,7 +59,8 @@ void ChoixSerie::ChoisitListe(int index) {
     m_reglages.liste = liste;
     return;
   }
-  const QString chemin = m_choixFichier ? m_choixFichier(window()) : QString();
+  const bool permis = !m_verifieMaitre || m_verifieMaitre(window());
+  const QString chemin = permis && m_choixFichier ? m_choixFichier(window()) : QString();
   if (chemin.isEmpty()) {
     const QSignalBlocker silence(m_listes);
     m_listes->setCurrentIndex(static_cast<int>(m_reglages.liste));

@@ -21,6 +21,10 @@ class ChoixSerie : public QWidget {
   // Edits `reglages` as the pupil or the teacher chooses.
   ChoixSerie(ReglagesSerie& reglages, ChoixFichier choixFichier, QWidget* parent = nullptr);
 
+  // Asks for the teacher's code; the teacher's own list is chosen only when it
+  // answers true.
+  void SetVerifieMaitre(std::function<bool(QWidget*)> verifie) { m_verifieMaitre = std::move(verifie); }
+
   QComboBox* Listes() const { return m_listes; }
   QComboBox* Longueurs() const { return m_longueurs; }
 
@@ -31,6 +35,7 @@ class ChoixSerie : public QWidget {
 
   ReglagesSerie& m_reglages;
   ChoixFichier m_choixFichier;
+  std::function<bool(QWidget*)> m_verifieMaitre;
   QComboBox* m_listes;
   QComboBox* m_longueurs;
 };

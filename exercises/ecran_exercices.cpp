@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "attente.h"
 #include "bouton_souris.h"
 #include "choix_serie.h"
+#include "code_maitre.h"
 #include "commun.h"
 #include "dessin.h"
 #include "dialogue_bilan.h"
@@ -207,6 +209,35 @@ EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
                                               QStringLiteral("Choisis ou écris ton prénom :"),
                                               eleves, 0, true, &ok);
     return ok ? nom : QString();
+  };
+  m_verifieMaitre = [this](QWidget* parent) {
+    bool ok = false;
+    if (m_reglagesSerie.empreinteCodeMaitre.isEmpty()) {
+      const QString code = QInputDialog::getText(
+          parent, QStringLiteral("Code du maître"),
+          QStringLiteral("Choisissez le code qui protégera la partie du maître :"),
+          QLineEdit::Password, QString(), &ok);
+      if (!ok || code.isEmpty()) return false;
+      const QString encore = QInputDialog::getText(parent, QStringLiteral("Code du maître"),
+                                                   QStringLiteral("Tapez ce code une seconde fois :"),
+                                                   QLineEdit::Password, QString(), &ok);
+      if (!ok || encore != code) {
+        MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme,
+                       QStringLiteral("Les deux codes diffèrent : aucun code n'est enregistré."),
+                       false, parent);
+        return false;
+      }
+      m_reglagesSerie.empreinteCodeMaitre = EmpreinteCodeMaitre(code);
+      return true;
+    }
+    const QString code = QInputDialog::getText(parent, QStringLiteral("Code du maître"),
+                                               QStringLiteral("Code du maître :"),
+                                               QLineEdit::Password, QString(), &ok);
+    if (!ok) return false;
+    if (CodeMaitreJuste(code, m_reglagesSerie.empreinteCodeMaitre)) return true;
+    MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme,
+                   QStringLiteral("Ce code n'est pas celui du maître."), false, parent);
+    return false;
   };
   m_cheminReglagesSerie = CheminReglagesSerie();
   m_reglagesSerie = LitReglagesSerie(m_cheminReglagesSerie);
@@ -443,7 +474,9 @@ void EcranExercices::OuvreReglages() {
       m_etat, m_hote.Moteur(), Et_TempsExercice,
       [this](QWidget* parent) { return m_hote.ChoisitVerbe(parent); }, m_hote.FondTheme(),
       window());
-  reglages.AjouteChoixSerie(new ChoixSerie(m_reglagesSerie, m_choixFichierListe));
+  auto* choix = new ChoixSerie(m_reglagesSerie, m_choixFichierListe);
+  choix->SetVerifieMaitre(m_verifieMaitre);
+  reglages.AjouteChoixSerie(choix);
   CentreFenetre(reglages);
   if (m_observateurReglages) m_observateurReglages(reglages);
   reglages.exec();

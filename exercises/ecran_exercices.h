@@ -93,6 +93,11 @@ class EcranExercices : public QWidget {
     m_choixEleve = std::move(choix);
   }
   const QString& Eleve() const { return m_eleve; }
+  // Asks for the teacher's code before a teacher's part (the lists); on first
+  // use it sets the code. Tests answer here.
+  void SetVerifieMaitre(std::function<bool(QWidget*)> verifie) {
+    m_verifieMaitre = std::move(verifie);
+  }
 
   // How long the frog and the children stay after an answer, sound or not.
   void SetDureeImages(int millisecondes) { m_dureeImages = millisecondes; }
@@ -183,6 +188,7 @@ class EcranExercices : public QWidget {
   QString m_fichierRegistre;
   Registre m_registre;
   std::function<QString(QWidget*, const QStringList&)> m_choixEleve;
+  std::function<bool(QWidget*)> m_verifieMaitre;
   QString m_eleve;
   std::vector<PaireARevoir> m_paires;
   bool m_echecRegistreDit = false;

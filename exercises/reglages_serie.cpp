@@ -35,6 +35,7 @@ ReglagesSerie LitReglagesSerie(const QString& chemin) {
   reglages.baseServeur = fichier.value(QStringLiteral("registre/base")).toString();
   reglages.utilisateurServeur = fichier.value(QStringLiteral("registre/utilisateur")).toString();
   reglages.fichierMotDePasse = fichier.value(QStringLiteral("registre/fichierMotDePasse")).toString();
+  reglages.empreinteCodeMaitre = fichier.value(QStringLiteral("maitre/empreinte")).toString();
   return reglages;
 }
 
@@ -49,6 +50,7 @@ bool EcritReglagesSerie(const QString& chemin, const ReglagesSerie& reglages, QS
   fichier.setValue(QStringLiteral("registre/base"), reglages.baseServeur);
   fichier.setValue(QStringLiteral("registre/utilisateur"), reglages.utilisateurServeur);
   fichier.setValue(QStringLiteral("registre/fichierMotDePasse"), reglages.fichierMotDePasse);
+  fichier.setValue(QStringLiteral("maitre/empreinte"), reglages.empreinteCodeMaitre);
   fichier.sync();
   if (fichier.status() == QSettings::NoError) return true;
   if (erreur != nullptr) {

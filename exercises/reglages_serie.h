@@ -27,6 +27,8 @@ struct ReglagesSerie {
   QString baseServeur;
   QString utilisateurServeur;
   QString fichierMotDePasse;
+  // The teacher's code as EmpreinteCodeMaitre gives it; empty until set.
+  QString empreinteCodeMaitre;
 
   bool operator==(const ReglagesSerie&) const = default;
 };

@@ -291,6 +291,27 @@ class ClasseTest : public QObject {
     }
   }
 
+  // Without the teacher's code the list file is not even asked for.
+  void listeDuMaitreSansLeCode() {
+    Classe classe;
+    classe.ecran->SetReglagesSerie(Serie(ListeTirage::Auxiliaires));
+    int fichiersDemandes = 0;
+    classe.ecran->SetChoixFichierListe([&fichiersDemandes](QWidget*) {
+      ++fichiersDemandes;
+      return QStringLiteral("/nulle/part.txt");
+    });
+    classe.ecran->SetVerifieMaitre([](QWidget*) { return false; });
+    classe.avantConfirmation = [](F_Exercice& dialogue) {
+      auto* listes = dialogue.findChild<QComboBox*>(QStringLiteral("ListesVerbes"));
+      listes->setCurrentIndex(static_cast<int>(ListeTirage::Personnelle));
+      emit listes->activated(static_cast<int>(ListeTirage::Personnelle));
+      QCOMPARE(listes->currentIndex(), static_cast<int>(ListeTirage::Auxiliaires));
+    };
+    classe.Entre({2, 0, QString()});
+    QCOMPARE(fichiersDemandes, 0);
+    QCOMPARE(classe.ecran->ReglagesDeSerie().liste, ListeTirage::Auxiliaires);
+  }
+
   // A list file that keeps no verb is refused in the dialog: the former list stays.
   void listeDuMaitreSansVerbe() {
     QTemporaryDir dossier;

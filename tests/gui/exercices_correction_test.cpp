@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "alignement.h"
+#include "code_maitre.h"
 #include "bilan_serie.h"
 #include "reglages_serie.h"
 #include "regles.h"
@@ -166,6 +167,7 @@ class CorrectionTest : public QObject {
     choisis.baseServeur = QStringLiteral("tempora");
     choisis.utilisateurServeur = QStringLiteral("classe");
     choisis.fichierMotDePasse = QStringLiteral("/home/maitre/.tempora-pg");
+    choisis.empreinteCodeMaitre = EmpreinteCodeMaitre(QStringLiteral("craie"), "sel", 10);
     QVERIFY(EcritReglagesSerie(chemin, choisis));
     QCOMPARE(LitReglagesSerie(chemin), choisis);
 
@@ -182,6 +184,32 @@ class CorrectionTest : public QObject {
     const QString chemin = bouchon + QStringLiteral("/exercices.ini");
     QVERIFY(!EcritReglagesSerie(chemin, ReglagesSerie{}, &erreur));
     QVERIFY(erreur.contains(QDir::toNativeSeparators(chemin)));
+  }
+
+  void codeDuMaitre() {
+    const QString empreinte = EmpreinteCodeMaitre(QStringLiteral("tableau-noir"));
+    QVERIFY(CodeMaitreJuste(QStringLiteral("tableau-noir"), empreinte));
+    QVERIFY(!CodeMaitreJuste(QStringLiteral("tableau-noi"), empreinte));
+    QVERIFY(!CodeMaitreJuste(QString(), empreinte));
+    QVERIFY(!empreinte.contains(QStringLiteral("tableau")));
+    const QStringList parties = empreinte.split('$');
+    QCOMPARE(parties.size(), 4);
+    QCOMPARE(parties[0], QStringLiteral("pbkdf2-sha256"));
+    QVERIFY(parties[1].toInt() >= 100000);
+    // A salt of its own each time: the same code never gives the same text.
+    QVERIFY(EmpreinteCodeMaitre(QStringLiteral("tableau-noir")) != empreinte);
+    // Known salt and count: a fixed result, and a digest with fewer rounds is another one.
+    const QByteArray sel("0123456789abcdef");
+    QCOMPARE(EmpreinteCodeMaitre("craie", sel, 1000), EmpreinteCodeMaitre("craie", sel, 1000));
+    QVERIFY(CodeMaitreJuste("craie", EmpreinteCodeMaitre("craie", sel, 1000)));
+    QVERIFY(EmpreinteCodeMaitre("craie", sel, 1000) != EmpreinteCodeMaitre("craie", sel, 1001));
+    for (const QString& abime :
+         {QString(), QStringLiteral("craie"), QStringLiteral("md5$1$AAAA$AAAA"),
+          QStringLiteral("pbkdf2-sha256$x$") + parties[2] + '$' + parties[3],
+          QStringLiteral("pbkdf2-sha256$0$") + parties[2] + '$' + parties[3],
+          parties[0] + '$' + parties[1] + '$' + parties[2] + QStringLiteral("$QUJD")}) {
+      QVERIFY2(!CodeMaitreJuste(QStringLiteral("tableau-noir"), abime), qPrintable(abime));
+    }
   }
 
   void verbesATirer() {

@@ -70,6 +70,7 @@ class Classe {
     // Nobody's name: a series is not kept unless a test names a pupil.
     ecran->SetChoixEleve([](QWidget*, const QStringList&) { return QString(); });
     ecran->SetFichierRegistre(m_dossier.filePath(QStringLiteral("registre.sqlite")));
+    ecran->SetVerifieMaitre([](QWidget*) { return true; });  // the teacher is at the desk
     ecran->SetObservateurReglages([this](F_Exercice& dialogue) {
       ++dialoguesOuverts;
       if (reglages.empty()) {
