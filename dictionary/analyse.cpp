@@ -131,6 +131,33 @@ int Distance(std::string_view a, std::string_view b, int limite) {
   return lignes[1][static_cast<std::size_t>(m)];
 }
 
+// How likely a slip from `b` (the entry) to `a` (the typed text) is, to order
+// the near spellings: a doubled or undoubled letter and two swapped letters
+// cost 1, a wrong, missing or extra letter 2 ("apeller" is nearer to
+// "appeler" than to "aller").
+int Cout(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  const std::size_t m = b.size();
+  std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1, 0));
+  const auto double_ = [](std::string_view t, std::size_t i) {  // t[i] repeats a neighbour
+    return (i > 0 && t[i - 1] == t[i]) || (i + 1 < t.size() && t[i + 1] == t[i]);
+  };
+  for (std::size_t i = 1; i <= n; ++i) d[i][0] = d[i - 1][0] + (double_(a, i - 1) ? 1 : 2);
+  for (std::size_t j = 1; j <= m; ++j) d[0][j] = d[0][j - 1] + (double_(b, j - 1) ? 1 : 2);
+  for (std::size_t i = 1; i <= n; ++i) {
+    for (std::size_t j = 1; j <= m; ++j) {
+      int c = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 2);
+      c = std::min(c, d[i - 1][j] + (double_(a, i - 1) ? 1 : 2));
+      c = std::min(c, d[i][j - 1] + (double_(b, j - 1) ? 1 : 2));
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        c = std::min(c, d[i - 2][j - 2] + 1);
+      }
+      d[i][j] = c;
+    }
+  }
+  return d[n][m];
+}
+
 }  // namespace
 
 std::string_view Lecture::Infinitif() const { return EntreeListe(numero); }
@@ -339,8 +366,10 @@ std::vector<Proposition> Analyseur::Orthographe(std::string_view texte,
   std::vector<Candidat> candidats;
   for (int n = 1; n <= kNombreEntrees; ++n) {
     if (EstDoublon(n)) continue;
-    const int d = Distance(partie, m_entrees->parties[static_cast<std::size_t>(n)], 2);
-    if (d <= 2) candidats.push_back({d, n});
+    const std::string& autre = m_entrees->parties[static_cast<std::size_t>(n)];
+    const int d = Distance(partie, autre, 2);
+    if (d == 0) candidats.push_back({0, n});
+    if (d == 1 || d == 2) candidats.push_back({Cout(partie, autre), n});
   }
   std::stable_sort(candidats.begin(), candidats.end(),
                    [](const Candidat& a, const Candidat& b) { return a.distance < b.distance; });
