@@ -85,17 +85,13 @@ FormeDecoupee Decoupe(std::string_view texte) {
   return d;
 }
 
-// What the index holds of a form: its words after the pronouns.
-void Noyau(const Forme& forme, std::string& noyau) {
-  noyau.clear();
-  for (const std::string_view morceau : {std::string_view(forme.auxiliaire),
-                                         std::string_view(forme.verbe),
-                                         std::string_view(forme.participe)}) {
-    if (morceau.empty()) continue;
-    if (!noyau.empty()) noyau.push_back(' ');
-    noyau.append(morceau);
-  }
-  noyau.append(forme.accord);
+// Text worth searching: not too long, valid UTF-8, no control character.
+bool Lisible(std::string_view texte) {
+  return texte.size() <= kLongueurMaxForme * 2 && EstUtf8Valide(texte) &&
+         std::none_of(texte.begin(), texte.end(), [](char c) {
+           const auto octet = static_cast<unsigned char>(c);
+           return octet < 0x20 || octet == 0x7F;
+         });
 }
 
 // Optimal string alignment distance, given up past `limite`.
@@ -175,7 +171,11 @@ struct Analyseur::Entrees {
 };
 
 // Open addressing over the distinct texts; each text heads a chain of readings.
+// A compound form is stored under its participle (with its agreement), its
+// reading naming the auxiliary form it is written with; the auxiliary forms
+// are few and kept apart.
 struct Analyseur::Index {
+  static constexpr std::uint8_t kSansAuxiliaire = 0xFF;
   struct Cle {
     std::uint32_t debut;
     std::uint32_t longueur;
@@ -184,59 +184,72 @@ struct Analyseur::Index {
   struct LectureStockee {
     std::uint32_t suivante;  // next reading of the same text + 1, or 0
     std::uint16_t numero;
-    std::uint8_t temps;
-    std::uint8_t personne;
+    std::uint8_t temps;       // kParticipe for the participle
+    std::uint8_t personne : 3;
+    std::uint8_t pad : 5;
+    std::uint8_t auxiliaire;  // index in `auxiliaires`, or kSansAuxiliaire
   };
   std::string textes;
   std::vector<Cle> cles;
   std::vector<LectureStockee> lectures;
-  std::vector<std::uint32_t> table;  // key + 1, or 0
+  // Slot: the key's hash in the high half, the key + 1 in the low one; 0 is free.
+  std::vector<std::uint64_t> table;
   std::uint64_t masque = 0;
+  std::vector<std::string> auxiliaires;         // as written
+  std::vector<std::string> auxiliairesPlies;    // the same, folded
 
   std::string_view Texte(const Cle& cle) const {
     return std::string_view(textes).substr(cle.debut, cle.longueur);
   }
 
+  static std::uint64_t Case(std::uint64_t h, std::size_t cle) {
+    return (h & 0xFFFFFFFF00000000ULL) | static_cast<std::uint64_t>(cle + 1);
+  }
+
   void Agrandit() {
-    std::vector<std::uint32_t> ancienne(std::max<std::size_t>(table.size() * 2, 1 << 16), 0);
+    std::vector<std::uint64_t> ancienne(std::max<std::size_t>(table.size() * 2, 1 << 20), 0);
     ancienne.swap(table);
     masque = table.size() - 1;
-    for (const std::uint32_t case_ : ancienne) {
+    for (const std::uint64_t case_ : ancienne) {
       if (case_ == 0) continue;
-      std::uint64_t i = Hache(Texte(cles[case_ - 1])) & masque;
+      const std::uint32_t cle = static_cast<std::uint32_t>(case_) - 1;
+      std::uint64_t i = Hache(Texte(cles[cle])) & masque;
       while (table[i] != 0) i = (i + 1) & masque;
       table[i] = case_;
     }
   }
 
+  // The key's slot: the one holding `texte`, or the free one where it would go.
+  std::uint64_t Place(std::string_view texte, std::uint64_t h) const {
+    const std::uint64_t haut = h & 0xFFFFFFFF00000000ULL;
+    std::uint64_t i = h & masque;
+    while (table[i] != 0) {
+      if ((table[i] & 0xFFFFFFFF00000000ULL) == haut &&
+          Texte(cles[static_cast<std::uint32_t>(table[i]) - 1]) == texte) {
+        break;
+      }
+      i = (i + 1) & masque;
+    }
+    return i;
+  }
+
   const Cle* Trouve(std::string_view texte) const {
     if (table.empty()) return nullptr;
-    for (std::uint64_t i = Hache(texte) & masque; table[i] != 0; i = (i + 1) & masque) {
-      const Cle& cle = cles[table[i] - 1];
-      if (Texte(cle) == texte) return &cle;
-    }
-    return nullptr;
+    const std::uint64_t i = Place(texte, Hache(texte));
+    return table[i] == 0 ? nullptr : &cles[static_cast<std::uint32_t>(table[i]) - 1];
   }
 
   void Ajoute(std::string_view texte, LectureStockee lecture) {
     if ((cles.size() + 1) * 2 > table.size()) Agrandit();
-    std::uint64_t i = Hache(texte) & masque;
-    while (table[i] != 0 && Texte(cles[table[i] - 1]) != texte) i = (i + 1) & masque;
+    const std::uint64_t h = Hache(texte);
+    const std::uint64_t i = Place(texte, h);
     if (table[i] == 0) {
       cles.push_back({static_cast<std::uint32_t>(textes.size()),
                       static_cast<std::uint32_t>(texte.size()), 0});
       textes.append(texte);
-      table[i] = static_cast<std::uint32_t>(cles.size());
+      table[i] = Case(h, cles.size() - 1);
     }
-    Cle& cle = cles[table[i] - 1];
-    // The same reading twice in a row (je/il aime are two readings, not one twice).
-    if (cle.premiere != 0) {
-      const LectureStockee& tete = lectures[cle.premiere - 1];
-      if (tete.numero == lecture.numero && tete.temps == lecture.temps &&
-          tete.personne == lecture.personne) {
-        return;
-      }
-    }
+    Cle& cle = cles[static_cast<std::uint32_t>(table[i]) - 1];
     lecture.suivante = cle.premiere;
     lectures.push_back(lecture);
     cle.premiere = static_cast<std::uint32_t>(lectures.size());
@@ -245,31 +258,51 @@ struct Analyseur::Index {
   // Under its exact text and, when it has accents, under its folded one too.
   void AjouteForme(std::string_view texte, LectureStockee lecture, std::string& tampon) {
     Ajoute(texte, lecture);
+    const bool ascii = std::all_of(texte.begin(), texte.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return;
     tampon.assign(1, kMarquePliee);
     tampon.append(Plie(texte));
-    if (std::string_view(tampon).substr(1) != texte) Ajoute(tampon, lecture);
+    Ajoute(tampon, lecture);
+  }
+
+  std::uint8_t Auxiliaire(const std::string& forme) {
+    const auto trouve = std::find(auxiliaires.begin(), auxiliaires.end(), forme);
+    if (trouve != auxiliaires.end()) {
+      return static_cast<std::uint8_t>(trouve - auxiliaires.begin());
+    }
+    auxiliaires.push_back(forme);
+    auxiliairesPlies.push_back(Plie(forme));
+    return static_cast<std::uint8_t>(auxiliaires.size() - 1);
   }
 
   Index() {
     Conjugueur conjugueur;
-    std::string noyau;
+    std::string participe;
     std::string tampon;
-    textes.reserve(8u << 20);
-    cles.reserve(500000);
-    lectures.reserve(800000);
+    Agrandit();
+    // Sized for the dictionary as it is (some 320 000 texts, 1 100 000 readings).
+    textes.reserve(4u << 20);
+    cles.reserve(340000);
+    lectures.reserve(1150000);
+    const auto lecture = [](int numero, std::uint8_t temps, int personne, std::uint8_t aux) {
+      LectureStockee l{};
+      l.numero = static_cast<std::uint16_t>(numero);
+      l.temps = temps;
+      l.personne = static_cast<std::uint8_t>(personne) & 7u;
+      l.auxiliaire = aux;
+      return l;
+    };
     for (int numero = 1; numero <= kNombreEntrees; ++numero) {
       if (EstDoublon(numero)) continue;
       const std::string_view entree = EntreeListe(numero);
-      const auto n = static_cast<std::uint16_t>(numero);
       for (int t = 0; t < kNombreTemps; ++t) {
         if (conjugueur.Conjugue(entree, TempsDIndice(t)) != ResultatModele::Conjugue) break;
         if (t == 0) {
           const EnteteVerbe entete = conjugueur.Entete();
-          if (!entete.participe.empty()) {
-            AjouteForme(entete.participe, {0, n, kParticipe, 0}, tampon);
-          }
-          if (!entete.varianteParticipe.empty()) {
-            AjouteForme(entete.varianteParticipe, {0, n, kParticipe, 0}, tampon);
+          for (const std::string_view p : {std::string_view(entete.participe),
+                                           entete.varianteParticipe}) {
+            if (!p.empty()) AjouteForme(p, lecture(numero, kParticipe, 0, kSansAuxiliaire), tampon);
           }
         }
         const TempsConjugue& valeur = conjugueur.Valeur();
@@ -277,17 +310,17 @@ struct Analyseur::Index {
         for (int rang = 1; rang <= valeur.rangs; ++rang) {
           const Forme* forme = valeur.Rang(rang);
           if (forme == nullptr) continue;
-          Noyau(*forme, noyau);
-          if (noyau.empty()) continue;
-          AjouteForme(noyau,
-                      {0, n, static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(rang)},
-                      tampon);
+          const auto temps = static_cast<std::uint8_t>(t);
+          if (!forme->auxiliaire.empty() && !forme->participe.empty()) {
+            participe.assign(forme->participe).append(forme->accord);
+            AjouteForme(participe, lecture(numero, temps, rang, Auxiliaire(forme->auxiliaire)),
+                        tampon);
+          } else if (!forme->verbe.empty()) {
+            AjouteForme(forme->verbe, lecture(numero, temps, rang, kSansAuxiliaire), tampon);
+          }
         }
       }
     }
-    textes.shrink_to_fit();
-    cles.shrink_to_fit();
-    lectures.shrink_to_fit();
   }
 };
 
@@ -308,17 +341,32 @@ void Analyseur::Prepare() const { IndexFormes(); }
 
 std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
   std::vector<Lecture> resultat;
-  if (forme.size() > kLongueurMaxForme * 2 || !EstUtf8Valide(forme)) return resultat;
+  if (!Lisible(forme)) return resultat;
   const std::string texte = Normalise(forme);
   if (texte.empty() || texte.size() > kLongueurMaxForme) return resultat;
   const FormeDecoupee d = Decoupe(texte);
   if (d.reste.empty()) return resultat;
   const Index& index = IndexFormes();
 
-  const auto lit = [&](const Index::Cle* cle) {
+  // A compound form is its auxiliary, a blank and its participle.
+  std::string_view auxiliaire;
+  std::string_view mot = d.reste;
+  if (const std::size_t blanc = mot.rfind(' '); blanc != std::string_view::npos) {
+    auxiliaire = mot.substr(0, blanc);
+    mot = mot.substr(blanc + 1);
+  }
+  const auto lit = [&](const Index::Cle* cle, bool plie) {
     if (cle == nullptr) return;
+    std::string auxiliairePlie;
+    if (plie && !auxiliaire.empty()) auxiliairePlie = Plie(auxiliaire);
     for (std::uint32_t i = cle->premiere; i != 0; i = index.lectures[i - 1].suivante) {
       const Index::LectureStockee& l = index.lectures[i - 1];
+      if (auxiliaire.empty() != (l.auxiliaire == Index::kSansAuxiliaire)) continue;
+      if (!auxiliaire.empty() &&
+          (plie ? index.auxiliairesPlies[l.auxiliaire] != auxiliairePlie
+                : index.auxiliaires[l.auxiliaire] != auxiliaire)) {
+        continue;
+      }
       Lecture lecture;
       lecture.numero = l.numero;
       lecture.personne = l.personne;
@@ -332,14 +380,16 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
         continue;
       }
       if (d.reflechi && !EstPronominal(lecture.Infinitif())) continue;
-      resultat.push_back(lecture);
+      if (std::find(resultat.begin(), resultat.end(), lecture) == resultat.end()) {
+        resultat.push_back(lecture);
+      }
     }
   };
-  lit(index.Trouve(d.reste));
+  lit(index.Trouve(mot), false);
   if (resultat.empty()) {
     std::string pliee(1, kMarquePliee);
-    pliee.append(Plie(d.reste));
-    lit(index.Trouve(pliee));
+    pliee.append(Plie(mot));
+    lit(index.Trouve(pliee), true);
   }
   // The chains hold the readings newest first: back to dictionary and tense order.
   std::sort(resultat.begin(), resultat.end(), [](const Lecture& a, const Lecture& b) {
@@ -353,11 +403,12 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
 std::vector<Proposition> Analyseur::Orthographe(std::string_view texte,
                                                 std::size_t maximum) const {
   std::vector<Proposition> resultat;
-  if (texte.size() > kLongueurMaxForme || !EstUtf8Valide(texte)) return resultat;
+  if (!Lisible(texte)) return resultat;
   const std::string plie = Plie(texte);
   const bool pronominal = EstPronominal(plie);
   const std::string_view partie = PartieVerbe(plie);
-  if (partie.empty()) return resultat;
+  // A reflexive pronoun alone ("se ", trimmed to "se") is no misspelt verb.
+  if (partie.size() < 3 || plie == "se") return resultat;
 
   struct Candidat {
     int distance;

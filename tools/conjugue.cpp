@@ -33,8 +33,9 @@ constexpr std::size_t kLongueurMax = 50;
 constexpr std::size_t kOctetsMax = 4 * kLongueurMax + 4;
 
 constexpr std::string_view kUsage =
-    "Usage : tempora-conjugue [--temps N]... [--corrige] [VERBE]...\n"
+    "Usage : tempora-conjugue [--temps N]... [VERBE]...\n"
     "        tempora-conjugue [--temps N]... --tous\n"
+    "        tempora-conjugue [--temps N]... --corrige [VERBE]...\n"
     "        tempora-conjugue --analyse [FORME]...\n"
     "Conjugue chaque VERBE (un verbe par ligne de l'entrée standard quand aucun n'est donné),\n"
     "ou avec --tous chaque verbe du dictionnaire une fois, dans l'ordre du dictionnaire,\n"
