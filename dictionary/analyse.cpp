@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <tuple>
 
 #include "conjugue.h"
@@ -175,7 +176,16 @@ struct Analyseur::Entrees {
 // reading naming the auxiliary form it is written with; the auxiliary forms
 // are few and kept apart.
 struct Analyseur::Index {
-  static constexpr std::uint8_t kSansAuxiliaire = 0xFF;
+  static constexpr std::uint16_t kSansAuxiliaire = 0xFFFF;
+  // The reading of a participle in all the compound forms of its verb at once:
+  // `auxiliaire` then names the verb's signature.
+  static constexpr std::uint8_t kCompose = kNombreTemps + 1;
+  // A signature: for each tense and row (t * 6 + row - 1), the auxiliary form
+  // the verb writes there (its index, with kAccorde when the participle takes
+  // its plural "s"), or kAbsent. Verbs share them: there are few.
+  static constexpr std::uint8_t kAbsent = 0xFF;
+  static constexpr std::uint8_t kAccorde = 0x80;
+  using Signature = std::array<std::uint8_t, kNombreTemps * 6>;
   struct Cle {
     std::uint32_t debut;
     std::uint32_t longueur;
@@ -186,9 +196,12 @@ struct Analyseur::Index {
     std::uint16_t numero;
     std::uint8_t temps;       // kParticipe for the participle
     std::uint8_t personne : 3;
-    std::uint8_t pad : 5;
-    std::uint8_t auxiliaire;  // index in `auxiliaires`, or kSansAuxiliaire
+    std::uint8_t accord : 1;  // kCompose: the text ends in the plural "s"
+    std::uint8_t pad : 4;
+    std::uint16_t auxiliaire;  // index in `auxiliaires` or `signatures`, or kSansAuxiliaire
   };
+  std::vector<Signature> signatures;
+  std::map<Signature, std::uint16_t> indicesSignatures;
   std::string textes;
   std::vector<Cle> cles;
   std::vector<LectureStockee> lectures;
@@ -207,7 +220,7 @@ struct Analyseur::Index {
   }
 
   void Agrandit() {
-    std::vector<std::uint64_t> ancienne(std::max<std::size_t>(table.size() * 2, 1 << 20), 0);
+    std::vector<std::uint64_t> ancienne(std::max<std::size_t>(table.size() * 2, 1 << 19), 0);
     ancienne.swap(table);
     masque = table.size() - 1;
     for (const std::uint64_t case_ : ancienne) {
@@ -239,17 +252,34 @@ struct Analyseur::Index {
     return table[i] == 0 ? nullptr : &cles[static_cast<std::uint32_t>(table[i]) - 1];
   }
 
+  // The keys met last: a verb writes the same few texts over and over (the
+  // participle of its compound tenses, "aime" for je and il), and looking
+  // them up here spares a miss in the large table.
+  struct Recente {
+    std::uint64_t hache = 0;
+    std::uint32_t cle = 0;  // key + 1, 0 for none
+  };
+  std::array<Recente, 64> recentes{};
+
   void Ajoute(std::string_view texte, LectureStockee lecture) {
-    if ((cles.size() + 1) * 2 > table.size()) Agrandit();
     const std::uint64_t h = Hache(texte);
-    const std::uint64_t i = Place(texte, h);
-    if (table[i] == 0) {
-      cles.push_back({static_cast<std::uint32_t>(textes.size()),
-                      static_cast<std::uint32_t>(texte.size()), 0});
-      textes.append(texte);
-      table[i] = Case(h, cles.size() - 1);
+    Recente& recente = recentes[h & (recentes.size() - 1)];
+    std::uint32_t indice = 0;
+    if (recente.cle != 0 && recente.hache == h && Texte(cles[recente.cle - 1]) == texte) {
+      indice = recente.cle;
+    } else {
+      if ((cles.size() + 1) * 3 > table.size() * 2) Agrandit();
+      const std::uint64_t i = Place(texte, h);
+      if (table[i] == 0) {
+        cles.push_back({static_cast<std::uint32_t>(textes.size()),
+                        static_cast<std::uint32_t>(texte.size()), 0});
+        textes.append(texte);
+        table[i] = Case(h, cles.size() - 1);
+      }
+      indice = static_cast<std::uint32_t>(table[i]);
+      recente = {h, indice};
     }
-    Cle& cle = cles[static_cast<std::uint32_t>(table[i]) - 1];
+    Cle& cle = cles[indice - 1];
     lecture.suivante = cle.premiere;
     lectures.push_back(lecture);
     cle.premiere = static_cast<std::uint32_t>(lectures.size());
@@ -276,26 +306,48 @@ struct Analyseur::Index {
     return static_cast<std::uint8_t>(auxiliaires.size() - 1);
   }
 
+  std::uint16_t IndiceSignature(const Signature& signature) {
+    const auto [place, nouvelle] =
+        indicesSignatures.try_emplace(signature, static_cast<std::uint16_t>(signatures.size()));
+    if (nouvelle) signatures.push_back(signature);
+    return place->second;
+  }
+
+  // One compound form of the verb being indexed.
+  struct FormeComposee {
+    std::uint8_t temps;
+    std::uint8_t rang;
+    std::uint8_t auxiliaire;
+    std::string_view accord;
+  };
+
   Index() {
     Conjugueur conjugueur;
     std::string participe;
+    std::string participeCompose;
     std::string tampon;
+    std::vector<FormeComposee> composees;
     Agrandit();
-    // Sized for the dictionary as it is (some 320 000 texts, 1 100 000 readings).
-    textes.reserve(4u << 20);
-    cles.reserve(340000);
-    lectures.reserve(1150000);
-    const auto lecture = [](int numero, std::uint8_t temps, int personne, std::uint8_t aux) {
+    // Sized for the dictionary as it is (some 320 000 texts, 440 000 readings).
+    textes.reserve(3600000);
+    cles.reserve(330000);
+    lectures.reserve(460000);
+    const auto lecture = [](int numero, std::uint8_t temps, int personne, std::uint16_t aux,
+                            bool accord = false) {
       LectureStockee l{};
       l.numero = static_cast<std::uint16_t>(numero);
       l.temps = temps;
       l.personne = static_cast<std::uint8_t>(personne) & 7u;
+      l.accord = accord ? 1 : 0;
       l.auxiliaire = aux;
       return l;
     };
     for (int numero = 1; numero <= kNombreEntrees; ++numero) {
       if (EstDoublon(numero)) continue;
       const std::string_view entree = EntreeListe(numero);
+      composees.clear();
+      participeCompose.clear();
+      bool uniforme = true;  // one participle, agreeing with "s" or not at all
       for (int t = 0; t < kNombreTemps; ++t) {
         if (conjugueur.Conjugue(entree, TempsDIndice(t)) != ResultatModele::Conjugue) break;
         if (t == 0) {
@@ -312,13 +364,42 @@ struct Analyseur::Index {
           if (forme == nullptr) continue;
           const auto temps = static_cast<std::uint8_t>(t);
           if (!forme->auxiliaire.empty() && !forme->participe.empty()) {
-            participe.assign(forme->participe).append(forme->accord);
-            AjouteForme(participe, lecture(numero, temps, rang, Auxiliaire(forme->auxiliaire)),
-                        tampon);
+            if (participeCompose.empty()) participeCompose = forme->participe;
+            uniforme = uniforme && forme->participe == participeCompose &&
+                       (forme->accord.empty() || forme->accord == "s");
+            // The accord views a literal of the engine: it outlives the next conjugation.
+            composees.push_back({temps, static_cast<std::uint8_t>(rang),
+                                 Auxiliaire(forme->auxiliaire), forme->accord});
           } else if (!forme->verbe.empty()) {
             AjouteForme(forme->verbe, lecture(numero, temps, rang, kSansAuxiliaire), tampon);
           }
         }
+      }
+      if (composees.empty()) continue;
+      if (uniforme && auxiliaires.size() <= kAccorde) {
+        Signature signature;
+        signature.fill(kAbsent);
+        std::array<bool, 2> accords{};
+        for (const FormeComposee& f : composees) {
+          const bool accorde = !f.accord.empty();
+          accords[accorde] = true;
+          signature[static_cast<std::size_t>(f.temps * 6 + f.rang - 1)] =
+              static_cast<std::uint8_t>(f.auxiliaire | (accorde ? kAccorde : 0));
+        }
+        const std::uint16_t indice = IndiceSignature(signature);
+        for (const bool accorde : {false, true}) {
+          if (!accords[accorde]) continue;
+          participe.assign(participeCompose).append(accorde ? "s" : "");
+          AjouteForme(participe, lecture(numero, kCompose, 0, indice, accorde), tampon);
+        }
+        continue;
+      }
+      // A verb whose compound forms do not share one participle: form by form.
+      for (const FormeComposee& f : composees) {
+        conjugueur.Conjugue(entree, TempsDIndice(f.temps));
+        const Forme* forme = conjugueur.Valeur().Rang(f.rang);
+        participe.assign(forme->participe).append(forme->accord);
+        AjouteForme(participe, lecture(numero, f.temps, f.rang, f.auxiliaire), tampon);
       }
     }
   }
@@ -355,34 +436,49 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
     auxiliaire = mot.substr(0, blanc);
     mot = mot.substr(blanc + 1);
   }
+  // The pronouns typed must fit the reading.
+  const auto retient = [&](const Lecture& lecture) {
+    if (d.personne != 0 && (lecture.personne != d.personne || !lecture.temps ||
+                            Description(*lecture.temps).mode == Mode::Imperatif)) {
+      return;
+    }
+    if (d.que && (!lecture.temps || Description(*lecture.temps).mode != Mode::Subjonctif)) return;
+    if (d.reflechi && !EstPronominal(lecture.Infinitif())) return;
+    if (std::find(resultat.begin(), resultat.end(), lecture) == resultat.end()) {
+      resultat.push_back(lecture);
+    }
+  };
   const auto lit = [&](const Index::Cle* cle, bool plie) {
     if (cle == nullptr) return;
     std::string auxiliairePlie;
     if (plie && !auxiliaire.empty()) auxiliairePlie = Plie(auxiliaire);
+    const auto memeAuxiliaire = [&](std::size_t indice) {
+      return plie ? index.auxiliairesPlies[indice] == auxiliairePlie
+                  : index.auxiliaires[indice] == auxiliaire;
+    };
     for (std::uint32_t i = cle->premiere; i != 0; i = index.lectures[i - 1].suivante) {
       const Index::LectureStockee& l = index.lectures[i - 1];
-      if (auxiliaire.empty() != (l.auxiliaire == Index::kSansAuxiliaire)) continue;
-      if (!auxiliaire.empty() &&
-          (plie ? index.auxiliairesPlies[l.auxiliaire] != auxiliairePlie
-                : index.auxiliaires[l.auxiliaire] != auxiliaire)) {
+      if (l.temps == Index::kCompose) {
+        if (auxiliaire.empty()) continue;
+        const Index::Signature& signature = index.signatures[l.auxiliaire];
+        for (std::size_t k = 0; k < signature.size(); ++k) {
+          const std::uint8_t code = signature[k];
+          if (code == Index::kAbsent || ((code & Index::kAccorde) != 0) != (l.accord != 0) ||
+              !memeAuxiliaire(code & ~Index::kAccorde)) {
+            continue;
+          }
+          retient(Lecture{l.numero, TempsDIndice(static_cast<int>(k / 6)),
+                          static_cast<int>(k % 6) + 1});
+        }
         continue;
       }
+      if (auxiliaire.empty() != (l.auxiliaire == Index::kSansAuxiliaire)) continue;
+      if (!auxiliaire.empty() && !memeAuxiliaire(l.auxiliaire)) continue;
       Lecture lecture;
       lecture.numero = l.numero;
       lecture.personne = l.personne;
       if (l.temps != kParticipe) lecture.temps = TempsDIndice(l.temps);
-      // The pronouns typed must fit the reading.
-      if (d.personne != 0 && (lecture.personne != d.personne || !lecture.temps ||
-                              Description(*lecture.temps).mode == Mode::Imperatif)) {
-        continue;
-      }
-      if (d.que && (!lecture.temps || Description(*lecture.temps).mode != Mode::Subjonctif)) {
-        continue;
-      }
-      if (d.reflechi && !EstPronominal(lecture.Infinitif())) continue;
-      if (std::find(resultat.begin(), resultat.end(), lecture) == resultat.end()) {
-        resultat.push_back(lecture);
-      }
+      retient(lecture);
     }
   };
   lit(index.Trouve(mot), false);
