@@ -261,14 +261,39 @@ struct Analyseur::Index {
   };
   std::array<Recente, 64> recentes{};
 
+  // The readings of one verb wait here, so that the table's slots they need
+  // are fetched together rather than one miss after the other.
+  struct EnAttente {
+    std::uint64_t hache;
+    std::uint32_t debut;
+    std::uint32_t longueur;
+    LectureStockee lecture;
+  };
+  std::vector<EnAttente> attente;
+  std::string textesEnAttente;
+
   void Ajoute(std::string_view texte, LectureStockee lecture) {
-    const std::uint64_t h = Hache(texte);
+    attente.push_back({Hache(texte), static_cast<std::uint32_t>(textesEnAttente.size()),
+                       static_cast<std::uint32_t>(texte.size()), lecture});
+    textesEnAttente.append(texte);
+  }
+
+  void Vide() {
+    while ((cles.size() + attente.size() + 1) * 3 > table.size() * 2) Agrandit();
+    for (const EnAttente& a : attente) __builtin_prefetch(&table[a.hache & masque]);
+    for (const EnAttente& a : attente) {
+      Insere(std::string_view(textesEnAttente).substr(a.debut, a.longueur), a.hache, a.lecture);
+    }
+    attente.clear();
+    textesEnAttente.clear();
+  }
+
+  void Insere(std::string_view texte, std::uint64_t h, LectureStockee lecture) {
     Recente& recente = recentes[h & (recentes.size() - 1)];
     std::uint32_t indice = 0;
     if (recente.cle != 0 && recente.hache == h && Texte(cles[recente.cle - 1]) == texte) {
       indice = recente.cle;
     } else {
-      if ((cles.size() + 1) * 3 > table.size() * 2) Agrandit();
       const std::uint64_t i = Place(texte, h);
       if (table[i] == 0) {
         cles.push_back({static_cast<std::uint32_t>(textes.size()),
@@ -344,6 +369,7 @@ struct Analyseur::Index {
     };
     for (int numero = 1; numero <= kNombreEntrees; ++numero) {
       if (EstDoublon(numero)) continue;
+      Vide();
       const std::string_view entree = EntreeListe(numero);
       composees.clear();
       participeCompose.clear();
@@ -402,6 +428,7 @@ struct Analyseur::Index {
         AjouteForme(participe, lecture(numero, f.temps, f.rang, f.auxiliaire), tampon);
       }
     }
+    Vide();
   }
 };
 
