@@ -43,8 +43,7 @@ void ConjugaisonDeToutLeDictionnaire(benchmark::State& state) {
   for (auto _ : state) {
     for (int numero = 1; numero <= kNombreEntrees; ++numero) {
       for (int t = 0; t < kNombreTemps; ++t) {
-        if (conjugueur.Conjugue(EntreeListe(numero), TempsDIndice(t)) !=
-            ResultatModele::Conjugue) {
+        if (conjugueur.Conjugue(EntreeListe(numero), TempsDIndice(t)) != ResultatModele::Conjugue) {
           break;
         }
         benchmark::DoNotOptimize(conjugueur.Valeur());
@@ -69,8 +68,12 @@ std::vector<std::string> Formes() {
         const Forme* forme = conjugueur.Valeur().Rang(rang);
         if (forme == nullptr || ++compte % 5 != 0) continue;
         switch ((compte / 5) % 3) {
-          case 0: formes.push_back(forme->Texte()); break;
-          case 1: formes.push_back(forme->verbe.empty() ? forme->Texte() : forme->verbe); break;
+          case 0:
+            formes.push_back(forme->Texte());
+            break;
+          case 1:
+            formes.push_back(forme->verbe.empty() ? forme->Texte() : forme->verbe);
+            break;
           default: {
             std::string sansAccents;
             for (const char c : forme->Texte()) {

@@ -45,11 +45,20 @@ struct Pronom {
 
 // Subject pronouns, each followed by a blank, or elided.
 constexpr std::array<Pronom, 11> kSujets = {{
-    {"je ", 1}, {"j'", 1}, {"tu ", 2}, {"il ", 3}, {"elle ", 3}, {"on ", 3},
-    {"nous ", 4}, {"vous ", 5}, {"ils ", 6}, {"elles ", 6}, {"t'", 2},
+    {"je ", 1},
+    {"j'", 1},
+    {"tu ", 2},
+    {"il ", 3},
+    {"elle ", 3},
+    {"on ", 3},
+    {"nous ", 4},
+    {"vous ", 5},
+    {"ils ", 6},
+    {"elles ", 6},
+    {"t'", 2},
 }};
-constexpr std::array<std::string_view, 8> kReflechis = {"me ", "m'", "te ", "t'",
-                                                         "se ", "s'", "nous ", "vous "};
+constexpr std::array<std::string_view, 8> kReflechis = {"me ", "m'", "te ",   "t'",
+                                                        "se ", "s'", "nous ", "vous "};
 
 // A typed form split into its pronouns and what the index holds.
 struct FormeDecoupee {
@@ -194,7 +203,7 @@ struct Analyseur::Index {
   struct LectureStockee {
     std::uint32_t suivante;  // next reading of the same text + 1, or 0
     std::uint16_t numero;
-    std::uint8_t temps;       // kParticipe for the participle
+    std::uint8_t temps;  // kParticipe for the participle
     std::uint8_t personne : 3;
     std::uint8_t accord : 1;  // kCompose: the text ends in the plural "s"
     std::uint8_t pad : 4;
@@ -208,8 +217,8 @@ struct Analyseur::Index {
   // Slot: the key's hash in the high half, the key + 1 in the low one; 0 is free.
   std::vector<std::uint64_t> table;
   std::uint64_t masque = 0;
-  std::vector<std::string> auxiliaires;         // as written
-  std::vector<std::string> auxiliairesPlies;    // the same, folded
+  std::vector<std::string> auxiliaires;       // as written
+  std::vector<std::string> auxiliairesPlies;  // the same, folded
 
   std::string_view Texte(const Cle& cle) const {
     return std::string_view(textes).substr(cle.debut, cle.longueur);
@@ -378,8 +387,8 @@ struct Analyseur::Index {
         if (conjugueur.Conjugue(entree, TempsDIndice(t)) != ResultatModele::Conjugue) break;
         if (t == 0) {
           const EnteteVerbe entete = conjugueur.Entete();
-          for (const std::string_view p : {std::string_view(entete.participe),
-                                           entete.varianteParticipe}) {
+          for (const std::string_view p :
+               {std::string_view(entete.participe), entete.varianteParticipe}) {
             if (!p.empty()) AjouteForme(p, lecture(numero, kParticipe, 0, kSansAuxiliaire), tampon);
           }
         }
@@ -523,8 +532,7 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
   return resultat;
 }
 
-std::vector<Proposition> Analyseur::Orthographe(std::string_view texte,
-                                                std::size_t maximum) const {
+std::vector<Proposition> Analyseur::Orthographe(std::string_view texte, std::size_t maximum) const {
   std::vector<Proposition> resultat;
   if (!Lisible(texte)) return resultat;
   const std::string plie = Plie(texte);
@@ -551,7 +559,8 @@ std::vector<Proposition> Analyseur::Orthographe(std::string_view texte,
     if (resultat.size() >= maximum) break;
     const std::string_view entree = EntreeListe(c.numero);
     Proposition p;
-    p.source = c.distance == 0 ? Proposition::Source::SansAccents : Proposition::Source::Orthographe;
+    p.source =
+        c.distance == 0 ? Proposition::Source::SansAccents : Proposition::Source::Orthographe;
     if (!pronominal || EstPronominal(entree)) {
       // A plain text may well be a verb that exists only as a pronominal one.
       p.verbe = entree;

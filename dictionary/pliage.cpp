@@ -14,6 +14,7 @@ struct Lettre {
 };
 
 // One row per letter, capitals and small letters; both map to the same pair.
+// clang-format off
 constexpr std::array<Lettre, 38> kLettres = {{
     {U'à', "à", "a"}, {U'À', "à", "a"}, {U'â', "â", "a"}, {U'Â', "â", "a"},
     {U'ä', "ä", "a"}, {U'Ä', "ä", "a"},
@@ -28,6 +29,7 @@ constexpr std::array<Lettre, 38> kLettres = {{
     {U'œ', "œ", "oe"}, {U'Œ', "œ", "oe"}, {U'æ', "æ", "ae"}, {U'Æ', "æ", "ae"},
     {U'’', "'", "'"}, {U'ʼ', "'", "'"},
 }};
+// clang-format on
 
 // The code point starting at `i` and its length in bytes; valid UTF-8 assumed.
 char32_t Decode(std::string_view texte, std::size_t i, std::size_t& longueur) {

@@ -89,8 +89,8 @@ void F_CONJUG::AfficheEntete(int indice) {
     }
     if (!m_conj.FormePronominaleDe.empty() && m_conj.FormePronominaleDerivee()) {
       // The pronominal form of a plain entry says which verb it comes from.
-      Et_Groupe->setText(groupe + QStringLiteral(", pronominal de « %1 »")
-                                      .arg(Texte(m_conj.FormePronominaleDe)));
+      Et_Groupe->setText(
+          groupe + QStringLiteral(", pronominal de « %1 »").arg(Texte(m_conj.FormePronominaleDe)));
       // The longer line stays centred on the group's place, smaller if the page needs it.
       const int centre = Et_Groupe->geometry().center().x();
       int largeur = 0;

@@ -14,10 +14,10 @@ namespace tempora {
 namespace {
 
 constexpr std::array<std::string_view, 7> kReflechis = {"", "me", "te", "se", "nous", "vous", "se"};
-constexpr std::array<std::string_view, 7> kReflechisElides = {"", "m'", "t'", "s'", "nous", "vous",
-                                                              "s'"};
-constexpr std::array<std::string_view, 6> kSuffixesImperatif = {"", "-toi", "", "-nous", "-vous",
-                                                                ""};
+constexpr std::array<std::string_view, 7> kReflechisElides = {"",     "m'",   "t'", "s'",
+                                                              "nous", "vous", "s'"};
+constexpr std::array<std::string_view, 6> kSuffixesImperatif = {"",      "-toi",  "",
+                                                                "-nous", "-vous", ""};
 
 // Verbs whose pronominal form has an indirect object (ils se sont plu, ils se
 // sont succédé): their participle never agrees. nuire and luire as the engine

@@ -1,4 +1,6 @@
 // tempora-conjugue: prints the conjugation of French verbs as the book page lays it out.
+#include "conjugue.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include <vector>
 
 #include "analyse.h"
-#include "conjugue.h"
 #include "liste_verbes.h"
 #include "mise_en_page.h"
 #include "recherche.h"
@@ -383,8 +384,8 @@ bool ContientControle(std::string_view texte) {
 // error, after what was gathered for standard output.
 // The reason `saisie` (trimmed: `texte`) cannot even be looked up, or "".
 std::string TexteRefuse(std::string_view texte, bool tropLongue, std::string_view quoi) {
-  const std::string tropLong = std::string(quoi) + " trop long (" + std::to_string(kLongueurMax) +
-                               " caractères au plus).";
+  const std::string tropLong =
+      std::string(quoi) + " trop long (" + std::to_string(kLongueurMax) + " caractères au plus).";
   // A cut line may end inside a character: its length is what went wrong.
   if (tropLongue) return tropLong;
   if (!EstUtf8Valide(texte)) return "le texte n'est pas en UTF-8.";

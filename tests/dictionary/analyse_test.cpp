@@ -74,9 +74,7 @@ struct CasAnalyse {
 
 class AnalyseCas : public testing::TestWithParam<CasAnalyse> {};
 
-TEST_P(AnalyseCas, Lectures) {
-  EXPECT_EQ(A().Analyse(GetParam().forme), GetParam().lectures);
-}
+TEST_P(AnalyseCas, Lectures) { EXPECT_EQ(A().Analyse(GetParam().forme), GetParam().lectures); }
 
 const int kEtre = NumeroDeLEntree("être");
 const int kAvoir = NumeroDeLEntree("avoir");
@@ -98,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {kAller, Temps::PresentSubjonctif, 4},
                     {kAllier, Temps::PresentIndicatif, 4},
                     {kAllier, Temps::PresentImperatif, 4}}},
-        CasAnalyse{"pronom_filtre", "nous allions",
+        CasAnalyse{"pronom_filtre",
+                   "nous allions",
                    {{kAller, Temps::ImparfaitIndicatif, 4},
                     {kAller, Temps::PresentSubjonctif, 4},
                     {kAllier, Temps::PresentIndicatif, 4}}},
@@ -106,17 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasAnalyse{"mauvaise_personne", "il sommes", {}},
         CasAnalyse{"sans_accent_plie", "eumes", {{kAvoir, Temps::PasseSimple, 4}}},
         CasAnalyse{"compose_majuscules", "J'AI EU", {{kAvoir, Temps::PasseCompose, 1}}},
-        CasAnalyse{"pronominal", "ils s'étaient absentés",
-                   {{kAbsenter, Temps::PlusQueParfait, 6}}},
-        CasAnalyse{"pronominal_sans_pronoms", "absentez-vous",
-                   {{kAbsenter, Temps::PresentImperatif, 5}}},
+        CasAnalyse{"pronominal", "ils s'étaient absentés", {{kAbsenter, Temps::PlusQueParfait, 6}}},
+        CasAnalyse{
+            "pronominal_sans_pronoms", "absentez-vous", {{kAbsenter, Temps::PresentImperatif, 5}}},
         CasAnalyse{"reflechi_sur_verbe_simple", "je m'aie", {}},
-        CasAnalyse{"infinitif", "être", {}},
-        CasAnalyse{"vide", "", {}},
-        CasAnalyse{"apostrophe_seule", "'", {}},
-        CasAnalyse{"pronom_seul", "se ", {}},
-        CasAnalyse{"que_seul", "qu'", {}},
-        CasAnalyse{"controle", "som\x01mes", {}},
+        CasAnalyse{"infinitif", "être", {}}, CasAnalyse{"vide", "", {}},
+        CasAnalyse{"apostrophe_seule", "'", {}}, CasAnalyse{"pronom_seul", "se ", {}},
+        CasAnalyse{"que_seul", "qu'", {}}, CasAnalyse{"controle", "som\x01mes", {}},
         CasAnalyse{"utf8_invalide", "som\xc3mes", {}},
         CasAnalyse{"tres_long", std::string(10000, 'e'), {}}),
     [](const testing::TestParamInfo<CasAnalyse>& info) { return std::string(info.param.nom); });
@@ -147,7 +142,7 @@ TEST(Orthographe, LePlusProcheDAbordCinqAuPlus) {
                                        {"elever", "élever"},
                                        {"s'ecrier", "s'écrier"},
                                        {"ecrier", "s'écrier"},
-                                       {"mangre", "manger"},       // two letters swapped
+                                       {"mangre", "manger"},  // two letters swapped
                                        {"se promenner", "se promener"}}) {
     const std::vector<Proposition> p = A().Orthographe(c.texte);
     ASSERT_FALSE(p.empty()) << c.texte;
@@ -179,9 +174,9 @@ TEST(Propose, SansAccentsPuisFormesPuisOrthographe) {
   EXPECT_EQ(etre[0].verbe, "être");
   EXPECT_EQ(etre[0].source, Proposition::Source::SansAccents);
 
-  for (const std::string& rien : {std::string(), std::string("'"), std::string("se "),
-                                  std::string(10000, 'z'), std::string("\xff\xfe"),
-                                  std::string("\x01\x02\x03")}) {
+  for (const std::string& rien :
+       {std::string(), std::string("'"), std::string("se "), std::string(10000, 'z'),
+        std::string("\xff\xfe"), std::string("\x01\x02\x03")}) {
     EXPECT_TRUE(A().Propose(rien).empty()) << rien.size();
   }
 }
@@ -199,7 +194,7 @@ TEST(VerbeOuFormePronominale, EntreeOuFormeDUneEntreeSimple) {
            {"se laver", true, "se laver", "laver"},
            {"s'amuser", true, "s'amuser", "amuser"},
            {"s'habiller", true, "s'habiller", "habiller"},
-           {"se hâter", true, "se hâter", "hâter"},   // h aspiré
+           {"se hâter", true, "se hâter", "hâter"},  // h aspiré
            {"s'asseoir", true, "s'asseoir", "asseoir"},
            {"se promener", true, "se promener", "promener"},
            {"se falloir", false, "", ""},

@@ -108,11 +108,21 @@ class PropositionsTest : public QObject {
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<QString>("simple");
     QTest::addColumn<QString>("premiereLigne");
-    QTest::newRow("se laver") << "se laver" << "laver" << "je\tme\tlave";
-    QTest::newRow("s'amuser") << "s'amuser" << "amuser" << "je\tm'\tamuse";
-    QTest::newRow("se promener") << "se promener" << "promener" << "je\tme\tpromène";
-    QTest::newRow("s'asseoir") << "s'asseoir" << "asseoir" << "je\tm'\tassieds";
-    QTest::newRow("long") << "se contre-attaquer" << "contre-attaquer" << "je\tme\tcontre-attaque";
+    QTest::newRow("se laver") << "se laver"
+                              << "laver"
+                              << "je\tme\tlave";
+    QTest::newRow("s'amuser") << "s'amuser"
+                              << "amuser"
+                              << "je\tm'\tamuse";
+    QTest::newRow("se promener") << "se promener"
+                                 << "promener"
+                                 << "je\tme\tpromène";
+    QTest::newRow("s'asseoir") << "s'asseoir"
+                               << "asseoir"
+                               << "je\tm'\tassieds";
+    QTest::newRow("long") << "se contre-attaquer"
+                          << "contre-attaquer"
+                          << "je\tme\tcontre-attaque";
   }
   void formePronominaleDUnVerbeSimple() {
     QFETCH(QString, verbe);
