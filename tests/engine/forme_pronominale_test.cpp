@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conjugue.h"
+#include "liste_verbes.h"
 
 namespace tempora {
 namespace {
@@ -116,6 +117,49 @@ TEST(FormePronominale, QuelsVerbesEtSousQuelleForme) {
   }
   EXPECT_FALSE(PeutEtrePronominal("s'absenter"));
   EXPECT_FALSE(PeutEtrePronominal(""));
+}
+
+// Every plain entry that can take a pronominal form gets one in every tense: a
+// reflexive pronoun on every row outside the imperative, être in every
+// compound tense, no imperative past.
+TEST(FormePronominale, ChaqueVerbeSimpleDuDictionnaire) {
+  Conjugueur conjugueur;
+  int verbes = 0;
+  for (int numero = 1; numero <= kNombreEntrees; ++numero) {
+    const std::string entree(EntreeListe(numero));
+    if (EstDoublon(numero) || !PeutEtrePronominal(entree)) continue;
+    ++verbes;
+    for (int t = 0; t < kNombreTemps; ++t) {
+      const Temps temps = TempsDIndice(t);
+      ASSERT_EQ(conjugueur.ConjuguePronominal(entree, temps), ResultatModele::Conjugue) << entree;
+      const TempsConjugue& valeur = conjugueur.Valeur();
+      if (temps == Temps::PasseImperatif) {
+        EXPECT_FALSE(valeur.existe) << entree;
+        continue;
+      }
+      if (!valeur.existe) continue;
+      ASSERT_TRUE(valeur.pronominal) << entree << " " << t;
+      for (int rang = 1; rang <= valeur.rangs; ++rang) {
+        const Forme* forme = valeur.Rang(rang);
+        if (forme == nullptr) continue;
+        if (temps == Temps::PresentImperatif) {
+          EXPECT_TRUE(forme->verbe.ends_with("-toi") || forme->verbe.ends_with("-nous") ||
+                      forme->verbe.ends_with("-vous"))
+              << entree << " : " << forme->Texte();
+          continue;
+        }
+        EXPECT_FALSE(forme->reflechi.empty()) << entree << " " << t << " : " << forme->Texte();
+        EXPECT_NE(forme->pronom, "j'") << entree << " : " << forme->Texte();
+      }
+    }
+    EXPECT_EQ(conjugueur.Entete().texteAuxiliaire, "être") << entree;
+    EXPECT_EQ(conjugueur.Entete().pronominalDe, entree);
+  }
+  EXPECT_GT(verbes, 6000);
+  // The compound tenses are those of être, whatever the plain verb takes.
+  ASSERT_EQ(conjugueur.ConjuguePronominal("manger", Temps::PasseAnterieur),
+            ResultatModele::Conjugue);
+  EXPECT_EQ(conjugueur.Valeur().Rang(6)->Texte(), "ils se furent mangés");
 }
 
 }  // namespace
