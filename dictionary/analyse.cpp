@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <map>
 #include <tuple>
 
@@ -104,6 +105,17 @@ bool Lisible(std::string_view texte) {
          });
 }
 
+// The letters a folded text holds, one bit each: an edit changes at most two
+// of them, so texts whose sets differ by more than four bits are more than two
+// edits apart.
+std::uint32_t Lettres(std::string_view texte) {
+  std::uint32_t lettres = 0;
+  for (const char c : texte) {
+    lettres |= c >= 'a' && c <= 'z' ? 1u << (c - 'a') : 1u << 26;
+  }
+  return lettres;
+}
+
 // Optimal string alignment distance, given up past `limite`.
 int Distance(std::string_view a, std::string_view b, int limite) {
   const int n = static_cast<int>(a.size());
@@ -111,7 +123,7 @@ int Distance(std::string_view a, std::string_view b, int limite) {
   if (std::abs(n - m) > limite) return limite + 1;
   constexpr int kMax = 64;
   if (n >= kMax || m >= kMax) return limite + 1;
-  std::array<std::array<int, kMax>, 3> lignes{};  // rows i-2, i-1, i
+  std::array<std::array<int, kMax>, 3> lignes;  // rows i-2, i-1, i
   for (int j = 0; j <= m; ++j) lignes[1][static_cast<std::size_t>(j)] = j;
   for (int i = 1; i <= n; ++i) {
     auto& avant = lignes[0];
@@ -172,10 +184,14 @@ std::string_view Lecture::Infinitif() const { return EntreeListe(numero); }
 struct Analyseur::Entrees {
   // Per entry number: its verb part folded ("ecrier" for "s'écrier").
   std::vector<std::string> parties;
+  std::vector<std::uint32_t> lettres;  // Lettres of each verb part
   Entrees() {
     parties.resize(kNombreEntrees + 1);
+    lettres.resize(kNombreEntrees + 1);
     for (int n = 1; n <= kNombreEntrees; ++n) {
-      parties[static_cast<std::size_t>(n)] = Plie(PartieVerbe(EntreeListe(n)));
+      const auto i = static_cast<std::size_t>(n);
+      parties[i] = Plie(PartieVerbe(EntreeListe(n)));
+      lettres[i] = Lettres(parties[i]);
     }
   }
 };
@@ -546,9 +562,11 @@ std::vector<Proposition> Analyseur::Orthographe(std::string_view texte, std::siz
     int numero;
   };
   std::vector<Candidat> candidats;
+  const std::uint32_t lettres = Lettres(partie);
   for (int n = 1; n <= kNombreEntrees; ++n) {
-    if (EstDoublon(n)) continue;
-    const std::string& autre = m_entrees->parties[static_cast<std::size_t>(n)];
+    const auto i = static_cast<std::size_t>(n);
+    if (std::popcount(lettres ^ m_entrees->lettres[i]) > 4 || EstDoublon(n)) continue;
+    const std::string& autre = m_entrees->parties[i];
     const int d = Distance(partie, autre, 2);
     if (d == 0) candidats.push_back({0, n});
     if (d == 1 || d == 2) candidats.push_back({Cout(partie, autre), n});
