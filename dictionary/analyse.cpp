@@ -58,14 +58,23 @@ constexpr std::array<Pronom, 11> kSujets = {{
     {"elles ", 6},
     {"t'", 2},
 }};
-constexpr std::array<std::string_view, 8> kReflechis = {"me ", "m'", "te ",   "t'",
-                                                        "se ", "s'", "nous ", "vous "};
+// Reflexive pronouns and the persons they go with (3 stands for 3 and 6).
+constexpr std::array<Pronom, 8> kReflechis = {{
+    {"me ", 1},
+    {"m'", 1},
+    {"te ", 2},
+    {"t'", 2},
+    {"se ", 3},
+    {"s'", 3},
+    {"nous ", 4},
+    {"vous ", 5},
+}};
 
 // A typed form split into its pronouns and what the index holds.
 struct FormeDecoupee {
   bool que = false;
   int personne = 0;  // 0: no subject pronoun
-  bool reflechi = false;
+  int reflechi = 0;  // person of the reflexive pronoun; 0: none
   std::string_view reste;
 };
 
@@ -85,10 +94,10 @@ FormeDecoupee Decoupe(std::string_view texte) {
       break;
     }
   }
-  for (const std::string_view r : kReflechis) {
-    if (CommencePar(texte, r) && texte.size() > r.size()) {
-      d.reflechi = true;
-      texte.remove_prefix(r.size());
+  for (const Pronom& r : kReflechis) {
+    if (CommencePar(texte, r.texte) && texte.size() > r.texte.size()) {
+      d.reflechi = r.personne;
+      texte.remove_prefix(r.texte.size());
       break;
     }
   }
@@ -179,6 +188,10 @@ int Cout(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string_view Lecture::Infinitif() const { return EntreeListe(numero); }
+
+std::string Lecture::Verbe() const {
+  return pronominal ? FormePronominale(Infinitif()) : std::string(Infinitif());
+}
 
 // The entries folded, for the searches that do not need the forms.
 struct Analyseur::Entrees {
@@ -489,13 +502,29 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
     mot = mot.substr(blanc + 1);
   }
   // The pronouns typed must fit the reading.
-  const auto retient = [&](const Lecture& lecture) {
+  const auto retient = [&](Lecture lecture) {
     if (d.personne != 0 && (lecture.personne != d.personne || !lecture.temps ||
                             Description(*lecture.temps).mode == Mode::Imperatif)) {
       return;
     }
     if (d.que && (!lecture.temps || Description(*lecture.temps).mode != Mode::Subjonctif)) return;
-    if (d.reflechi && !EstPronominal(lecture.Infinitif())) return;
+    if (d.reflechi != 0) {
+      // The reflexive pronoun's person, and no imperative ("lave-toi" holds its own).
+      const bool personne = lecture.personne == d.reflechi ||
+                            (d.reflechi == 3 && lecture.personne == 6);
+      if (!personne || !lecture.temps ||
+          Description(*lecture.temps).mode == Mode::Imperatif) {
+        return;
+      }
+    }
+    if (d.reflechi != 0 && !EstPronominal(lecture.Infinitif())) {
+      // A simple tense of a plain verb with a reflexive pronoun typed: the
+      // pronominal form made from it writes the same word ("je me lave").
+      if (Description(*lecture.temps).compose || !PeutEtrePronominal(lecture.Infinitif())) {
+        return;
+      }
+      lecture.pronominal = true;
+    }
     if (std::find(resultat.begin(), resultat.end(), lecture) == resultat.end()) {
       resultat.push_back(lecture);
     }
@@ -611,7 +640,8 @@ std::vector<Proposition> Analyseur::Propose(std::string_view texte) const {
   for (const Lecture& lecture : Analyse(texte)) {
     Proposition p;
     p.source = Proposition::Source::Forme;
-    p.verbe = lecture.Infinitif();
+    p.verbe = lecture.Verbe();
+    if (lecture.pronominal) p.pronominalDe = lecture.Infinitif();
     p.lecture = lecture;
     ajoute(std::move(p));
   }
@@ -649,13 +679,13 @@ std::string PhraseLecture(std::string_view mot, const Lecture& lecture) {
   std::string phrase = "« ";
   phrase.append(mot).append(" » est ");
   if (!lecture.temps) {
-    return phrase.append("le participe passé du verbe ").append(lecture.Infinitif()).append(".");
+    return phrase.append("le participe passé du verbe ").append(lecture.Verbe()).append(".");
   }
   std::string titre = TitreDuTemps(*lecture.temps);
   // "Présent" -> "présent", "Imparfait" -> "l'imparfait"; the titles open with an ASCII letter
   // or with "P" of "Passé"/"Plus-que-parfait".
   titre[0] = static_cast<char>(titre[0] - 'A' + 'a');
-  phrase.append("le verbe ").append(lecture.Infinitif());
+  phrase.append("le verbe ").append(lecture.Verbe());
   phrase.append(titre[0] == 'i' ? " à l'" : " au ").append(titre);
   phrase.append(", ").append(NomPersonne(lecture.personne)).append(".");
   return phrase;

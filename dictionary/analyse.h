@@ -16,13 +16,17 @@ namespace tempora {
 
 // One reading of a conjugated form: entry `numero` (its first number), in
 // `temps` at `personne` (1..6; the imperative's persons are 2, 4 and 5), or
-// its past participle (`temps` empty, `personne` 0).
+// its past participle (`temps` empty, `personne` 0). `pronominal`: the form
+// of the pronominal verb made from that plain entry ("je me lave").
 struct Lecture {
   int numero = 0;
   std::optional<Temps> temps;
   int personne = 0;
+  bool pronominal = false;
 
   std::string_view Infinitif() const;
+  // The verb read: the entry, or its pronominal form ("se laver").
+  std::string Verbe() const;
   friend bool operator==(const Lecture&, const Lecture&) = default;
 };
 

@@ -453,7 +453,7 @@ bool AnalyseForme(std::string_view saisie, bool tropLongue, std::string_view ori
     return false;
   }
   for (const Lecture& lecture : lectures) {
-    sortie << forme << '\t' << lecture.Infinitif() << '\t'
+    sortie << forme << '\t' << lecture.Verbe() << '\t'
            << (lecture.temps ? std::to_string(Indice(*lecture.temps)) : std::string("participe"))
            << '\t' << static_cast<char>('0' + lecture.personne) << '\n';
   }

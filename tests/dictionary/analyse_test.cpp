@@ -82,6 +82,7 @@ const int kAller = NumeroDeLEntree("aller");
 const int kAllier = NumeroDeLEntree("allier");
 const int kPrendre = NumeroDeLEntree("prendre");
 const int kAbsenter = NumeroDeLEntree("s'absenter");
+const int kLaver = NumeroDeLEntree("laver");
 
 INSTANTIATE_TEST_SUITE_P(
     Formes, AnalyseCas,
@@ -109,6 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasAnalyse{
             "pronominal_sans_pronoms", "absentez-vous", {{kAbsenter, Temps::PresentImperatif, 5}}},
         CasAnalyse{"reflechi_sur_verbe_simple", "je m'aie", {}},
+        CasAnalyse{"reflechi_de_la_bonne_personne", "s'absente",
+                   {{kAbsenter, Temps::PresentIndicatif, 3},
+                    {kAbsenter, Temps::PresentSubjonctif, 3}}},
+        CasAnalyse{"reflechi_d_une_autre_personne", "tu s'absentes", {}},
+        CasAnalyse{"pronominal_d_un_verbe_simple", "je me lave",
+                   {{kLaver, Temps::PresentIndicatif, 1, true},
+                    {kLaver, Temps::PresentSubjonctif, 1, true}}},
+        // Its compound forms are those of être, which the index does not hold for laver.
+        CasAnalyse{"pronominal_compose_d_un_verbe_simple", "nous nous sommes lavés", {}},
         CasAnalyse{"infinitif", "être", {}}, CasAnalyse{"vide", "", {}},
         CasAnalyse{"apostrophe_seule", "'", {}}, CasAnalyse{"pronom_seul", "se ", {}},
         CasAnalyse{"que_seul", "qu'", {}}, CasAnalyse{"controle", "som\x01mes", {}},
@@ -124,6 +134,9 @@ TEST(Analyse, PhraseLuePourUnEleve) {
             "pluriel.");
   EXPECT_EQ(PhraseLecture("eu", {kAvoir, std::nullopt, 0}),
             "« eu » est le participe passé du verbe avoir.");
+  EXPECT_EQ(PhraseLecture("me lave", {kLaver, Temps::PresentIndicatif, 1, true}),
+            "« me lave » est le verbe se laver au présent de l'indicatif, 1re personne du "
+            "singulier.");
 }
 
 std::vector<std::string> Verbes(const std::vector<Proposition>& propositions) {
@@ -168,6 +181,11 @@ TEST(Propose, SansAccentsPuisFormesPuisOrthographe) {
   EXPECT_EQ(sommes[0].source, Proposition::Source::Forme);
   EXPECT_EQ(sommes[0].lecture, (Lecture{kEtre, Temps::PresentIndicatif, 4}));
   EXPECT_EQ(sommes.back().source, Proposition::Source::Orthographe);
+
+  const std::vector<Proposition> lave = A().Propose("je me lave");
+  ASSERT_FALSE(lave.empty());
+  EXPECT_EQ(lave[0].verbe, "se laver");
+  EXPECT_EQ(lave[0].pronominalDe, "laver");
 
   const std::vector<Proposition> etre = A().Propose("Etre");
   ASSERT_FALSE(etre.empty());

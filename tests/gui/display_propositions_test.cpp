@@ -192,6 +192,17 @@ class PropositionsTest : public QObject {
              QStringLiteral("quenousallions"));
   }
 
+  // A plain verb's form typed with its reflexive pronoun leads to the pronominal verb.
+  void formeDUnPronominalDerive() {
+    QVERIFY(ValideAvecBoite(QStringLiteral("tu te laves"), [](BoitePropositions& boite) {
+      QTest::keyClick(&boite, Qt::Key_Return);
+    }));
+    QCOMPARE(m_legendes.first(), QStringLiteral("se laver (présent de l'indicatif, tu)"));
+    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"se laver\""));
+    QCOMPARE(F().I_CONJUG->LigneSurlignee(), std::optional<std::size_t>(1));
+    QCOMPARE(F().I_CONJUG->TexteLigne(1), QStringLiteral("tu\tte\tlaves"));
+  }
+
   // Without accents, then a misspelling, chosen with the mouse.
   void sansAccentsEtOrthographeALaSouris() {
     QVERIFY(ValideAvecBoite(QStringLiteral("elever"), [](BoitePropositions& boite) {

@@ -571,12 +571,13 @@ TEST(Conjugue, AnalyseUneLigneParLecture) {
             "eussent\tavoir\t14\t6\n");
   EXPECT_EQ(e.erreurs, "VERBE INCONNU ! \"xqwzk\"\n");
 
-  const Execution entree = Lance({"--analyse"}, "allions\n\n  Nous sommes  \r\n");
+  const Execution entree = Lance({"--analyse"}, "allions\n\n  Nous sommes  \r\nje me lave\n");
   EXPECT_EQ(entree.statut, 0) << entree.erreurs;
   EXPECT_EQ(entree.sortie,
             "allions\taller\t1\t4\nallions\taller\t13\t4\n"
             "allions\tallier\t0\t4\nallions\tallier\t8\t4\n"
-            "Nous sommes\têtre\t0\t4\n");
+            "Nous sommes\têtre\t0\t4\n"
+            "je me lave\tse laver\t0\t1\nje me lave\tse laver\t13\t1\n");
 }
 
 TEST(Conjugue, AnalyseRefuseLeTexteMalForme) {
