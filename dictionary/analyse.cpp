@@ -510,10 +510,9 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
     if (d.que && (!lecture.temps || Description(*lecture.temps).mode != Mode::Subjonctif)) return;
     if (d.reflechi != 0) {
       // The reflexive pronoun's person, and no imperative ("lave-toi" holds its own).
-      const bool personne = lecture.personne == d.reflechi ||
-                            (d.reflechi == 3 && lecture.personne == 6);
-      if (!personne || !lecture.temps ||
-          Description(*lecture.temps).mode == Mode::Imperatif) {
+      const bool personne =
+          lecture.personne == d.reflechi || (d.reflechi == 3 && lecture.personne == 6);
+      if (!personne || !lecture.temps || Description(*lecture.temps).mode == Mode::Imperatif) {
         return;
       }
     }

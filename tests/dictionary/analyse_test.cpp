@@ -110,11 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasAnalyse{
             "pronominal_sans_pronoms", "absentez-vous", {{kAbsenter, Temps::PresentImperatif, 5}}},
         CasAnalyse{"reflechi_sur_verbe_simple", "je m'aie", {}},
-        CasAnalyse{"reflechi_de_la_bonne_personne", "s'absente",
-                   {{kAbsenter, Temps::PresentIndicatif, 3},
-                    {kAbsenter, Temps::PresentSubjonctif, 3}}},
+        CasAnalyse{
+            "reflechi_de_la_bonne_personne",
+            "s'absente",
+            {{kAbsenter, Temps::PresentIndicatif, 3}, {kAbsenter, Temps::PresentSubjonctif, 3}}},
         CasAnalyse{"reflechi_d_une_autre_personne", "tu s'absentes", {}},
-        CasAnalyse{"pronominal_d_un_verbe_simple", "je me lave",
+        CasAnalyse{"pronominal_d_un_verbe_simple",
+                   "je me lave",
                    {{kLaver, Temps::PresentIndicatif, 1, true},
                     {kLaver, Temps::PresentSubjonctif, 1, true}}},
         // Its compound forms are those of être, which the index does not hold for laver.
