@@ -56,6 +56,7 @@ EnteteVerbe EtatConjugaison::Entete() const {
     entete.auxiliaire = tempora::Auxiliaire::Aucun;
   }
   entete.texteAuxiliaire = Auxiliaire;
+  if (FormePronominaleDerivee()) entete.pronominalDe = FormePronominaleDe;
   return entete;
 }
 
