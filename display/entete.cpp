@@ -60,8 +60,8 @@ const QString kTexteInconnu = QStringLiteral(
 
 void F_CONJUG::DessinePanneauTemps() { I_Options->DessinePanneauTemps(); }
 
-void F_CONJUG::AfficheEntete(int indice) {
-  if (indice == m_conj.IndiceTemps && m_conj.IndiceTemps != 0) return;
+bool F_CONJUG::MontreTemps(int indice) {
+  if (indice == m_conj.IndiceTemps && m_conj.IndiceTemps != 0) return true;
   Sablier(1);
   m_conj.ChoisitTemps(indice);
   for (int i = 0; i < kNombreTemps; ++i) I_Options->MarquePuce(i, i == indice);
@@ -69,9 +69,10 @@ void F_CONJUG::AfficheEntete(int indice) {
   if (Texte1->text().size() > 2) {
     JoueSon(SlotSon::ChangementTemps);
     m_conj.VerbeCourant = SansBlancs(Texte1->text()).toStdString();
-    if (m_conj.VersImprimante) emit TitreTempsImprime(Texte(m_conj.TitreTemps));
-    m_conj.ConjugueVerbe();
-    if (m_conj.ConjugaisonAnnulee || m_conj.VersImprimante) return;
+    const ResultatConjugaison resultat = ConjugueSurLaPage();
+    if (resultat == ResultatConjugaison::Note || resultat == ResultatConjugaison::SansModele) {
+      return false;
+    }
 
     const QString verbe = Texte(m_conj.VerbeCourant);
     Et_Verbe->setText(QStringLiteral("Verbe \"%1\"").arg(verbe));
@@ -112,6 +113,34 @@ void F_CONJUG::AfficheEntete(int indice) {
     Info[4]->setText(QStringLiteral("Participe passé :  ") + participe);
   }
   Sablier(0);
+  return true;
+}
+
+ResultatConjugaison F_CONJUG::ConjugueSurLaPage() {
+  PreparePagePour(MargesPourVerbe(m_conj.VerbeCourant, m_conj.IndiceTemps));
+  const ResultatConjugaison resultat = m_conj.ConjugueSur(*I_CONJUG, Support::Ecran);
+  switch (resultat) {
+    case ResultatConjugaison::Note:
+      AfficheNote(m_conj.DerniereNote());
+      RetourDepart();
+      break;
+    case ResultatConjugaison::SansModele:
+      RetourDepart();
+      break;
+    case ResultatConjugaison::TropLarge:
+      SignaleTropLarge();
+      break;
+    case ResultatConjugaison::Ecrite:
+      break;
+  }
+  return resultat;
+}
+
+void F_CONJUG::MarqueTempsImprime(int indice) {
+  Sablier(1);
+  m_conj.ChoisitTemps(indice);
+  for (int i = 0; i < kNombreTemps; ++i) I_Options->MarquePuce(i, i == indice);
+  JoueSon(SlotSon::ChangementTemps);
 }
 
 void F_CONJUG::CocheTemps() {
@@ -148,10 +177,9 @@ void F_CONJUG::CaractereRefuse() {
 
 void F_CONJUG::VerifieVerbe() {
   MsgPatiente->raise();
-  MsgPatiente->Patienter(m_conj.VersImprimante, Texte(m_conj.VerbeCourant));
+  MsgPatiente->Patienter(false, Texte(m_conj.VerbeCourant));
   Bt_OK->setEnabled(false);
   Bt_OK->SetCouleurLegende(QColor(kGris));
-  if (m_conj.VersImprimante) return;
 
   const QString verbe = SansBlancs(Texte1->text());
   m_conj.VerbeCourant = verbe.toStdString();
@@ -167,14 +195,12 @@ void F_CONJUG::VerifieVerbe() {
 
   if (ChercheVerbe(m_conj.VerbeCourant).Trouve()) {
     MsgPatiente->hide();
-    AfficheEntete(0);
-    if (!m_conj.ConjugaisonAnnulee) {
+    if (MontreTemps(0)) {
       ActiveImpression(true);
       I_Options->show();
       Texte1->hide();
       ActiveMenusTemps(true);
     }
-    m_conj.ConjugaisonAnnulee = false;
     Sablier(0);
     return;
   }

@@ -19,7 +19,8 @@ class ListeEtImpression::Fenetre : public FenetreImpression {
  public:
   explicit Fenetre(F_CONJUG& principale) : m_principale(principale) {}
 
-  void AfficheEntete(Conjugaison&, int indice) override { m_principale.AfficheEntete(indice); }
+  void MarqueTemps(Conjugaison&, int indice) override { m_principale.MarqueTempsImprime(indice); }
+  void AffichePresent(Conjugaison&) override { m_principale.AfficheEntete(0); }
   QWidget* Parent() override { return &m_principale; }
   BandeAttente* Attente() override { return m_principale.MsgPatiente; }
 
@@ -34,8 +35,6 @@ ListeEtImpression::ListeEtImpression(F_CONJUG& principale)
       m_impression(std::make_unique<ImpressionVerbe>(principale.Etat(), *m_fenetre)) {
   connect(&principale, &F_CONJUG::ListeDemandee, this, &ListeEtImpression::OuvreListeVerbes);
   connect(&principale, &F_CONJUG::ImpressionDemandee, this, &ListeEtImpression::ImprimeVerbe);
-  connect(&principale, &F_CONJUG::TitreTempsImprime, this,
-          [this] { EcritTitreTemps(m_principale.Etat()); });
 
   m_exportePdf = new QAction(QStringLiteral("Exporter en PDF…"), &principale);
   m_exportePdf->setObjectName(QStringLiteral("M_ExportePdf"));

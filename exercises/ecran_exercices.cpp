@@ -236,7 +236,6 @@ void EcranExercices::EntreExercices() {
   m_etat.PersonneCourante = 0;
   m_hote.CacheLivre();
   Sablier(1);
-  m_hote.Moteur().ModeExercice = true;
   m_ouvert = true;
   show();
   raise();
@@ -309,7 +308,9 @@ void EcranExercices::NouvelExercice() {
   MontreEnfants(1);
   Sablier(1);
   Conjugaison& moteur = m_hote.Moteur();
-  const IssueTirage issue = TireExercice(moteur, m_etat, m_hasard);
+  const IssueTirage issue = TireExercice(moteur, m_etat, m_hasard, [this](Conjugaison& m) {
+    return m_hote.ConstruitReponses(m);
+  });
   Et_TempsExercice->setText(QString::fromStdString(moteur.TitreTemps));
   Sablier(0);
 
@@ -390,7 +391,6 @@ void EcranExercices::QuitteExercices() {
     etiquette->clear();
   }
   I_INFO->hide();
-  m_hote.Moteur().ModeExercice = false;
   m_ouvert = false;
   hide();
   JoueSon(SlotSon::AffichageLivre);

@@ -26,7 +26,8 @@ int PremierTempsChoisi(const Conjugaison& moteur) {
 
 }  // namespace
 
-IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard) {
+IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard,
+                         const ReponsesDuTirage& reponses) {
   const bool verbeDuPupille = etat.VerbeChoisi != kAucunVerbe;
   for (int tirage = 0; tirage < kTiragesMax; ++tirage) {
     hasard.Amorce();
@@ -44,7 +45,6 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
     if (etat.TempsAleatoire == 1 && TempsImperatif(moteur.IndiceTemps)) continue;
 
     etat.PersonneCourante = 0;
-    moteur.ReponsesCompletes = false;
     if (verbeDuPupille) {
       moteur.VerbeCourant = etat.VerbeChoisi;
     } else {
@@ -52,8 +52,7 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
     }
     if (EstPronominal(moteur.VerbeCourant)) continue;
 
-    moteur.ConjugueVerbe();
-    if (moteur.ReponsesCompletes) return IssueTirage::Pret;
+    if (reponses(moteur)) return IssueTirage::Pret;
     if (verbeDuPupille && etat.TempsAleatoire != 1) return IssueTirage::VerbeRefuse;
   }
   return verbeDuPupille ? IssueTirage::VerbeRefuse : IssueTirage::AucunVerbe;

@@ -2,6 +2,7 @@
 // draw bounded so that no set-up can make the program loop.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "conjugaison.h"
@@ -53,10 +54,12 @@ enum class IssueTirage {
 // again until they are complete, at most kTiragesMax times. A verb of the
 // pupil's is refused at once when the tense is fixed, and only when no drawn
 // tense suits it otherwise.
-// REQUIRES: moteur.ModeExercice is set.
 // On Pret: VerbeCourant, IndiceTemps, TitreTemps, ReponsesExercice and
 // Terminaisons hold the exercise, whose persons are those PersonneDemandee
 // names; PersonneCourante is 0.
-IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard);
+// `reponses` builds the answers of each drawing and says whether they are complete.
+using ReponsesDuTirage = std::function<bool(Conjugaison&)>;
+IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard,
+                         const ReponsesDuTirage& reponses = &Conjugaison::ConjugueReponses);
 
 }  // namespace tempora

@@ -45,11 +45,13 @@ constexpr Rangee kRangees[] = {
 };
 static_assert(std::size(kRangees) == 9);
 
-// A tense block through the window's header step. False when the engine gave
-// up on the verb (it then went back to its idle state).
-bool EcritBloc(Conjugaison& conjugaison, FenetreImpression& fenetre, int indice) {
-  fenetre.AfficheEntete(conjugaison, indice);
-  return !conjugaison.ConjugaisonAnnulee && conjugaison.VersImprimante;
+// A tense block: its heading and its lines. False when the engine gave up on the verb.
+bool EcritBloc(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre,
+               int indice) {
+  fenetre.MarqueTemps(conjugaison, indice);
+  EcritTitreTemps(imprimante, conjugaison.TitreTemps);
+  const ResultatConjugaison resultat = conjugaison.ConjugueSur(imprimante, Support::Imprimante);
+  return resultat == ResultatConjugaison::Ecrite;
 }
 
 QString EnCapitales(const std::string& texte) { return QString::fromStdString(texte).toUpper(); }
@@ -74,12 +76,12 @@ void FenetreImpression::CachePatience() {
   if (BandeAttente* attente = Attente()) attente->hide();
 }
 
-void FenetreImpression::AfficheEntete(Conjugaison& conjugaison, int indice) {
+void FenetreImpression::MarqueTemps(Conjugaison& conjugaison, int indice) {
   conjugaison.ChoisitTemps(indice);
   JoueSon(SlotSon::ChangementTemps);
-  EcritTitreTemps(conjugaison);
-  conjugaison.ConjugueVerbe();
 }
+
+void FenetreImpression::AffichePresent(Conjugaison& conjugaison) { MarqueTemps(conjugaison, 0); }
 
 void FenetreImpression::SignaleProblemeImprimante() {
   JoueSon(SlotSon::MessageErreur);
@@ -116,17 +118,14 @@ BandeAttente* FenetreImpression::Attente() { return nullptr; }
 
 // ---- The sheet ---------------------------------------------------------------
 
-void EcritTitreTemps(Conjugaison& conjugaison) {
-  if (!conjugaison.VersImprimante) return;
-  auto* imprimante = dynamic_cast<Imprimante*>(conjugaison.Cible());
-  if (imprimante == nullptr) return;
-  imprimante->TaillePolice(12);
-  imprimante->LigneVide();
-  imprimante->Souligne(true);
-  imprimante->Ecrit(conjugaison.TitreTemps);
-  imprimante->FinLigne();
-  imprimante->Souligne(false);
-  imprimante->TaillePolice(10);
+void EcritTitreTemps(Imprimante& imprimante, const std::string& titre) {
+  imprimante.TaillePolice(12);
+  imprimante.LigneVide();
+  imprimante.Souligne(true);
+  imprimante.Ecrit(titre);
+  imprimante.FinLigne();
+  imprimante.Souligne(false);
+  imprimante.TaillePolice(10);
 }
 
 QString TitreFeuille(const Conjugaison& conjugaison) {
@@ -170,10 +169,12 @@ bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpre
     imprimante.PositionX(0);
     imprimante.Origine(kOrigineGauche);
     imprimante.PositionY(rangee.haut);
-    if (rangee.gauche >= 0 && !EcritBloc(conjugaison, fenetre, rangee.gauche)) return false;
+    if (rangee.gauche >= 0 && !EcritBloc(conjugaison, imprimante, fenetre, rangee.gauche)) {
+      return false;
+    }
     imprimante.PositionY(rangee.haut);
     imprimante.Origine(kOrigineDroite);
-    if (!EcritBloc(conjugaison, fenetre, rangee.droite)) return false;
+    if (!EcritBloc(conjugaison, imprimante, fenetre, rangee.droite)) return false;
   }
   return true;
 }
@@ -197,7 +198,6 @@ bool ImpressionVerbe::ImprimeVerbe() {
                                .arg(EnCapitales(m_conjugaison.VerbeCourant));
   if (!m_fenetre.ConfirmeImpression(question)) return false;
   m_fenetre.Sablier(true);
-  m_conjugaison.VersImprimante = true;
   const QString nom = NomImprimanteParDefaut();
   if (nom.isEmpty()) return Echec(FinDocument::RefuseeParLImprimante());
   QPrinter printer(QPrinterInfo::printerInfo(nom), QPrinter::HighResolution);
@@ -233,7 +233,6 @@ bool ImpressionVerbe::ExportePdfVers(const QString& chemin) {
 
 bool ImpressionVerbe::ImprimeSur(QPrinter& printer, const QString& ligneImprimante) {
   m_fenetre.Sablier(true);
-  m_conjugaison.VersImprimante = true;
   return Imprime(printer, ligneImprimante);
 }
 
@@ -241,14 +240,10 @@ bool ImpressionVerbe::Imprime(QPrinter& printer, const QString& ligneImprimante)
   m_fenetre.AffichePatience(QString::fromStdString(m_conjugaison.VerbeCourant), ligneImprimante);
   Imprimante imprimante(printer);
   if (!imprimante.Commence()) return Echec(FinDocument::RefuseeParLImprimante());
-  m_conjugaison.BrancheImprimante(&imprimante);
-  const bool complete = EcritFeuille(m_conjugaison, imprimante, m_fenetre);
-  m_conjugaison.BrancheImprimante(nullptr);
-  if (!complete) {
-    // The engine gave up on the verb and has already sent the window back to
-    // its idle state: drop the sheet without blaming the printer.
+  if (!EcritFeuille(m_conjugaison, imprimante, m_fenetre)) {
+    // The engine gave up on the verb: drop the sheet without blaming the printer.
     imprimante.Abandonne();
-    Nettoie(false);
+    Nettoie();
     return false;
   }
   if (const FinDocument fin = imprimante.Termine(); !fin) return Echec(fin);
@@ -262,10 +257,9 @@ bool ImpressionVerbe::Echec(const FinDocument& fin) {
   return false;
 }
 
-void ImpressionVerbe::Nettoie(bool present) {
+void ImpressionVerbe::Nettoie() {
   m_fenetre.CachePatience();
-  m_conjugaison.VersImprimante = false;
-  if (present) m_fenetre.AfficheEntete(m_conjugaison, 0);
+  m_fenetre.AffichePresent(m_conjugaison);
   m_fenetre.Sablier(false);
 }
 

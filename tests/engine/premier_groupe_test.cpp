@@ -220,9 +220,8 @@ TEST(PremierGroupe, SansTempsChoisiLesSlotsRestent) {
     banc.c.Terminaisons = avant;
     banc.c.VerbeCourant = verbe;
     banc.c.TempsChoisi = {};
-    banc.c.ConjugueVerbe();
+    EXPECT_EQ(banc.c.ConjugueVerbe(), ResultatModele::Conjugue) << verbe;
     EXPECT_EQ(banc.c.Terminaisons, avant) << verbe;
-    EXPECT_FALSE(banc.c.ConjugaisonAnnulee) << verbe;
   }
 }
 

@@ -335,7 +335,6 @@ class FenetreTest : public QObject {
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Tempora (Version 2.1)"));
     QCOMPARE(DerniereBoite().texte, QStringLiteral("Ce VERBE est employé uniquement à l'infinitif !"));
     QVERIFY(F().Et_Verbe->isHidden());
-    QVERIFY(F().Etat().ConjugaisonAnnulee == false);
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     for (QMenu* menu : F().MenusTemps) QVERIFY(!menu->menuAction()->isEnabled());
     QVERIFY(!F().Bt_Imprime->isEnabled());

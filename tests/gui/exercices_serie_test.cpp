@@ -32,7 +32,6 @@ class SerieTest : public QObject {
     QVERIFY(classe.ecran->isHidden());
     QCOMPARE(classe.dialoguesOuverts, 0);
     QCOMPARE(classe.hote.livreCache, 0);
-    QVERIFY(!classe.Moteur().ModeExercice);
   }
 
   void tiragesAuHasard() {
@@ -105,8 +104,8 @@ class SerieTest : public QObject {
   }
 
   void tempsSansVerbePossible() {
-    // No drawn verb gives a complete exercise (every tense has some now; an
-    // engine building no answers stands in for such a tense): the drawing
+    // No drawn verb gives a complete exercise (every tense has some now; a
+    // host building no answers stands in for such a tense): the drawing
     // gives up with a message and the set-up dialog comes back.
     Classe classe(11);
     classe.Entre({1, 0, QString()});
@@ -116,9 +115,9 @@ class SerieTest : public QObject {
 
     RepondAuxBoites({Reponse::Oui});
     classe.reglages.push_back({1, 3, QString()});
-    classe.hote.moteur.ModeExercice = false;
+    classe.hote.reponsesImpossibles = true;
     classe.ecran->NouvelExercice();
-    classe.hote.moteur.ModeExercice = true;
+    classe.hote.reponsesImpossibles = false;
     QCOMPARE(JournalBoites().back().texte,
              QStringLiteral("Aucun verbe ne peut être abordé à ce temps dans cet exercice : "
                             "choisissez un autre temps."));
@@ -131,7 +130,6 @@ class SerieTest : public QObject {
 
   void tirageBorneSansFenetre() {
     Conjugaison moteur;
-    moteur.ModeExercice = true;
     EtatExercices etat;
     etat.NiveauExercice = 1;
     SourceAleatoire hasard(3);
@@ -143,11 +141,16 @@ class SerieTest : public QObject {
     }
     etat.VerbeChoisi = "falloir";
     QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::VerbeRefuse);
-    // An engine that builds no answers: the drawing of verbs gives up.
+    // Answers never complete: the drawing of verbs gives up.
     etat.TempsAleatoire = 0;
     etat.VerbeChoisi = kAucunVerbe;
-    moteur.ModeExercice = false;
-    QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::AucunVerbe);
+    int tirages = 0;
+    const auto jamais = [&tirages](Conjugaison&) {
+      ++tirages;
+      return false;
+    };
+    QCOMPARE(TireExercice(moteur, etat, hasard, jamais), IssueTirage::AucunVerbe);
+    QVERIFY(tirages > 0 && tirages <= kTiragesMax);
   }
 
   void imperatifATempsChoisi_data() {
@@ -175,7 +178,6 @@ class SerieTest : public QObject {
     QFETCH(int, temps);
     QFETCH(int, issue);
     Conjugaison moteur;
-    moteur.ModeExercice = true;
     moteur.ChoisitTemps(temps);
     EtatExercices etat;
     etat.NiveauExercice = 2;
@@ -236,7 +238,6 @@ class SerieTest : public QObject {
     QVERIFY(!classe.ecran->EstOuvert());
     QVERIFY(classe.ecran->isHidden());
     QCOMPARE(classe.hote.livreMontre, 1);
-    QVERIFY(!classe.Moteur().ModeExercice);
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 0);
     QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
     QCOMPARE(classe.ecran->TempsExercice()->text(), QString());
