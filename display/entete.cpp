@@ -1,4 +1,4 @@
-// The verb header, the tense panel, the tense commands and the verb entry of the main window.
+// The main window's verb header, page of the chosen tense, tense commands and verb entry.
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -31,23 +31,19 @@ QString SansBlancs(const QString& texte) {
   return texte.mid(debut, fin - debut);
 }
 
-// Where an arrow key leads from tense n, or -1 when it leads nowhere.
+// Where an arrow key leads from tense n, or -1 when it leads nowhere: up and down to the
+// neighbouring tense, right and left to the first tense of the next or previous mood.
 int TempsApresFleche(int touche, int n) {
+  const auto mode = static_cast<std::size_t>(Description(TempsDIndice(n)).mode);
   switch (touche) {
     case Qt::Key_Up:
       return n > 0 ? n - 1 : -1;
     case Qt::Key_Down:
       return n < kNombreTemps - 1 ? n + 1 : -1;
     case Qt::Key_Right:
-      if (n <= 7) return 8;
-      if (n <= 9) return 10;
-      if (n <= 12) return 13;
-      return -1;
+      return mode + 1 < kPremierTempsDuMode.size() ? kPremierTempsDuMode[mode + 1] : -1;
     case Qt::Key_Left:
-      if (n >= 13) return 10;
-      if (n >= 10) return 8;
-      if (n >= 8) return 0;
-      return -1;
+      return mode > 0 ? kPremierTempsDuMode[mode - 1] : -1;
     default:
       return -1;
   }
@@ -136,10 +132,10 @@ ResultatConjugaison F_CONJUG::ConjugueSurLaPage() {
   return resultat;
 }
 
-void F_CONJUG::MarqueTempsImprime(int indice) {
+void F_CONJUG::MarqueTempsImprime(Temps temps) {
   Sablier(1);
-  m_conj.ChoisitTemps(indice);
-  for (int i = 0; i < kNombreTemps; ++i) I_Options->MarquePuce(i, i == indice);
+  m_conj.ChoisitTemps(temps);
+  for (int i = 0; i < kNombreTemps; ++i) I_Options->MarquePuce(i, i == Indice(temps));
   JoueSon(SlotSon::ChangementTemps);
 }
 
@@ -151,10 +147,9 @@ void F_CONJUG::CocheTemps() {
 
 void F_CONJUG::ToucheFleche(int touche) {
   if (I_Options->isHidden() || !I_Options->isVisible()) return;
-  int n = 0;
-  while (n < kNombreTemps && m_conj.TempsChoisi[static_cast<std::size_t>(n)] == 0) ++n;
-  if (n == kNombreTemps) return;
-  const int suivant = TempsApresFleche(touche, n);
+  const std::optional<Temps> choisi = m_conj.TempsChoisi.Premier();
+  if (!choisi) return;
+  const int suivant = TempsApresFleche(touche, Indice(*choisi));
   if (suivant >= 0) AfficheEntete(suivant);
 }
 
@@ -195,7 +190,7 @@ void F_CONJUG::VerifieVerbe() {
 
   if (ChercheVerbe(m_conj.VerbeCourant).Trouve()) {
     MsgPatiente->hide();
-    if (MontreTemps(0)) {
+    if (MontreTemps(Indice(Temps::PresentIndicatif))) {
       ActiveImpression(true);
       I_Options->show();
       Texte1->hide();

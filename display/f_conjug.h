@@ -51,8 +51,8 @@ class F_CONJUG : public QMainWindow {
   // usage note is shown instead and a verb without a model is dropped, both back to the idle
   // page; lines too wide for the page are told and replaced by advice.
   ResultatConjugaison ConjugueSurLaPage();
-  // A block of the verb's sheet is being printed for tense `indice`: the panel marks it.
-  void MarqueTempsImprime(int indice);
+  // A block of the verb's sheet is being printed for `temps`: the panel marks it.
+  void MarqueTempsImprime(Temps temps);
   void DessinePanneauTemps();
   // Looks up the text of the verb field and, when the list holds it, shows the
   // verb at the présent de l'indicatif; otherwise "VERBE INCONNU !" and back to

@@ -19,8 +19,10 @@ class ListeEtImpression::Fenetre : public FenetreImpression {
  public:
   explicit Fenetre(F_CONJUG& principale) : m_principale(principale) {}
 
-  void MarqueTemps(Conjugaison&, int indice) override { m_principale.MarqueTempsImprime(indice); }
-  void AffichePresent(Conjugaison&) override { m_principale.AfficheEntete(0); }
+  void MarqueTemps(Conjugaison&, Temps temps) override { m_principale.MarqueTempsImprime(temps); }
+  void AffichePresent(Conjugaison&) override {
+    m_principale.AfficheEntete(Indice(Temps::PresentIndicatif));
+  }
   QWidget* Parent() override { return &m_principale; }
   BandeAttente* Attente() override { return m_principale.MsgPatiente; }
 
@@ -49,7 +51,7 @@ ListeEtImpression::~ListeEtImpression() = default;
 
 void ListeEtImpression::OuvreListeVerbes() {
   Conjugaison& etat = m_principale.Etat();
-  etat.TempsChoisi[static_cast<std::size_t>(etat.IndiceTemps)] = 0;
+  etat.TempsChoisi.Retire(TempsDIndice(etat.IndiceTemps));
   etat.IndiceTemps = (etat.IndiceTemps + 1) % kNombreTemps;
   const std::optional<QString> verbe =
       ChoisitDansListe(ModeListe::Conjugaison, FondTheme(ReglagesCourants().CouleurChoisie),

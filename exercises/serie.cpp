@@ -11,18 +11,11 @@ namespace {
 
 // Sets the one flag of tense `indice` and its title.
 void FixeTemps(Conjugaison& moteur, int indice) {
-  moteur.TempsChoisi.fill(0);
-  moteur.TempsChoisi[static_cast<std::size_t>(indice)] = 1;
+  moteur.TempsChoisi = {TempsDIndice(indice)};
   moteur.IndiceTemps = indice;
   moteur.TitreTemps = TitreDuTemps(indice);
 }
 
-int PremierTempsChoisi(const Conjugaison& moteur) {
-  for (int i = 0; i < kNombreTemps; ++i) {
-    if (moteur.Temps(i)) return i;
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -32,12 +25,12 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
   for (int tirage = 0; tirage < kTiragesMax; ++tirage) {
     hasard.Amorce();
     if (etat.TempsAleatoire == 1) {
-      FixeTemps(moteur, hasard.Entier(16));
+      // Any tense but the last, the plus-que-parfait du subjonctif.
+      FixeTemps(moteur, hasard.Entier(kNombreTemps - 1));
     } else {
       // A tense chosen in the set-up dialog; none at all is a set-up that never
       // went through it, taken as the present.
-      const int indice = PremierTempsChoisi(moteur);
-      FixeTemps(moteur, indice < 0 ? 0 : indice);
+      FixeTemps(moteur, Indice(moteur.TempsChoisi.Premier().value_or(Temps::PresentIndicatif)));
     }
     const int numero = hasard.Entier(kNombreEntrees - 1) + 1;
     // A drawn tense is never an imperative: in a series of six-person

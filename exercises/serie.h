@@ -24,7 +24,9 @@ struct EtatExercices {
 // The imperative tenses. They have three persons, so an exercise in them asks
 // rows 2, 4 and 5 only (tu, nous, vous); the series never draws them and the
 // set-up dialog offers them for a verb the pupil chooses.
-constexpr bool TempsImperatif(int indice) { return indice == 8 || indice == 9; }
+constexpr bool TempsImperatif(int indice) {
+  return Description(TempsDIndice(indice)).mode == Mode::Imperatif;
+}
 
 // Whether an exercise in tense `indice` asks person `personne` (1..6).
 constexpr bool PersonneDemandee(int indice, int personne) {

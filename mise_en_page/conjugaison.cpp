@@ -53,7 +53,7 @@ bool Conjugaison::ConjugueReponses() {
 
 void Conjugaison::RetourDepart() {
   TitreTemps.clear();
-  TempsChoisi[static_cast<std::size_t>(IndiceTemps)] = 0;
+  TempsChoisi.Retire(TempsDIndice(IndiceTemps));
   Participe.clear();
   ParticipeEntete.clear();
   Auxiliaire = "Aucun";

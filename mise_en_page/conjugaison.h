@@ -24,13 +24,13 @@ class Conjugaison : public EtatConjugaison {
   // Conjugates VerbeCourant in the chosen tense and, when a model applies, lays the value out
   // on `page` from its current position, with the columns of `support`. Only a screen page is
   // checked for width.
-  // REQUIRES: exactly one flag of TempsChoisi set.
+  // REQUIRES: TempsChoisi holds one tense.
   ResultatConjugaison ConjugueSur(SurfacePage& page, Support support);
 
   // Conjugates VerbeCourant in the chosen tense into Valeur (see EtatConjugaison), then builds
   // the exercise answers from it. True when every person the tense asks has an answer of at
   // least three characters.
-  // REQUIRES: exactly one flag of TempsChoisi set.
+  // REQUIRES: TempsChoisi holds one tense.
   bool ConjugueReponses();
 
   // Back to the idle state: no tense chosen, an empty header.

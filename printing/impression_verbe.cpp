@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "attente.h"
@@ -29,26 +30,33 @@ constexpr int kHautTitre = 100;
 // The printer's name on the wait strip, in twips from its top.
 constexpr int kHautSecondeLigne = 500;
 
-// One row of tense blocks: its top, the indicative tense on the left (-1 for
-// none) and the tense on the right.
+// One row of tense blocks: its top, the indicative tense on the left (none in
+// the last row) and the tense on the right.
 struct Rangee {
   int haut;
-  int gauche;
-  int droite;
+  std::optional<Temps> gauche;
+  Temps droite;
 };
 
 // Rows are 1600 twips apart, except the 1500 between the passé composé and
 // the plus-que-parfait.
 constexpr Rangee kRangees[] = {
-    {300, 0, 8},     {1900, 1, 9},    {3500, 2, 10},  {5100, 3, 11},  {6700, 4, 12},
-    {8200, 5, 13},   {9800, 6, 14},   {11400, 7, 15}, {13000, -1, 16},
+    {300, Temps::PresentIndicatif, Temps::PresentImperatif},
+    {1900, Temps::ImparfaitIndicatif, Temps::PasseImperatif},
+    {3500, Temps::PasseSimple, Temps::PresentConditionnel},
+    {5100, Temps::FuturSimple, Temps::PasseConditionnel1},
+    {6700, Temps::PasseCompose, Temps::PasseConditionnel2},
+    {8200, Temps::PlusQueParfait, Temps::PresentSubjonctif},
+    {9800, Temps::PasseAnterieur, Temps::ImparfaitSubjonctif},
+    {11400, Temps::FuturAnterieur, Temps::PasseSubjonctif},
+    {13000, std::nullopt, Temps::PlusQueParfaitSubjonctif},
 };
 static_assert(std::size(kRangees) == 9);
 
 // A tense block: its heading and its lines. False when the engine gave up on the verb.
 bool EcritBloc(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre,
-               int indice) {
-  fenetre.MarqueTemps(conjugaison, indice);
+               Temps temps) {
+  fenetre.MarqueTemps(conjugaison, temps);
   EcritTitreTemps(imprimante, conjugaison.TitreTemps);
   const ResultatConjugaison resultat = conjugaison.ConjugueSur(imprimante, Support::Imprimante);
   return resultat == ResultatConjugaison::Ecrite;
@@ -76,12 +84,15 @@ void FenetreImpression::CachePatience() {
   if (BandeAttente* attente = Attente()) attente->hide();
 }
 
-void FenetreImpression::MarqueTemps(Conjugaison& conjugaison, int indice) {
-  conjugaison.ChoisitTemps(indice);
+void FenetreImpression::MarqueTemps(Conjugaison& conjugaison, Temps temps) {
+  conjugaison.ChoisitTemps(temps);
   JoueSon(SlotSon::ChangementTemps);
 }
 
-void FenetreImpression::AffichePresent(Conjugaison& conjugaison) { MarqueTemps(conjugaison, 0); }
+void FenetreImpression::AffichePresent(Conjugaison& conjugaison) {
+  conjugaison.ChoisitTemps(Temps::PresentIndicatif);
+  JoueSon(SlotSon::ChangementTemps);
+}
 
 void FenetreImpression::SignaleProblemeImprimante() {
   JoueSon(SlotSon::MessageErreur);
@@ -169,7 +180,7 @@ bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpre
     imprimante.PositionX(0);
     imprimante.Origine(kOrigineGauche);
     imprimante.PositionY(rangee.haut);
-    if (rangee.gauche >= 0 && !EcritBloc(conjugaison, imprimante, fenetre, rangee.gauche)) {
+    if (rangee.gauche && !EcritBloc(conjugaison, imprimante, fenetre, *rangee.gauche)) {
       return false;
     }
     imprimante.PositionY(rangee.haut);

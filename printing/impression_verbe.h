@@ -4,6 +4,8 @@
 #include <QString>
 #include <string>
 
+#include "temps.h"
+
 class QPrinter;
 class QWidget;
 
@@ -26,10 +28,10 @@ class FenetreImpression {
   // with `secondeLigne` under it ("(sur imprimante NAME)").
   virtual void AffichePatience(const QString& verbe, const QString& secondeLigne);
   virtual void CachePatience();
-  // The block of tense `indice` is about to be written on the sheet. The
-  // default chooses the tense and plays the tense-change sound; the main
-  // window also marks it on its tense panel.
-  virtual void MarqueTemps(Conjugaison& conjugaison, int indice);
+  // The block of `temps` is about to be written on the sheet. The default
+  // chooses the tense and plays the tense-change sound; the main window also
+  // marks it on its tense panel.
+  virtual void MarqueTemps(Conjugaison& conjugaison, Temps temps);
   // After the job: the screen shows the présent de l'indicatif again. The
   // default chooses the tense and plays the tense-change sound.
   virtual void AffichePresent(Conjugaison& conjugaison);

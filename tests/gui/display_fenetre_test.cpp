@@ -450,7 +450,7 @@ class FenetreTest : public QObject {
     QVERIFY(F().Picture1->isEnabled());
     QCOMPARE(F().focusWidget(), F().Texte1);
     QVERIFY(F().Et_Verbe->text().isEmpty());
-    for (std::int16_t drapeau : F().Etat().TempsChoisi) QCOMPARE(drapeau, std::int16_t{0});
+    QVERIFY(F().Etat().TempsChoisi.EstVide());
   }
 
   void effacerAuRepos() {

@@ -48,14 +48,8 @@ class SerieTest : public QObject {
       QCOMPARE(classe.ecran->VerbeExercice()->text(),
                QStringLiteral("verbe : ") + QString::fromStdString(moteur.VerbeCourant));
       QCOMPARE(classe.ecran->TempsExercice()->text(), QString::fromStdString(moteur.TitreTemps));
-      int leves = 0;
-      for (int i = 0; i < kNombreTemps; ++i) {
-        if (moteur.Temps(i)) {
-          ++leves;
-          temps.insert(i);
-        }
-      }
-      QCOMPARE(leves, 1);
+      QCOMPARE(moteur.TempsChoisi.Nombre(), 1);
+      temps.insert(Indice(*moteur.TempsChoisi.Premier()));
       verbes.insert(moteur.VerbeCourant);
       QVERIFY(!classe.ecran->Feuille()->isHidden());
       QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);  // correct
@@ -123,7 +117,7 @@ class SerieTest : public QObject {
                             "choisissez un autre temps."));
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 1);
-    QVERIFY(classe.Moteur().Temps(3));
+    QVERIFY(classe.Moteur().Choisi(Temps::FuturSimple));
     QVERIFY(classe.Moteur().ReponsesCompletes);
     QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
   }
@@ -137,7 +131,8 @@ class SerieTest : public QObject {
     etat.VerbeChoisi = "aimer";
     for (int tirage = 0; tirage < 100; ++tirage) {
       QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::Pret);
-      QVERIFY(!moteur.Temps(8) && !moteur.Temps(9));  // a drawn tense is never an imperative
+      // A drawn tense is never an imperative.
+      QVERIFY(!moteur.Choisi(Temps::PresentImperatif) && !moteur.Choisi(Temps::PasseImperatif));
     }
     etat.VerbeChoisi = "falloir";
     QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::VerbeRefuse);
@@ -185,7 +180,7 @@ class SerieTest : public QObject {
     SourceAleatoire hasard(3);
     QCOMPARE(static_cast<int>(TireExercice(moteur, etat, hasard)), issue);
     if (issue != static_cast<int>(IssueTirage::Pret)) return;
-    QVERIFY(moteur.Temps(temps));
+    QVERIFY(moteur.Choisi(TempsDIndice(temps)));
     for (int k = 1; k <= 6; ++k) {
       const auto i = static_cast<std::size_t>(k);
       const std::string forme = moteur.ReponsesExercice[i] + moteur.Terminaisons[i];

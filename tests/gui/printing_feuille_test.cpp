@@ -116,14 +116,14 @@ class FenetreTemoin : public FenetreImpression {
  public:
   FenetreTemoin() : m_bande(&m_fenetre) { m_fenetre.resize(800, 600); }
 
-  void MarqueTemps(Conjugaison& conjugaison, int indice) override {
+  void MarqueTemps(Conjugaison& conjugaison, Temps temps) override {
     if (m_entetes.empty()) {
       m_bandePendant = !m_bande.isHidden();
       m_lignesBande = m_bande.Lignes();
     }
-    m_entetes.push_back(indice);
+    m_entetes.push_back(Indice(temps));
     m_pourLaFeuille.push_back(true);
-    FenetreImpression::MarqueTemps(conjugaison, indice);
+    FenetreImpression::MarqueTemps(conjugaison, temps);
   }
   void AffichePresent(Conjugaison& conjugaison) override {
     m_entetes.push_back(0);
@@ -314,8 +314,7 @@ class FeuilleTest : public QObject {
     QCOMPARE(fenetre.m_entetes.back(), 0);
     QVERIFY(!fenetre.m_pourLaFeuille.back());
     QCOMPARE(c.IndiceTemps, 0);
-    QCOMPARE(c.TempsChoisi[0], std::int16_t{1});
-    QCOMPARE(c.TempsChoisi[2], std::int16_t{0});
+    QCOMPARE(c.TempsChoisi, EnsembleTemps{Temps::PresentIndicatif});
     QVERIFY(fenetre.m_bande.isHidden());
   }
 
