@@ -73,14 +73,8 @@ bool F_CONJUG::MontreTemps(int indice) {
     const QString verbe = Texte(m_conj.VerbeCourant);
     Et_Verbe->setText(QStringLiteral("Verbe \"%1\"").arg(verbe));
     Et_Verbe->show();
-    QString groupe;
-    if (verbe == QStringLiteral("être") || verbe == QStringLiteral("avoir")) {
-      groupe = QStringLiteral("Auxiliaire");
-    } else if (m_conj.Groupe == 1) {
-      groupe = QStringLiteral("1er groupe");
-    } else {
-      groupe = QStringLiteral("%1e groupe").arg(m_conj.Groupe);
-    }
+    const EnteteVerbe entete = m_conj.Entete();
+    const QString groupe = Texte(TexteGroupe(entete.groupe));
     Et_Groupe->setText(groupe);
     Et_Groupe->show();
     Info[2]->setText(groupe);
@@ -88,7 +82,9 @@ bool F_CONJUG::MontreTemps(int indice) {
     const QString participe = Texte(m_conj.ParticipeEntete);
     if (!m_conj.Participe.empty()) {
       QString texte = QStringLiteral("Participe passé : ") + participe;
-      if (participe == QStringLiteral("béni")) texte += QStringLiteral(" (ou \"bénit\")");
+      if (!entete.varianteParticipe.empty()) {
+        texte += QStringLiteral(" (ou \"%1\")").arg(Texte(entete.varianteParticipe));
+      }
       Et_Participe->setText(texte);
       Et_Participe->show();
     }

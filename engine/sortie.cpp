@@ -24,7 +24,7 @@ struct FormeAbsente {
   bool parLaFin;  // compare the verb's last letters rather than the whole infinitive
   EnsembleTemps temps;
 };
-constexpr std::array<FormeAbsente, 12> kFormesAbsentes = {{
+constexpr std::array<FormeAbsente, 14> kFormesAbsentes = {{
     {"renaître", false,
      Ensemble({Temps::PasseCompose, Temps::PlusQueParfait, Temps::PasseAnterieur,
                Temps::FuturAnterieur, Temps::PasseConditionnel1, Temps::PasseConditionnel2,
@@ -56,14 +56,17 @@ constexpr std::array<FormeAbsente, 12> kFormesAbsentes = {{
      Ensemble({Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::PasseSimple,
                Temps::FuturSimple, Temps::PresentImperatif, Temps::PresentConditionnel,
                Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif})},
+    {"paître", false,
+     Ensemble({Temps::PasseSimple, Temps::PasseCompose, Temps::PlusQueParfait,
+               Temps::PasseAnterieur, Temps::FuturAnterieur, Temps::PasseImperatif,
+               Temps::PasseConditionnel1, Temps::PasseConditionnel2, Temps::ImparfaitSubjonctif,
+               Temps::PasseSubjonctif, Temps::PlusQueParfaitSubjonctif})},
+    {"repaître", false, Ensemble({Temps::PasseImperatif})},
 }};
 
 // Verbs written in the third persons only.
 constexpr std::array<std::string_view, 5> kVerbesTroisiemePersonne = {"advenir", "éclore", "échoir",
                                                                       "saillir", "falloir"};
-// Verbs without any imperative (their "pleuvoir" family included).
-constexpr std::array<std::string_view, 5> kSansImperatif = {"pouvoir", "advenir", "éclore",
-                                                            "saillir", "falloir"};
 
 template <std::size_t N>
 bool EstDans(const std::array<std::string_view, N>& liste, std::string_view verbe) {
@@ -76,6 +79,9 @@ bool EstDans(const std::array<std::string_view, N>& liste, std::string_view verb
 bool TroisiemePersonne(std::string_view verbe) {
   return EstDans(kVerbesTroisiemePersonne, verbe) || FinitPar(verbe, "pleuvoir");
 }
+
+// No imperative at all: pouvoir and the verbs written in the third persons only.
+bool SansImperatif(std::string_view verbe) { return verbe == "pouvoir" || TroisiemePersonne(verbe); }
 
 // A verb in "clore" but "enclore": single-line imperative, no plural present.
 bool VerbeClore(std::string_view verbe) { return FinitPar(verbe, "clore") && verbe != "enclore"; }
@@ -125,7 +131,7 @@ void EtatConjugaison::SortieFormes() {
   if (dans(Ensemble({Temps::PasseCompose, Temps::PlusQueParfait, Temps::PasseAnterieur,
                      Temps::FuturAnterieur, Temps::PasseConditionnel1,
                      Temps::PasseConditionnel2}))) {
-    return EcritTemps(v == "paître" ? CasMiseEnPage::Inexistant : CasMiseEnPage::Compose);
+    return EcritTemps(CasMiseEnPage::Compose);
   }
   if ((v == "dissoudre" || v == "absoudre" ||
        (FinitPar(v, "aire") && !FinitPar(v, "faire") && !FinitPar(v, "plaire") &&
@@ -134,8 +140,7 @@ void EtatConjugaison::SortieFormes() {
     return EcritTemps(CasMiseEnPage::Inexistant);
   }
   if (Choisi(Temps::PresentImperatif)) {
-    if (EstDans(kSansImperatif, v) || FinitPar(v, "pleuvoir"))
-      return EcritTemps(CasMiseEnPage::Inexistant);
+    if (SansImperatif(v)) return EcritTemps(CasMiseEnPage::Inexistant);
     if (VerbeClore(v)) {
       // The clore verbs keep only "clos", on the row of the 2nd singular.
       NouvelleValeur(2);
@@ -145,20 +150,16 @@ void EtatConjugaison::SortieFormes() {
     return EcritTemps(CasMiseEnPage::Imperatif);
   }
   if (Choisi(Temps::PasseImperatif)) {
-    const bool sansImperatif =
-        EstDans(kSansImperatif, v) || FinitPar(v, "pleuvoir") || v == "paître" || v == "repaître";
-    return EcritTemps(sansImperatif ? CasMiseEnPage::Inexistant : CasMiseEnPage::ImperatifPasse);
+    return EcritTemps(SansImperatif(v) ? CasMiseEnPage::Inexistant
+                                       : CasMiseEnPage::ImperatifPasse);
   }
   if (dans(Ensemble({Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif}))) {
-    return EcritTemps(v == "paître" && Choisi(Temps::ImparfaitSubjonctif)
-                          ? CasMiseEnPage::Inexistant
-                          : CasMiseEnPage::Subjonctif);
+    return EcritTemps(CasMiseEnPage::Subjonctif);
   }
   if (dans(Ensemble({Temps::PasseSubjonctif, Temps::PlusQueParfaitSubjonctif}))) {
-    return EcritTemps(v == "paître" ? CasMiseEnPage::Inexistant : CasMiseEnPage::SubjonctifCompose);
+    return EcritTemps(CasMiseEnPage::SubjonctifCompose);
   }
-  EcritTemps(v == "paître" && Choisi(Temps::PasseSimple) ? CasMiseEnPage::Inexistant
-                                                         : CasMiseEnPage::Simple);
+  EcritTemps(CasMiseEnPage::Simple);
 }
 
 void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
