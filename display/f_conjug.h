@@ -39,7 +39,7 @@ class F_CONJUG : public QMainWindow {
   explicit F_CONJUG(QWidget* parent = nullptr);
   ~F_CONJUG() override;
 
-  // The program's one conjugation state; the window is its host and its screen page.
+  // The program's one conjugation state: the chosen verb and tense and their value.
   Conjugaison& Etat() { return m_conj; }
 
   // ---- Display steps ------------------------------------------------------
