@@ -32,7 +32,10 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
       // went through it, taken as the present.
       FixeTemps(moteur, Indice(moteur.TempsChoisi.Premier().value_or(Temps::PresentIndicatif)));
     }
-    const int numero = hasard.Entier(kNombreEntrees - 1) + 1;
+    const bool dansUneListe = !etat.VerbesATirer.empty();
+    const int numero =
+        dansUneListe ? hasard.Entier(static_cast<int>(etat.VerbesATirer.size()))
+                     : hasard.Entier(kNombreEntrees - 1) + 1;
     // A drawn tense is never an imperative: in a series of six-person
     // exercises it would ask three persons with no warning.
     if (etat.TempsAleatoire == 1 && TempsImperatif(moteur.IndiceTemps)) continue;
@@ -40,6 +43,8 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
     etat.PersonneCourante = 0;
     if (verbeDuPupille) {
       moteur.VerbeCourant = etat.VerbeChoisi;
+    } else if (dansUneListe) {
+      moteur.VerbeCourant = etat.VerbesATirer[static_cast<std::size_t>(numero)];
     } else {
       moteur.VerbeCourant = std::string(ListeVerbesCommune().ChargeBlocDe(numero));
     }
