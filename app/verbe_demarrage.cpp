@@ -25,7 +25,7 @@ bool VerbeAuDemarrage::eventFilter(QObject* objet, QEvent* evenement) {
 void VerbeAuDemarrage::EssaieDeValider() {
   affichage::F_CONJUG& fenetre = *m_fenetre;
   const bool repos = fenetre.Livre() == affichage::EtatLivre::LivreOuvert && !fenetre.EnVol() &&
-                     !fenetre.ModeExercice() && fenetre.Texte1->isVisible() &&
+                     !fenetre.ExerciceOuvert() && fenetre.Texte1->isVisible() &&
                      fenetre.Texte1->text().isEmpty();
   if (!repos) return;
   fenetre.Texte1->removeEventFilter(this);

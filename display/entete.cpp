@@ -1,4 +1,4 @@
-// The verb header, the tense panel, the tense commands and the verb entry of the main window.
+// The main window's verb header, page of the chosen tense, tense commands and verb entry.
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -34,23 +34,19 @@ QString SansBlancs(const QString& texte) {
   return texte.mid(debut, fin - debut);
 }
 
-// Where an arrow key leads from tense n, or -1 when it leads nowhere.
+// Where an arrow key leads from tense n, or -1 when it leads nowhere: up and down to the
+// neighbouring tense, right and left to the first tense of the next or previous mood.
 int TempsApresFleche(int touche, int n) {
+  const auto mode = static_cast<std::size_t>(Description(TempsDIndice(n)).mode);
   switch (touche) {
     case Qt::Key_Up:
       return n > 0 ? n - 1 : -1;
     case Qt::Key_Down:
       return n < kNombreTemps - 1 ? n + 1 : -1;
     case Qt::Key_Right:
-      if (n <= 7) return 8;
-      if (n <= 9) return 10;
-      if (n <= 12) return 13;
-      return -1;
+      return mode + 1 < kPremierTempsDuMode.size() ? kPremierTempsDuMode[mode + 1] : -1;
     case Qt::Key_Left:
-      if (n >= 13) return 10;
-      if (n >= 10) return 8;
-      if (n >= 8) return 0;
-      return -1;
+      return mode > 0 ? kPremierTempsDuMode[mode - 1] : -1;
     default:
       return -1;
   }
@@ -63,8 +59,8 @@ const QString kTexteInconnu = QStringLiteral(
 
 void F_CONJUG::DessinePanneauTemps() { I_Options->DessinePanneauTemps(); }
 
-void F_CONJUG::AfficheEntete(int indice) {
-  if (indice == m_conj.IndiceTemps && m_conj.IndiceTemps != 0) return;
+bool F_CONJUG::MontreTemps(int indice) {
+  if (indice == m_conj.IndiceTemps && m_conj.IndiceTemps != 0) return true;
   Sablier(1);
   m_conj.ChoisitTemps(indice);
   for (int i = 0; i < kNombreTemps; ++i) I_Options->MarquePuce(i, i == indice);
@@ -72,21 +68,16 @@ void F_CONJUG::AfficheEntete(int indice) {
   if (Texte1->text().size() > 2) {
     JoueSon(SlotSon::ChangementTemps);
     m_conj.VerbeCourant = SansBlancs(Texte1->text()).toStdString();
-    if (m_conj.VersImprimante) emit TitreTempsImprime(Texte(m_conj.TitreTemps));
-    m_conj.ConjugueVerbe();
-    if (m_conj.ConjugaisonAnnulee || m_conj.VersImprimante) return;
+    const ResultatConjugaison resultat = ConjugueSurLaPage();
+    if (resultat == ResultatConjugaison::Note || resultat == ResultatConjugaison::SansModele) {
+      return false;
+    }
 
     const QString verbe = Texte(m_conj.VerbeCourant);
     Et_Verbe->setText(QStringLiteral("Verbe \"%1\"").arg(verbe));
     Et_Verbe->show();
-    QString groupe;
-    if (verbe == QStringLiteral("être") || verbe == QStringLiteral("avoir")) {
-      groupe = QStringLiteral("Auxiliaire");
-    } else if (m_conj.Groupe == 1) {
-      groupe = QStringLiteral("1er groupe");
-    } else {
-      groupe = QStringLiteral("%1e groupe").arg(m_conj.Groupe);
-    }
+    const EnteteVerbe entete = m_conj.Entete();
+    const QString groupe = Texte(TexteGroupe(entete.groupe));
     if (!m_conj.FormePronominaleDe.empty() && m_conj.FormePronominaleDerivee()) {
       // The pronominal form of a plain entry says which verb it comes from.
       Et_Groupe->setText(
@@ -112,7 +103,9 @@ void F_CONJUG::AfficheEntete(int indice) {
     const QString participe = Texte(m_conj.ParticipeEntete);
     if (!m_conj.Participe.empty()) {
       QString texte = QStringLiteral("Participe passé : ") + participe;
-      if (participe == QStringLiteral("béni")) texte += QStringLiteral(" (ou \"bénit\")");
+      if (!entete.varianteParticipe.empty()) {
+        texte += QStringLiteral(" (ou \"%1\")").arg(Texte(entete.varianteParticipe));
+      }
       Et_Participe->setText(texte);
       Et_Participe->show();
     }
@@ -133,6 +126,34 @@ void F_CONJUG::AfficheEntete(int indice) {
     Info[4]->setText(QStringLiteral("Participe passé :  ") + participe);
   }
   Sablier(0);
+  return true;
+}
+
+ResultatConjugaison F_CONJUG::ConjugueSurLaPage() {
+  PreparePagePour(MargesPourVerbe(m_conj.VerbeCourant, m_conj.IndiceTemps));
+  const ResultatConjugaison resultat = m_conj.ConjugueSur(*I_CONJUG, Support::Ecran);
+  switch (resultat) {
+    case ResultatConjugaison::Note:
+      AfficheNote(m_conj.DerniereNote());
+      RetourDepart();
+      break;
+    case ResultatConjugaison::SansModele:
+      RetourDepart();
+      break;
+    case ResultatConjugaison::TropLarge:
+      SignaleTropLarge();
+      break;
+    case ResultatConjugaison::Ecrite:
+      break;
+  }
+  return resultat;
+}
+
+void F_CONJUG::MarqueTempsImprime(Temps temps) {
+  Sablier(1);
+  m_conj.ChoisitTemps(temps);
+  for (int i = 0; i < kNombreTemps; ++i) I_Options->MarquePuce(i, i == Indice(temps));
+  JoueSon(SlotSon::ChangementTemps);
 }
 
 void F_CONJUG::CocheTemps() {
@@ -143,10 +164,9 @@ void F_CONJUG::CocheTemps() {
 
 void F_CONJUG::ToucheFleche(int touche) {
   if (I_Options->isHidden() || !I_Options->isVisible()) return;
-  int n = 0;
-  while (n < kNombreTemps && m_conj.TempsChoisi[static_cast<std::size_t>(n)] == 0) ++n;
-  if (n == kNombreTemps) return;
-  const int suivant = TempsApresFleche(touche, n);
+  const std::optional<Temps> choisi = m_conj.TempsChoisi.Premier();
+  if (!choisi) return;
+  const int suivant = TempsApresFleche(touche, Indice(*choisi));
   if (suivant >= 0) AfficheEntete(suivant);
 }
 
@@ -169,10 +189,9 @@ void F_CONJUG::CaractereRefuse() {
 
 void F_CONJUG::VerifieVerbe() {
   MsgPatiente->raise();
-  MsgPatiente->Patienter(m_conj.VersImprimante, Texte(m_conj.VerbeCourant));
+  MsgPatiente->Patienter(false, Texte(m_conj.VerbeCourant));
   Bt_OK->setEnabled(false);
   Bt_OK->SetCouleurLegende(QColor(kGris));
-  if (m_conj.VersImprimante) return;
 
   const QString verbe = SansBlancs(Texte1->text());
   m_conj.VerbeCourant = verbe.toStdString();
@@ -227,16 +246,16 @@ void F_CONJUG::VerifieVerbe() {
 
 void F_CONJUG::MontreVerbeTrouve(int indice, int personne) {
   MsgPatiente->hide();
-  AfficheEntete(0);
-  if (indice != 0 && !m_conj.ConjugaisonAnnulee) AfficheEntete(indice);
-  if (!m_conj.ConjugaisonAnnulee) {
+  // The présent first, as for any verb shown; the page may go back to idle on the way.
+  bool montre = MontreTemps(Indice(Temps::PresentIndicatif));
+  if (montre && indice != Indice(Temps::PresentIndicatif)) montre = MontreTemps(indice);
+  if (montre) {
     ActiveImpression(true);
     I_Options->show();
     Texte1->hide();
     ActiveMenusTemps(true);
     if (personne != 0) SurligneForme(personne);
   }
-  m_conj.ConjugaisonAnnulee = false;
   Sablier(0);
 }
 

@@ -62,7 +62,10 @@ void F_CONJUG::DessineLivre(EtatLivre etat) {
   }
 }
 
-void F_CONJUG::RetourDepart() { m_conj.RetourDepart(); }
+void F_CONJUG::RetourDepart() {
+  m_conj.RetourDepart();
+  RetourDepartFenetre();
+}
 
 void F_CONJUG::RetourDepartFenetre() {
   Sablier(1);

@@ -15,6 +15,8 @@ namespace tempora::affichage {
 
 Conjugaison& F_CONJUG::PorteExercices::Moteur() { return m_fenetre.m_conj; }
 
+bool F_CONJUG::ExerciceOuvert() const { return m_exercices != nullptr && m_exercices->EstOuvert(); }
+
 void F_CONJUG::PorteExercices::CacheLivre() {
   F_CONJUG& f = m_fenetre;
   f.RetourDepart();

@@ -27,19 +27,6 @@
 
 namespace tempora::affichage {
 
-// What the engine asks of the window, passed on to it.
-class F_CONJUG::Hote : public HoteConjugaison {
- public:
-  explicit Hote(F_CONJUG& fenetre) : m_fenetre(fenetre) {}
-  void PreparePage(const MargesPage& marges) override { m_fenetre.PreparePagePour(marges); }
-  void AfficheNote(std::string_view texte) override { m_fenetre.AfficheNote(texte); }
-  void RetourDepart() override { m_fenetre.RetourDepartFenetre(); }
-  void SignaleTropLarge() override { m_fenetre.SignaleTropLarge(); }
-
- private:
-  F_CONJUG& m_fenetre;
-};
-
 namespace {
 
 QLabel* NouvelleEtiquette(QWidget* parent, const char* nom, const QFont& police, QColor couleur,
@@ -86,8 +73,7 @@ QAction* Entree(F_CONJUG* fenetre, QMenu* menu, const QString& texte,
 F_CONJUG::F_CONJUG(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
-      m_hote(std::make_unique<Hote>(*this)) {
+                              Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("F_CONJUG"));
   setWindowTitle(kTitreProgramme);
   setFont(PoliceInterface(8.25));
@@ -97,9 +83,6 @@ F_CONJUG::F_CONJUG(QWidget* parent)
   CreeBoutons();
   BrancheBoutons();
   BrancheExercices();
-
-  m_conj.BranchePage(I_CONJUG);
-  m_conj.BrancheHote(m_hote.get());
 
   Timer_Demarrage.setInterval(1000);
   Timer_Demarrage.setTimerType(Qt::PreciseTimer);
@@ -119,8 +102,6 @@ F_CONJUG::F_CONJUG(QWidget* parent)
 
 F_CONJUG::~F_CONJUG() {
   qApp->removeEventFilter(this);
-  m_conj.BranchePage(nullptr);
-  m_conj.BrancheHote(nullptr);
 }
 
 void F_CONJUG::CreeControles() {
@@ -299,7 +280,7 @@ void F_CONJUG::CreeBoutons() {
 void F_CONJUG::Presse(BoutonImage* bouton, const std::function<void()>& action, bool horsExercice) {
   bouton->SetStyle(kEnfonce);
   bouton->repaint();
-  if (!horsExercice || !ModeExercice()) action();
+  if (!horsExercice || !ExerciceOuvert()) action();
   bouton->SetStyle(kSouleve);
 }
 
@@ -346,7 +327,7 @@ void F_CONJUG::closeEvent(QCloseEvent* evenement) {
     return;
   }
   evenement->ignore();
-  if (!ModeExercice()) emit QuitterDemande();
+  if (!ExerciceOuvert()) emit QuitterDemande();
 }
 
 void F_CONJUG::changeEvent(QEvent* evenement) {

@@ -39,14 +39,20 @@ class F_CONJUG : public QMainWindow {
   explicit F_CONJUG(QWidget* parent = nullptr);
   ~F_CONJUG() override;
 
-  // The program's one conjugation state; the window is its host and its screen page.
+  // The program's one conjugation state: the chosen verb and tense and their value.
   Conjugaison& Etat() { return m_conj; }
 
   // ---- Display steps ------------------------------------------------------
   // Makes tense `indice` (0..16) the chosen one: moves the panel mark, runs the
   // engine and writes the header. The tense already shown is not redone,
   // except the présent de l'indicatif.
-  void AfficheEntete(int indice);
+  void AfficheEntete(int indice) { MontreTemps(indice); }
+  // Prepares the page for the verb and tense of the state and writes the conjugation there; a
+  // usage note is shown instead and a verb without a model is dropped, both back to the idle
+  // page; lines too wide for the page are told and replaced by advice.
+  ResultatConjugaison ConjugueSurLaPage();
+  // A block of the verb's sheet is being printed for `temps`: the panel marks it.
+  void MarqueTempsImprime(Temps temps);
   void DessinePanneauTemps();
   // Looks up the text of the verb field and, when the list holds it (or the
   // plain verb of its pronominal form), shows the verb at the présent de
@@ -83,9 +89,8 @@ class F_CONJUG : public QMainWindow {
   void FixeTaillePage(int taille);
   // True while a verb is shown (the verb field is hidden).
   bool VerbeAffiche() const;
-  // True while the exercise screen is open (the engine's ModeExercice; the
-  // exercise screen sets it together with M_Retour).
-  bool ModeExercice() const { return m_conj.ModeExercice; }
+  // True while the exercise screen is open.
+  bool ExerciceOuvert() const;
   // Called once the user has confirmed the end of the program: the window then accepts the close
   // that ending the application asks of every window.
   void PermetFermeture() { m_fermeturePermise = true; }
@@ -145,9 +150,6 @@ class F_CONJUG : public QMainWindow {
   // the connected slot runs.
   void ListeDemandee();           // M_Liste, Bt_Liste, "Liste des verbes": the verb-list window
   void ImpressionDemandee();      // M_Imprime, Bt_Imprime, "Imprimer": verb printing
-  // While the verb is being printed, AfficheEntete hands each tense title to
-  // the printer before the engine writes the tense.
-  void TitreTempsImprime(const QString& titreTemps);
   void ExerciceDemande();         // M_Exercice, Bt_Exercice: EntreExercices
   void RetourExerciceDemande();   // M_Retour: QuitteExercices
   void AideRapideDemandee();      // M_AideRapide (F1)
@@ -164,7 +166,6 @@ class F_CONJUG : public QMainWindow {
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
-  class Hote;
   class PorteExercices;  // what the exercise screen asks of the window
 
   void BrancheExercices();
@@ -177,9 +178,11 @@ class F_CONJUG : public QMainWindow {
   // screen is open), draws it raised.
   void Presse(BoutonImage* bouton, const std::function<void()>& action, bool horsExercice = false);
 
-  // Window part of the return to idle (the engine has reset its state).
+  // AfficheEntete; false when the window went back to its idle page instead.
+  bool MontreTemps(int indice);
+  // Window part of the return to idle (the state has been reset).
   void RetourDepartFenetre();
-  // The engine's page preparation: the page for the current verb and tense.
+  // The page placed for the current verb and tense.
   void PreparePagePour(const MargesPage& marges);
   void AfficheNote(std::string_view texte);
   void SignaleTropLarge();
@@ -205,7 +208,6 @@ class F_CONJUG : public QMainWindow {
   void ActiveImpression(bool active);
 
   Conjugaison m_conj;
-  std::unique_ptr<Hote> m_hote;
   std::unique_ptr<PorteExercices> m_porteExercices;
   EcranExercices* m_exercices = nullptr;
   EtatLivre m_livre = EtatLivre::Couverture;

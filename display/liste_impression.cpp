@@ -19,7 +19,10 @@ class ListeEtImpression::Fenetre : public FenetreImpression {
  public:
   explicit Fenetre(F_CONJUG& principale) : m_principale(principale) {}
 
-  void AfficheEntete(Conjugaison&, int indice) override { m_principale.AfficheEntete(indice); }
+  void MarqueTemps(Conjugaison&, Temps temps) override { m_principale.MarqueTempsImprime(temps); }
+  void AffichePresent(Conjugaison&) override {
+    m_principale.AfficheEntete(Indice(Temps::PresentIndicatif));
+  }
   QWidget* Parent() override { return &m_principale; }
   BandeAttente* Attente() override { return m_principale.MsgPatiente; }
 
@@ -34,8 +37,6 @@ ListeEtImpression::ListeEtImpression(F_CONJUG& principale)
       m_impression(std::make_unique<ImpressionVerbe>(principale.Etat(), *m_fenetre)) {
   connect(&principale, &F_CONJUG::ListeDemandee, this, &ListeEtImpression::OuvreListeVerbes);
   connect(&principale, &F_CONJUG::ImpressionDemandee, this, &ListeEtImpression::ImprimeVerbe);
-  connect(&principale, &F_CONJUG::TitreTempsImprime, this,
-          [this] { EcritTitreTemps(m_principale.Etat()); });
 
   m_exportePdf = new QAction(QStringLiteral("Exporter en PDF…"), &principale);
   m_exportePdf->setObjectName(QStringLiteral("M_ExportePdf"));
@@ -50,7 +51,7 @@ ListeEtImpression::~ListeEtImpression() = default;
 
 void ListeEtImpression::OuvreListeVerbes() {
   Conjugaison& etat = m_principale.Etat();
-  etat.TempsChoisi[static_cast<std::size_t>(etat.IndiceTemps)] = 0;
+  etat.TempsChoisi.Retire(TempsDIndice(etat.IndiceTemps));
   etat.IndiceTemps = (etat.IndiceTemps + 1) % kNombreTemps;
   const std::optional<QString> verbe =
       ChoisitDansListe(ModeListe::Conjugaison, FondTheme(ReglagesCourants().CouleurChoisie),

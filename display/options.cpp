@@ -139,7 +139,7 @@ void MenuOptions::ChoisitPolice(int entree) {
   reglages.PoliceChoisie =
       m_fenetre.FixePolicePage(M_Police[static_cast<std::size_t>(entree)]->text());
   if (m_fenetre.VerbeAffiche())
-    m_fenetre.Etat().ConjugueVerbe();
+    m_fenetre.ConjugueSurLaPage();
   else
     m_fenetre.RetourDepart();
   RafraichitCoches();
@@ -149,7 +149,7 @@ void MenuOptions::ChoisitTaille(int entree) {
   Reglages& reglages = ReglagesCourants();
   reglages.TaillePolice = kTailleMin + entree;
   m_fenetre.FixeTaillePage(reglages.TaillePolice);
-  if (m_fenetre.VerbeAffiche()) m_fenetre.Etat().ConjugueVerbe();
+  if (m_fenetre.VerbeAffiche()) m_fenetre.ConjugueSurLaPage();
   RafraichitCoches();
 }
 

@@ -58,14 +58,18 @@ void PanneauTemps::DessinePanneauTemps() {
     const auto k = static_cast<std::size_t>(i);
     m_noms[k] = QString::fromUtf8(kTemps[k].nom.data(), static_cast<qsizetype>(kTemps[k].nom.size()));
     ZoneTemps& zone = m_zones[k];
-    zone.Gauche = static_cast<std::int16_t>(i <= 9 ? kColonneGauche : kColonneDroite);
+    // Indicative and imperative in the left column, conditional and subjunctive in the right.
+    const Mode mode = Description(TempsDIndice(i)).mode;
+    const bool gauche = mode == Mode::Indicatif || mode == Mode::Imperatif;
+    const bool premierDuMode = i == kPremierTempsDuMode[static_cast<std::size_t>(mode)];
+    zone.Gauche = static_cast<std::int16_t>(gauche ? kColonneGauche : kColonneDroite);
     zone.Droite = static_cast<std::int16_t>(zone.Gauche + 200 +
                                             ArrondiTwips(mesure.horizontalAdvance(m_noms[k])));
     int haut = 0;
-    if (i == 0 || i == 10) {
+    if (premierDuMode && (mode == Mode::Indicatif || mode == Mode::Conditionnel)) {
       haut = kHautColonne;
     } else {
-      const int ecart = (i == 8 || i == 13) ? kEcartMode : kEcartTemps;
+      const int ecart = premierDuMode ? kEcartMode : kEcartTemps;
       haut = m_zones[k - 1].Bas + ecart;
     }
     zone.Haut = static_cast<std::int16_t>(haut);

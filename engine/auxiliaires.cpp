@@ -53,31 +53,32 @@ constexpr std::array<Ligne, 9> kTerminaisonsCommunes = {{
 // Which auxiliary tense serves the chosen tense of avoir and être themselves,
 // in the order the flags are tested (the first set flag decides).
 struct TempsAuxiliaire {
-  std::array<int, 3> temps;  // -1 pads the shorter groups
+  EnsembleTemps temps;
   int numero;
 };
 constexpr std::array<TempsAuxiliaire, 8> kTempsDesAuxiliaires = {{
-    {{0, 4, -1}, 1},
-    {{1, 5, -1}, 2},
-    {{2, 6, -1}, 3},
-    {{3, 7, -1}, 4},
-    {{8, 9, -1}, kImperatifAuxiliaire},
-    {{10, 11, -1}, 5},
-    {{12, 14, 16}, 6},
-    {{13, 15, -1}, 7},
+    {{Temps::PresentIndicatif, Temps::PasseCompose}, 1},
+    {{Temps::ImparfaitIndicatif, Temps::PlusQueParfait}, 2},
+    {{Temps::PasseSimple, Temps::PasseAnterieur}, 3},
+    {{Temps::FuturSimple, Temps::FuturAnterieur}, 4},
+    {{Temps::PresentImperatif, Temps::PasseImperatif}, kImperatifAuxiliaire},
+    {{Temps::PresentConditionnel, Temps::PasseConditionnel1}, 5},
+    {{Temps::PasseConditionnel2, Temps::ImparfaitSubjonctif, Temps::PlusQueParfaitSubjonctif}, 6},
+    {{Temps::PresentSubjonctif, Temps::PasseSubjonctif}, 7},
 }};
 
 // The auxiliary tense number for the chosen tense, or 0 when no flag is set.
 int NumeroPourAuxiliaire(const EtatConjugaison& c) {
   for (const TempsAuxiliaire& ligne : kTempsDesAuxiliaires) {
-    for (int temps : ligne.temps) {
-      if (temps >= 0 && c.Temps(temps)) return ligne.numero;
-    }
+    if (c.TempsChoisi.Rencontre(ligne.temps)) return ligne.numero;
   }
   return 0;
 }
 
-constexpr std::array<int, 7> kTempsSimplesDEtre = {0, 1, 2, 3, 10, 13, 14};
+constexpr EnsembleTemps kTempsSimplesDEtre = {Temps::PresentIndicatif,    Temps::ImparfaitIndicatif,
+                                              Temps::PasseSimple,         Temps::FuturSimple,
+                                              Temps::PresentConditionnel, Temps::PresentSubjonctif,
+                                              Temps::ImparfaitSubjonctif};
 
 }  // namespace
 
@@ -126,8 +127,7 @@ void EtatConjugaison::ModeleAvoir() {
 void EtatConjugaison::ModeleEtre() {
   // The blank keeps the header reading "avoir" while TempsCompose, which wants
   // "avoir" in the first five characters, delivers the verb's own forms.
-  const bool simple = std::any_of(kTempsSimplesDEtre.begin(), kTempsSimplesDEtre.end(),
-                                  [this](int temps) { return Temps(temps); });
+  const bool simple = TempsChoisi.Rencontre(kTempsSimplesDEtre);
   Auxiliaire = simple ? " avoir" : "avoir";
   Radical.clear();
   Participe = "été";

@@ -30,7 +30,7 @@ class EtatConjugaison {
   void ChoisitTemps(tempora::Temps temps) { ChoisitTemps(Indice(temps)); }
 
   // The engine's entry: conjugates VerbeCourant in the chosen tense into Valeur.
-  // REQUIRES: exactly one flag of TempsChoisi set.
+  // REQUIRES: TempsChoisi holds one tense.
   ResultatModele ConjugueVerbe();
 
   // Text of the last usage note, when ConjugueVerbe answered Note.
@@ -43,7 +43,7 @@ class EtatConjugaison {
   // Arrays indexed by person run 1..6; index 0 is unused.
   std::string VerbeCourant;
   int IndiceTemps = 0;
-  std::array<std::int16_t, kNombreTemps> TempsChoisi{};
+  EnsembleTemps TempsChoisi;
   std::string TitreTemps;
   std::array<std::string, 7> Terminaisons;
   std::string Radical;
@@ -63,7 +63,7 @@ class EtatConjugaison {
   TempsConjugue Valeur;
 
   // ---- Steps shared by the models -----------------------------------------
-  bool Temps(int indice) const { return TempsChoisi[static_cast<std::size_t>(indice)] != 0; }
+  bool Choisi(Temps temps) const { return TempsChoisi.Contient(temps); }
   bool Pronominal() const { return EstPronominal(VerbeCourant); }
 
   // Auxiliary forms of auxiliary tense `numero` (1..8) into the slots.

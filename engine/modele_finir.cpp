@@ -50,14 +50,14 @@ constexpr Six kSubjonctifBoire = {"oive", "oives", "oive", "uvions", "uviez", "o
 
 // The tenses that braire has, each with its singular and plural form.
 struct FormesBraire {
-  int temps;
+  Temps temps;
   std::string_view singulier;
   std::string_view pluriel;
 };
 constexpr FormesBraire kBraire[] = {
-    {0, "brait", "braient"},
-    {3, "braira", "brairont"},
-    {10, "brairait", "brairaient"},
+    {Temps::PresentIndicatif, "brait", "braient"},
+    {Temps::FuturSimple, "braira", "brairont"},
+    {Temps::PresentConditionnel, "brairait", "brairaient"},
 };
 
 }  // namespace
@@ -84,10 +84,11 @@ void EtatConjugaison::ModeleFinir() {
     // Shown in the header: braire is conjugated with avoir.
     Auxiliaire = "avoir";
     for (const FormesBraire& formes : kBraire) {
-      if (!Temps(formes.temps)) continue;
+      if (!Choisi(formes.temps)) continue;
       NouvelleValeur();
       Valeur.troisiemesPersonnesSeules = true;
-      for (const auto& [personne, texte] : {std::pair{3, formes.singulier}, std::pair{6, formes.pluriel}}) {
+      for (const auto& [personne, texte] :
+           {std::pair{3, formes.singulier}, std::pair{6, formes.pluriel}}) {
         Forme& f = Rang(personne);
         f.pronom = Pronoms[static_cast<std::size_t>(personne)];
         f.verbe = texte;
@@ -125,15 +126,20 @@ void EtatConjugaison::ModeleFinir() {
     Participe = Coupe(v, 2) + "i";
   }
 
-  if ((plaire || taire) && UnDesTemps(*this, {3, 10})) Radical += "a";
-  if (oire && UnDesTemps(*this, {2, 14})) Radical = Coupe(v, 4);
-  if (boire && UnDesTemps(*this, {8, 0, 1, 13})) Radical = Coupe(v, 4);
+  if ((plaire || taire) && UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel}))
+    Radical += "a";
+  if (oire && UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif}))
+    Radical = Coupe(v, 4);
+  if (boire && UnDesTemps(*this, {Temps::PresentImperatif, Temps::PresentIndicatif,
+                                  Temps::ImparfaitIndicatif, Temps::PresentSubjonctif}))
+    Radical = Coupe(v, 4);
   RetirePronom(*this);
   ParticipeEntete = Participe;
 
   // The stems cut below come from the verb part, the reflexive pronoun being gone.
-  if (v == "fleurir" && Temps(1)) Radical = "flor";
-  if (clure && UnDesTemps(*this, {2, 14})) Radical = Coupe(partie, 3);
+  if (v == "fleurir" && Choisi(Temps::ImparfaitIndicatif)) Radical = "flor";
+  if (clure && UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif}))
+    Radical = Coupe(partie, 3);
 
   TableFins table = kFinir;
   if (faire) {
@@ -155,7 +161,7 @@ void EtatConjugaison::ModeleFinir() {
     table.imperatif = kImperatifFaire;
   } else if (plaire || taire) {
     table.imperatif = kImperatifPlaire;
-  } else if (clure && Temps(8)) {
+  } else if (clure && Choisi(Temps::PresentImperatif)) {
     table.imperatif = kImperatifS;
   } else if (v == "enclore") {
     table.imperatif = kImperatifEnclore;
@@ -174,52 +180,58 @@ void EtatConjugaison::ModeleFinir() {
   if (plaire || clore || taire || oire || clure) table.subjonctifImparfait = Commune(5);
   RemplitTemps(*this, table);
 
-  if ((faire || plaire || taire) && Temps(1)) {
+  if ((faire || plaire || taire) && Choisi(Temps::ImparfaitIndicatif)) {
     Radical += "ais";
     RetireDebut(*this, 1);
   }
 
   if (clore) {
-    if (Temps(1) && v != "enclore" && v != "éclore") {
+    if (Choisi(Temps::ImparfaitIndicatif) && v != "enclore" && v != "éclore") {
       EcritTemps(CasMiseEnPage::Inexistant);
       return;
     }
-    if (UnDesTemps(*this, {2, 14})) {
+    if (UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif})) {
       EcritTemps(CasMiseEnPage::Inexistant);
       return;
     }
-    if (Temps(1)) {
+    if (Choisi(Temps::ImparfaitIndicatif)) {
       EcritFins(*this, kImparfaitEclore);
-    } else if (UnDesTemps(*this, {0, 13})) {
+    } else if (UnDesTemps(*this, {Temps::PresentIndicatif, Temps::PresentSubjonctif})) {
       RemplaceDebut(*this, 2, "o");
-      if (v == "clore" && Temps(0)) Terminaisons[3] = "ôt";
-    } else if (UnDesTemps(*this, {3, 10})) {
+      if (v == "clore" && Choisi(Temps::PresentIndicatif)) Terminaisons[3] = "ôt";
+    } else if (UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel})) {
       RemplaceDebut(*this, 1, "o");
     }
   }
 
   if (clure) {
-    if (UnDesTemps(*this, {1, 13})) RetireDebut(*this, 3);
-    if (UnDesTemps(*this, {3, 10})) RetireDebut(*this, 1);
+    if (UnDesTemps(*this, {Temps::ImparfaitIndicatif, Temps::PresentSubjonctif}))
+      RetireDebut(*this, 3);
+    if (UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel})) RetireDebut(*this, 1);
   }
 
-  if (hair && UnDesTemps(*this, {1, 2, 3, 10, 13, 14})) {
+  if (hair && UnDesTemps(*this, {Temps::ImparfaitIndicatif, Temps::PasseSimple, Temps::FuturSimple,
+                                 Temps::PresentConditionnel, Temps::PresentSubjonctif,
+                                 Temps::ImparfaitSubjonctif})) {
     RemplaceDebut(*this, 1, "ï");
-  } else if (amuir && UnDesTemps(*this, {0, 1, 2, 3, 8, 10, 13, 14})) {
+  } else if (amuir && UnDesTemps(*this, {Temps::PresentIndicatif, Temps::ImparfaitIndicatif,
+                                         Temps::PasseSimple, Temps::FuturSimple,
+                                         Temps::PresentImperatif, Temps::PresentConditionnel,
+                                         Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif})) {
     RemplaceDebut(*this, 1, "ï");
-  } else if (faire && UnDesTemps(*this, {3, 10})) {
+  } else if (faire && UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel})) {
     RemplaceDebut(*this, 1, "e");
   }
 
   if (boire) {
-    if (Temps(1)) {
+    if (Choisi(Temps::ImparfaitIndicatif)) {
       RemplaceDebut(*this, 3, "uv");
-    } else if (Temps(0)) {
+    } else if (Choisi(Temps::PresentIndicatif)) {
       EcritFins(*this, kPresentBoire);
-    } else if (Temps(8)) {
+    } else if (Choisi(Temps::PresentImperatif)) {
       EcritImperatif(*this, kImperatifBoire);
       SuffixesPronominaux(*this);  // s'emboire: embois-toi
-    } else if (Temps(13)) {
+    } else if (Choisi(Temps::PresentSubjonctif)) {
       EcritFins(*this, kSubjonctifBoire);
     }
   }

@@ -10,7 +10,10 @@ using namespace modeles;
 // The compound tenses and the imperative past: their lines show the
 // participle, not the stem.
 bool TempsAuParticipe(const EtatConjugaison& c) {
-  return UnDesTemps(c, {4, 5, 6, 7, 9, 11, 12, 15, 16});
+  return UnDesTemps(
+      c, {Temps::PasseCompose, Temps::PlusQueParfait, Temps::PasseAnterieur, Temps::FuturAnterieur,
+          Temps::PasseImperatif, Temps::PasseConditionnel1, Temps::PasseConditionnel2,
+          Temps::PasseSubjonctif, Temps::PlusQueParfaitSubjonctif});
 }
 
 // Rows: présent, imparfait, passé simple, futur, conditionnel, subjonctif
@@ -146,7 +149,9 @@ void EtatConjugaison::ModeleCourir() {
   const bool mourir = VerbeCourant == "mourir";
   const bool futurRrai = FinitPar(VerbeCourant, "courir") || FinitPar(VerbeCourant, "mourir");
   Auxiliaire = (mourir || VerbeCourant == "accourir") ? "être" : "avoir";
-  const bool radicalCourt = mourir && UnDesTemps(*this, {0, 8, 9, 13});
+  const bool radicalCourt =
+      mourir && UnDesTemps(*this, {Temps::PresentIndicatif, Temps::PresentImperatif,
+                                   Temps::PasseImperatif, Temps::PresentSubjonctif});
   Radical = Coupe(VerbeCourant, radicalCourt ? 5 : 2);
   Participe = mourir ? std::string("mort") : Coupe(VerbeCourant, 2) + "u";
   ParticipeEntete = Participe;
@@ -178,28 +183,32 @@ void EtatConjugaison::ModeleDormir() {
   ParticipeEntete = Participe;
   RemplitTemps(*this, kDormir);
 
-  if (UnDesTemps(*this, {4, 5, 6, 7, 11, 12})) {
+  if (UnDesTemps(*this,
+                 {Temps::PasseCompose, Temps::PlusQueParfait, Temps::PasseAnterieur,
+                  Temps::FuturAnterieur, Temps::PasseConditionnel1, Temps::PasseConditionnel2})) {
     EcritTemps(CasMiseEnPage::Compose);
     return;
   }
-  if (Temps(9)) {
+  if (Choisi(Temps::PasseImperatif)) {
     EcritTemps(CasMiseEnPage::ImperatifPasse);
     return;
   }
-  if (Temps(13) || Temps(14)) {
+  if (Choisi(Temps::PresentSubjonctif) || Choisi(Temps::ImparfaitSubjonctif)) {
     EcritTemps(CasMiseEnPage::Subjonctif);
     return;
   }
-  if (Temps(15) || Temps(16)) {
+  if (Choisi(Temps::PasseSubjonctif) || Choisi(Temps::PlusQueParfaitSubjonctif)) {
     EcritTemps(CasMiseEnPage::SubjonctifCompose);
     return;
   }
 
   const auto forme = [&](int personne) {
-    const bool singulier = personne <= 3 && (Temps(0) || Temps(8));
-    return (singulier ? radicalSingulier : Radical) + Terminaisons[static_cast<std::size_t>(personne)];
+    const bool singulier =
+        personne <= 3 && (Choisi(Temps::PresentIndicatif) || Choisi(Temps::PresentImperatif));
+    return (singulier ? radicalSingulier : Radical) +
+           Terminaisons[static_cast<std::size_t>(personne)];
   };
-  if (Temps(8)) {
+  if (Choisi(Temps::PresentImperatif)) {
     NouvelleValeur(5);
     Rang(2).verbe = forme(1);
     // The plural slots 2 and 3 of the imperative take the long stem.
@@ -211,7 +220,8 @@ void EtatConjugaison::ModeleDormir() {
   NouvelleValeur();
   for (int personne = 1; personne <= 6; ++personne) {
     Forme& f = Rang(personne);
-    f.pronom = personne == 1 && ElideJe() ? std::string("j'") : Pronoms[static_cast<std::size_t>(personne)];
+    f.pronom = personne == 1 && ElideJe() ? std::string("j'")
+                                          : Pronoms[static_cast<std::size_t>(personne)];
     f.verbe = forme(personne);
   }
 }

@@ -134,32 +134,33 @@ constexpr TableFins kMouvoir = {
 
 // The impersonal verbs fill only slots 3 and 6.
 struct FormesPleuvoir {
-  int temps;
+  Temps temps;
   std::string_view ilFalloir;
   std::string_view ilPleuvoir;
   std::string_view ils;
 };
 
 constexpr FormesPleuvoir kPleuvoir[] = {
-    {0, "ut", "eut", "euvent"},
-    {1, "llait", "euvait", "euvaient"},
-    {2, "llut", "ut", "urent"},
-    {3, "udra", "euvra", "euvront"},
-    {10, "udrait", "euvrait", "euvraient"},
-    {13, "ille", "euve", "euvent"},
-    {14, "llût", "ût", "ussent"},
+    {Temps::PresentIndicatif, "ut", "eut", "euvent"},
+    {Temps::ImparfaitIndicatif, "llait", "euvait", "euvaient"},
+    {Temps::PasseSimple, "llut", "ut", "urent"},
+    {Temps::FuturSimple, "udra", "euvra", "euvront"},
+    {Temps::PresentConditionnel, "udrait", "euvrait", "euvraient"},
+    {Temps::PresentSubjonctif, "ille", "euve", "euvent"},
+    {Temps::ImparfaitSubjonctif, "llût", "ût", "ussent"},
 };
 
 struct FormesSeoir {
-  int temps;
+  Temps temps;
   std::string_view il;
   std::string_view ils;
 };
 
 // seoir exists in these five tenses only.
 constexpr FormesSeoir kSeoir[] = {
-    {0, "ied", "iéent"},        {1, "eyait", "eyaient"}, {3, "iéra", "iéront"},
-    {10, "iérait", "iéraient"}, {13, "iée", "iéent"},
+    {Temps::PresentIndicatif, "ied", "iéent"},  {Temps::ImparfaitIndicatif, "eyait", "eyaient"},
+    {Temps::FuturSimple, "iéra", "iéront"},     {Temps::PresentConditionnel, "iérait", "iéraient"},
+    {Temps::PresentSubjonctif, "iée", "iéent"},
 };
 
 }  // namespace
@@ -184,7 +185,8 @@ void EtatConjugaison::ModeleVoir() {
   const bool futurEnOir = passeEnU || eoir || VerbeCourant == "prévoir";
   Auxiliaire = (FinitPar(VerbeCourant, "choir") || VerbeCourant == "dépourvoir") ? "être" : "avoir";
   if (eoir) {
-    Radical = Coupe(VerbeCourant, (Temps(3) || Temps(10)) ? 3 : 4);
+    Radical = Coupe(VerbeCourant,
+                    (Choisi(Temps::FuturSimple) || Choisi(Temps::PresentConditionnel)) ? 3 : 4);
     Participe = Coupe(VerbeCourant, 4) + "is";
   } else {
     Radical = Coupe(VerbeCourant, 3);
@@ -208,7 +210,9 @@ void EtatConjugaison::ModeleAsseoir() {
 void EtatConjugaison::ModeleVouloir() {
   const bool valoir = FinitPar(VerbeCourant, "valoir");
   Auxiliaire = "avoir";
-  const bool radicalLong = valoir || UnDesTemps(*this, {1, 2, 3, 10});
+  const bool radicalLong =
+      valoir || UnDesTemps(*this, {Temps::ImparfaitIndicatif, Temps::PasseSimple,
+                                   Temps::FuturSimple, Temps::PresentConditionnel});
   Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
   Participe = Coupe(VerbeCourant, 4) + "lu";
   ParticipeEntete = Participe;
@@ -250,7 +254,7 @@ void EtatConjugaison::ModelePleuvoir() {
   // The imperative sets nothing: the output declares it missing.
   if (!RemplitCompose(*this)) {
     for (const FormesPleuvoir& formes : kPleuvoir) {
-      if (!Temps(formes.temps)) continue;
+      if (!Choisi(formes.temps)) continue;
       Terminaisons[3] = std::string(pleuvoir ? formes.ilPleuvoir : formes.ilFalloir);
       Terminaisons[6] = std::string(formes.ils);
       break;
@@ -261,11 +265,12 @@ void EtatConjugaison::ModelePleuvoir() {
 
 void EtatConjugaison::ModelePouvoir() {
   Auxiliaire = "avoir";
-  const bool radicalLong = UnDesTemps(*this, {1, 3, 10});
+  const bool radicalLong = UnDesTemps(
+      *this, {Temps::ImparfaitIndicatif, Temps::FuturSimple, Temps::PresentConditionnel});
   Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
   Participe = "pu";
   ParticipeEntete = Participe;
-  if (Temps(8) || Temps(9)) {
+  if (Choisi(Temps::PresentImperatif) || Choisi(Temps::PasseImperatif)) {
     EcritTemps(CasMiseEnPage::Inexistant);
     return;
   }
@@ -275,7 +280,8 @@ void EtatConjugaison::ModelePouvoir() {
 
 void EtatConjugaison::ModeleMouvoir() {
   Auxiliaire = "avoir";
-  const bool radicalLong = UnDesTemps(*this, {1, 3, 10});
+  const bool radicalLong = UnDesTemps(
+      *this, {Temps::ImparfaitIndicatif, Temps::FuturSimple, Temps::PresentConditionnel});
   Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
   Participe = Coupe(VerbeCourant, 6) + (VerbeCourant == "mouvoir" ? "û" : "u");
   ParticipeEntete = Participe;
@@ -287,7 +293,7 @@ void EtatConjugaison::ModeleSeoir() {
   Auxiliaire = "Aucun";
   Radical = Coupe(VerbeCourant, 4);
   for (const FormesSeoir& formes : kSeoir) {
-    if (!Temps(formes.temps)) continue;
+    if (!Choisi(formes.temps)) continue;
     Terminaisons[3] = std::string(formes.il);
     Terminaisons[6] = std::string(formes.ils);
     break;

@@ -124,14 +124,16 @@ void EtatConjugaison::ModeleVivre() {
   // A "se " verb is handled like an "s'" verb: none stands in the verb list,
   // and keeping "se " in the stem would print it inside every form.
   Auxiliaire = Pronominal() ? "être" : "avoir";
-  if (vivre && UnDesTemps(*this, {2, 14})) {
+  if (vivre && UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif})) {
     Radical = Coupe(v, 4) + "éc";
-  } else if (!crire && UnDesTemps(*this, {0, 8})) {
+  } else if (!crire && UnDesTemps(*this, {Temps::PresentIndicatif, Temps::PresentImperatif})) {
     Radical = Coupe(v, 3);
   } else {
     Radical = Coupe(v, 2);
   }
-  if (crire && UnDesTemps(*this, {1, 2, 13, 14})) Radical += "v";
+  if (crire && UnDesTemps(*this, {Temps::ImparfaitIndicatif, Temps::PasseSimple,
+                                  Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif}))
+    Radical += "v";
   if (vivre) {
     Participe = Coupe(v, 4) + "écu";
   } else if (crire) {
@@ -152,7 +154,7 @@ void EtatConjugaison::ModeleConduire() {
   const bool lire = FinitPar(v, "lire");
 
   Auxiliaire = Pronominal() ? "être" : "avoir";
-  if (UnDesTemps(*this, {2, 14})) {
+  if (UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif})) {
     // Every verb in -uire keeps "uis" (conduisis, traduisis, détruisis), not
     // only conduire, construire, cuire, nuire and luire.
     Radical = FinitPar(v, "uire") ? Coupe(v, 2) + "s" : Coupe(v, 3);
@@ -173,7 +175,8 @@ void EtatConjugaison::ModeleConduire() {
   RetirePronom(*this);
   ParticipeEntete = Participe;
 
-  if (v == "frire" && UnDesTemps(*this, {1, 2, 13, 14})) {
+  if (v == "frire" && UnDesTemps(*this, {Temps::ImparfaitIndicatif, Temps::PasseSimple,
+                                         Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif})) {
     EcritTemps(CasMiseEnPage::Inexistant);
     return;
   }
@@ -188,8 +191,9 @@ void EtatConjugaison::ModeleConduire() {
   }
   if (lire) table = AvecPasseEnU(table);
   RemplitTemps(*this, table);
-  if (v == "luire" && Temps(2)) Radical = "lu";
-  if (rire && UnDesTemps(*this, {1, 13})) RetireDebut(*this, 1);
+  if (v == "luire" && Choisi(Temps::PasseSimple)) Radical = "lu";
+  if (rire && UnDesTemps(*this, {Temps::ImparfaitIndicatif, Temps::PresentSubjonctif}))
+    RetireDebut(*this, 1);
   Sortie(*this);
 }
 
@@ -198,7 +202,9 @@ void EtatConjugaison::ModelePeindre() {
   const bool vaincre = FinitPar(v, "aincre");
 
   Auxiliaire = "avoir";
-  Radical = (vaincre || UnDesTemps(*this, {3, 10})) ? Coupe(v, 3) : Coupe(v, 4);
+  Radical = (vaincre || UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel}))
+                ? Coupe(v, 3)
+                : Coupe(v, 4);
   Participe = vaincre ? Radical + "cu" : Coupe(v, 3) + "t";
   ParticipeEntete = Participe;
 
@@ -208,10 +214,14 @@ void EtatConjugaison::ModelePeindre() {
     table.imperatif = kImperatifVaincre;
   }
   RemplitTemps(*this, table);
-  if (UnDesTemps(*this, {2, 14})) PrefixeChaque(*this, "gn");
+  if (UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif}))
+    PrefixeChaque(*this, "gn");
   if (vaincre) {
-    if (UnDesTemps(*this, {1, 2, 13, 14})) RemplaceDebut(*this, 2, "qu");
-    if (UnDesTemps(*this, {3, 10})) RemplaceDebut(*this, 1, "c");
+    if (UnDesTemps(*this, {Temps::ImparfaitIndicatif, Temps::PasseSimple, Temps::PresentSubjonctif,
+                           Temps::ImparfaitSubjonctif}))
+      RemplaceDebut(*this, 2, "qu");
+    if (UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel}))
+      RemplaceDebut(*this, 1, "c");
   }
   SortieFormes();
 }
@@ -225,9 +235,10 @@ void EtatConjugaison::ModeleResoudre() {
   if (FinitPar(v, "soudre")) {
     Radical = Coupe(v, 4);
     Participe = Radical + (v == "résoudre" ? "lu" : "us");
-    if (v == "résoudre" && UnDesTemps(*this, {2, 14})) Radical += "l";
+    if (v == "résoudre" && UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif}))
+      Radical += "l";
   } else {
-    Radical = Coupe(v, UnDesTemps(*this, {3, 10}) ? 2 : 3);
+    Radical = Coupe(v, UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel}) ? 2 : 3);
     Participe = Coupe(v, 3) + (coudre ? "su" : "lu");
   }
   ParticipeEntete = Participe;
@@ -240,13 +251,13 @@ void EtatConjugaison::ModeleResoudre() {
   RemplitTemps(*this, table);
 
   if (famille != nullptr) {
-    if (Temps(0)) {
+    if (Choisi(Temps::PresentIndicatif)) {
       EcritFins(*this, famille->present);
-    } else if (UnDesTemps(*this, {1, 13})) {
+    } else if (UnDesTemps(*this, {Temps::ImparfaitIndicatif, Temps::PresentSubjonctif})) {
       RemplaceDebut(*this, 2, famille->consonne);
-    } else if (UnDesTemps(*this, {3, 10})) {
+    } else if (UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel})) {
       RetireDebut(*this, 2);
-    } else if (Temps(8)) {
+    } else if (Choisi(Temps::PresentImperatif)) {
       EcritImperatif(*this, famille->imperatif);
     } else {
       Radical += famille->consonne;
@@ -269,9 +280,13 @@ void EtatConjugaison::ModelePrendre() {
   }
   if (prendre) {
     Participe = Coupe(v, 5) + "is";
-    Radical = Coupe(v, UnDesTemps(*this, {2, 14}) ? 5 : UnDesTemps(*this, {3, 10}) ? 2 : 3);
+    Radical = Coupe(v, UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif})   ? 5
+                       : UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel}) ? 2
+                                                                                             : 3);
   } else {
-    Radical = Coupe(v, (foutre && UnDesTemps(*this, {0, 8})) ? 3 : 2);
+    Radical = Coupe(
+        v,
+        (foutre && UnDesTemps(*this, {Temps::PresentIndicatif, Temps::PresentImperatif})) ? 3 : 2);
     Participe = Coupe(v, 2) + "u";
   }
   RetirePronom(*this);
@@ -290,7 +305,8 @@ void EtatConjugaison::ModelePrendre() {
   }
   RemplitTemps(*this, table);
 
-  if (foutre && UnDesTemps(*this, {2, 6, 14, 16})) {
+  if (foutre && UnDesTemps(*this, {Temps::PasseSimple, Temps::PasseAnterieur,
+                                   Temps::ImparfaitSubjonctif, Temps::PlusQueParfaitSubjonctif})) {
     EcritTemps(CasMiseEnPage::Inexistant);
     return;
   }
@@ -330,11 +346,15 @@ void EtatConjugaison::ModeleNaitre() {
   RemplitTemps(*this, table);
 
   if (FinitPar(v, "croître")) {
-    if (UnDesTemps(*this, {0, 1, 3, 8, 13, 10})) {
+    if (UnDesTemps(*this, {Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::FuturSimple,
+                           Temps::PresentImperatif, Temps::PresentSubjonctif,
+                           Temps::PresentConditionnel})) {
       RemplaceDebut(*this, 1, "o");
-      if (v == "croître" && Temps(0)) Terminaisons[1] = Terminaisons[2] = "oîs";
-      if (v == "croître" && Temps(8)) Terminaisons[1] = "oîs";
-    } else if (v == "croître" && UnDesTemps(*this, {2, 14})) {
+      if (v == "croître" && Choisi(Temps::PresentIndicatif))
+        Terminaisons[1] = Terminaisons[2] = "oîs";
+      if (v == "croître" && Choisi(Temps::PresentImperatif)) Terminaisons[1] = "oîs";
+    } else if (v == "croître" &&
+               UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif})) {
       RemplaceDebut(*this, 1, "û");
     }
   }
@@ -346,13 +366,14 @@ void EtatConjugaison::ModeleMettre() {
   const bool battre = FinitPar(v, "battre");
 
   Auxiliaire = Pronominal() ? "être" : "avoir";
-  Radical = Coupe(v, UnDesTemps(*this, {2, 14}) ? 5 : 3);
+  Radical = Coupe(v, UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif}) ? 5 : 3);
   Participe = FinitPar(v, "mettre") ? Coupe(v, 5) + "is" : Coupe(v, 2) + "u";
   RetirePronom(*this);
   ParticipeEntete = Participe;
 
   RemplitTemps(*this, kMettre);
-  if (battre && UnDesTemps(*this, {2, 14})) PrefixeChaque(*this, "att");
+  if (battre && UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif}))
+    PrefixeChaque(*this, "att");
   Sortie(*this);
 }
 

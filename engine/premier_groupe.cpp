@@ -1,5 +1,6 @@
 // The six first-group models: one skeleton, and the spelling change of each family.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,24 +54,26 @@ constexpr TableFins kFinsEnvoyerEnverr =
                Fins("errais", "errais", "errait", "errions", "erriez", "erraient"));
 
 // Slots (x) where the stem vowel opens (lève, cède) or the consonant doubles
-// (appelle), by tense index. In the imperative only slot 1 (the 2nd singular).
+// (appelle), in the order of Temps. In the imperative only slot 1 (the 2nd singular).
 // clang-format off
 constexpr std::array<std::string_view, kNombreTemps> kSlotsAlternes = {
-    "xxx..x", "......", "......", "xxxxxx",  // 0 to 3
-    "", "", "", "",                          // 4 to 7: compound
-    "x..", "x..",                            // 8, 9: imperative
-    "xxxxxx", "", "",                        // 10 to 12
-    "xxx..x", "......", "", "",              // 13 to 16
+    "xxx..x", "......", "......", "xxxxxx",  // indicative simple tenses
+    "", "", "", "",                          // indicative compound tenses
+    "x..", "x..",                            // imperative
+    "xxxxxx", "", "",                        // conditional
+    "xxx..x", "......", "", "",              // subjunctive
 };
 // clang-format on
 
 // True when slot `personne` of tense `temps` changes its stem vowel or consonant.
-bool Alterne(int temps, std::size_t personne) {
-  return kSlotsAlternes[static_cast<std::size_t>(temps)][personne - 1] == 'x';
+bool Alterne(std::optional<Temps> temps, std::size_t personne) {
+  return temps && kSlotsAlternes[static_cast<std::size_t>(Indice(*temps))][personne - 1] == 'x';
 }
 
 // Tenses in which "c" takes a cedilla and "g" an "e" in front of a, o, u.
-constexpr std::array<int, 5> kTempsCedille = {0, 1, 2, 8, 14};
+constexpr EnsembleTemps kTempsCedille = {Temps::PresentIndicatif, Temps::ImparfaitIndicatif,
+                                         Temps::PasseSimple, Temps::PresentImperatif,
+                                         Temps::ImparfaitSubjonctif};
 
 // retomber goes with tomber (je suis retombé), as rentrer goes with entrer.
 constexpr std::array<std::string_view, 9> kVerbesEtre = {
@@ -87,11 +90,8 @@ bool EstDans(const std::array<std::string_view, N>& liste, std::string_view text
   return false;
 }
 
-bool EntreTempsCedille(int temps) {
-  for (int t : kTempsCedille) {
-    if (t == temps) return true;
-  }
-  return false;
+bool EntreTempsCedille(std::optional<Temps> temps) {
+  return temps && kTempsCedille.Contient(*temps);
 }
 
 // "c" becomes "ç" wherever it stands before a, o, u, â, ô or û.
@@ -127,7 +127,7 @@ void EtatConjugaison::ModeleAimer() {
   Radical.assign(PartieVerbe(SansDerniers(v, 2)));
   FixeParticipe(*this, Radical, "é");
 
-  const int temps = TempsDuModele(*this);
+  const std::optional<Temps> temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres);
 
   if (EntreTempsCedille(temps)) {
@@ -160,12 +160,12 @@ void EtatConjugaison::ModeleLever() {
   Radical.assign(PartieVerbe(SansDerniers(sansEr, NombreCaracteres(consonnes) + 1)));
   FixeParticipe(*this, sansEr, "é");
 
-  const int temps = TempsDuModele(*this);
+  const std::optional<Temps> temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres,
                [&](std::string& slot, std::size_t personne, std::string_view fin) {
                  slot.assign(Alterne(temps, personne) ? "è" : "e").append(consonnes).append(fin);
                });
-  if (temps >= 0 && FinitPar(v, "cer")) {
+  if (temps && FinitPar(v, "cer")) {
     for (std::size_t k = 1; k <= 6; ++k) Cedille(Terminaisons[k]);
   }
   Sortie(*this);
@@ -181,9 +181,9 @@ void EtatConjugaison::ModeleCeder() {
   Radical.assign(PartieVerbe(SansDerniers(sansEr, NombreCaracteres(consonnes) + 1)));
   FixeParticipe(*this, sansEr, "é");
 
-  const int temps = TempsDuModele(*this);
+  const std::optional<Temps> temps = TempsDuModele(*this);
   // The future and the conditional keep "é" (céderai), unlike lever (lèverai).
-  const bool fermeAuFutur = temps == 3 || temps == 10;
+  const bool fermeAuFutur = temps == Temps::FuturSimple || temps == Temps::PresentConditionnel;
   RemplitTemps(*this, kFinsRegulieres,
                [&](std::string& slot, std::size_t personne, std::string_view fin) {
                  const bool ouvert = Alterne(temps, personne) && !fermeAuFutur;
@@ -211,7 +211,7 @@ void EtatConjugaison::ModeleAppeler() {
   Radical.assign(PartieVerbe(sansEr));
   FixeParticipe(*this, Radical, "é");
 
-  const int temps = TempsDuModele(*this);
+  const std::optional<Temps> temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres,
                [&](std::string& slot, std::size_t personne, std::string_view fin) {
                  slot.assign(Alterne(temps, personne) ? consonne : std::string_view()).append(fin);
@@ -233,7 +233,8 @@ void EtatConjugaison::ModeleEnvoyer() {
   const bool enverr = FinitPar(v, "envoyer");
   Auxiliaire = "avoir";
   FixeParticipe(*this, SansDerniers(v, 2), "é");
-  Radical.assign(SansDerniers(v, enverr && UnDesTemps(*this, {3, 10}) ? 4 : 3));
+  Radical.assign(SansDerniers(
+      v, enverr && UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel}) ? 4 : 3));
   RemplitTemps(*this, enverr ? kFinsEnvoyerEnverr : kFinsEnvoyer);
   SortieFormes();
 }

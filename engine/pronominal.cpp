@@ -60,12 +60,15 @@ void EtatConjugaison::FormesPronominales() {
   };
   const auto rien = [] {};
 
-  if (Temps(6) || Temps(7) || Temps(11) || Temps(12) || Temps(4) || Temps(5)) {
+  if (Choisi(Temps::PasseAnterieur) || Choisi(Temps::FuturAnterieur) ||
+      Choisi(Temps::PasseConditionnel1) || Choisi(Temps::PasseConditionnel2) ||
+      Choisi(Temps::PasseCompose) || Choisi(Temps::PlusQueParfait)) {
     // Groups A and B: the compound indicative and conditional tenses. Only
     // the auxiliaries of group B (suis, es, est; étais ...) open with a vowel.
-    const bool groupeB = !(Temps(6) || Temps(7) || Temps(11) || Temps(12));
+    const bool groupeB = !(Choisi(Temps::PasseAnterieur) || Choisi(Temps::FuturAnterieur) ||
+                           Choisi(Temps::PasseConditionnel1) || Choisi(Temps::PasseConditionnel2));
     if (groupeB && !reciproque) {
-      reflechi(1) = Temps(4) ? "me" : "m'";
+      reflechi(1) = Choisi(Temps::PasseCompose) ? "me" : "m'";
       reflechi(2) = "t'";
       reflechi(3) = "s'";
     }
@@ -78,12 +81,12 @@ void EtatConjugaison::FormesPronominales() {
           if (k >= 4) f.accord = accord;
         },
         [&] {
-          if (groupeB) reflechi(6) = Temps(4) ? "se" : "s'";
+          if (groupeB) reflechi(6) = Choisi(Temps::PasseCompose) ? "se" : "s'";
         });
     return;
   }
 
-  if (Temps(8)) {
+  if (Choisi(Temps::PresentImperatif)) {
     // Group C: the imperative present, on rows 2, 4 and 5.
     if (ensuivre) return EcritTemps(CasMiseEnPage::Inexistant);
     commence(5);
@@ -93,9 +96,9 @@ void EtatConjugaison::FormesPronominales() {
     return;
   }
 
-  if (Temps(9)) return EcritTemps(CasMiseEnPage::Inexistant);  // group D
+  if (Choisi(Temps::PasseImperatif)) return EcritTemps(CasMiseEnPage::Inexistant);  // group D
 
-  if (Temps(13) || Temps(14)) {
+  if (Choisi(Temps::PresentSubjonctif) || Choisi(Temps::ImparfaitSubjonctif)) {
     // Group E: the simple subjunctive.
     elideSingulier();
     sixRangs(
@@ -109,7 +112,7 @@ void EtatConjugaison::FormesPronominales() {
     return;
   }
 
-  if (Temps(15) || Temps(16)) {
+  if (Choisi(Temps::PasseSubjonctif) || Choisi(Temps::PlusQueParfaitSubjonctif)) {
     // Group F: the compound subjunctive; être begins with a consonant here.
     sixRangs(
         [&](int k, Forme& f) {

@@ -248,9 +248,9 @@ void EtatConjugaison::RemetPronoms() {
 }
 
 void EtatConjugaison::ChoisitTemps(int indice) {
-  TempsChoisi[static_cast<std::size_t>(IndiceTemps)] = 0;
+  TempsChoisi.Retire(TempsDIndice(IndiceTemps));
   IndiceTemps = indice;
-  TempsChoisi[static_cast<std::size_t>(indice)] = 1;
+  TempsChoisi.Ajoute(TempsDIndice(indice));
   TitreTemps = Titres()[static_cast<std::size_t>(indice)];
 }
 

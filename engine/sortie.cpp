@@ -5,51 +5,68 @@
 #include <string_view>
 #include <utility>
 
-#include "etat_conjugaison.h"
 #include "elision.h"
+#include "etat_conjugaison.h"
 
 namespace tempora {
 namespace {
 
-// Sets of tense indices as bits.
-using Masque = std::uint32_t;
-constexpr Masque Ensemble(std::initializer_list<int> indices) {
-  Masque masque = 0;
-  for (int i : indices) masque |= Masque{1} << i;
-  return masque;
+constexpr EnsembleTemps Ensemble(std::initializer_list<Temps> temps) {
+  return EnsembleTemps(temps);
 }
-constexpr Masque kTousLesTemps = (Masque{1} << kNombreTemps) - 1;
-constexpr Masque Sauf(std::initializer_list<int> indices) {
-  return kTousLesTemps & ~Ensemble(indices);
+constexpr EnsembleTemps Sauf(std::initializer_list<Temps> temps) {
+  return EnsembleTemps(temps).Complement();
 }
 
 // Verbs used only in some tenses: the tenses where a form does not exist.
 struct FormeAbsente {
   std::string_view verbe;
   bool parLaFin;  // compare the verb's last letters rather than the whole infinitive
-  Masque temps;
+  EnsembleTemps temps;
 };
-constexpr std::array<FormeAbsente, 12> kFormesAbsentes = {{
-    {"renaître", false, Ensemble({4, 5, 6, 7, 11, 12, 15, 16, 9})},
-    {"stupéfaire", false, Ensemble({0, 1, 2, 3, 8, 9, 10, 13, 14})},
-    {"dépourvoir", false, Ensemble({0, 1, 3, 8, 9, 10, 13, 14})},
-    {"bruire", false, Sauf({0, 1, 13})},
-    {"choir", false, Ensemble({1, 13})},
-    {"échoir", false, Ensemble({1})},
-    {"choir", true, Ensemble({8, 9})},
-    {"foutre", true, Ensemble({2})},
-    {"faillir", false, Ensemble({0, 1, 8, 13, 14})},
-    {"seoir", false, Sauf({0, 1, 3, 10, 13})},
-    {"messeoir", false, Sauf({0, 1, 3, 10, 13})},
-    {"douer", false, Ensemble({0, 1, 2, 3, 8, 10, 13, 14})},
+constexpr std::array<FormeAbsente, 14> kFormesAbsentes = {{
+    {"renaître", false,
+     Ensemble({Temps::PasseCompose, Temps::PlusQueParfait, Temps::PasseAnterieur,
+               Temps::FuturAnterieur, Temps::PasseConditionnel1, Temps::PasseConditionnel2,
+               Temps::PasseSubjonctif, Temps::PlusQueParfaitSubjonctif, Temps::PasseImperatif})},
+    {"stupéfaire", false,
+     Ensemble({Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::PasseSimple,
+               Temps::FuturSimple, Temps::PresentImperatif, Temps::PasseImperatif,
+               Temps::PresentConditionnel, Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif})},
+    {"dépourvoir", false,
+     Ensemble({Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::FuturSimple,
+               Temps::PresentImperatif, Temps::PasseImperatif, Temps::PresentConditionnel,
+               Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif})},
+    {"bruire", false,
+     Sauf({Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::PresentSubjonctif})},
+    {"choir", false, Ensemble({Temps::ImparfaitIndicatif, Temps::PresentSubjonctif})},
+    {"échoir", false, Ensemble({Temps::ImparfaitIndicatif})},
+    {"choir", true, Ensemble({Temps::PresentImperatif, Temps::PasseImperatif})},
+    {"foutre", true, Ensemble({Temps::PasseSimple})},
+    {"faillir", false,
+     Ensemble({Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::PresentImperatif,
+               Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif})},
+    {"seoir", false,
+     Sauf({Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::FuturSimple,
+           Temps::PresentConditionnel, Temps::PresentSubjonctif})},
+    {"messeoir", false,
+     Sauf({Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::FuturSimple,
+           Temps::PresentConditionnel, Temps::PresentSubjonctif})},
+    {"douer", false,
+     Ensemble({Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::PasseSimple,
+               Temps::FuturSimple, Temps::PresentImperatif, Temps::PresentConditionnel,
+               Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif})},
+    {"paître", false,
+     Ensemble({Temps::PasseSimple, Temps::PasseCompose, Temps::PlusQueParfait,
+               Temps::PasseAnterieur, Temps::FuturAnterieur, Temps::PasseImperatif,
+               Temps::PasseConditionnel1, Temps::PasseConditionnel2, Temps::ImparfaitSubjonctif,
+               Temps::PasseSubjonctif, Temps::PlusQueParfaitSubjonctif})},
+    {"repaître", false, Ensemble({Temps::PasseImperatif})},
 }};
 
 // Verbs written in the third persons only.
 constexpr std::array<std::string_view, 5> kVerbesTroisiemePersonne = {"advenir", "éclore", "échoir",
                                                                       "saillir", "falloir"};
-// Verbs without any imperative (their "pleuvoir" family included).
-constexpr std::array<std::string_view, 5> kSansImperatif = {"pouvoir", "advenir", "éclore",
-                                                            "saillir", "falloir"};
 
 template <std::size_t N>
 bool EstDans(const std::array<std::string_view, N>& liste, std::string_view verbe) {
@@ -62,6 +79,9 @@ bool EstDans(const std::array<std::string_view, N>& liste, std::string_view verb
 bool TroisiemePersonne(std::string_view verbe) {
   return EstDans(kVerbesTroisiemePersonne, verbe) || FinitPar(verbe, "pleuvoir");
 }
+
+// No imperative at all: pouvoir and the verbs written in the third persons only.
+bool SansImperatif(std::string_view verbe) { return verbe == "pouvoir" || TroisiemePersonne(verbe); }
 
 // A verb in "clore" but "enclore": single-line imperative, no plural present.
 bool VerbeClore(std::string_view verbe) { return FinitPar(verbe, "clore") && verbe != "enclore"; }
@@ -102,27 +122,25 @@ bool EtatConjugaison::ElideJe() const {
 
 void EtatConjugaison::SortieFormes() {
   const std::string_view v = VerbeCourant;
-  Masque choisis = 0;
-  for (int i = 0; i < kNombreTemps; ++i) {
-    if (Temps(i)) choisis |= Masque{1} << i;
-  }
-  const auto dans = [choisis](Masque temps) { return (choisis & temps) != 0; };
+  const auto dans = [this](EnsembleTemps temps) { return TempsChoisi.Rencontre(temps); };
 
   for (const FormeAbsente& absente : kFormesAbsentes) {
     const bool verbe = absente.parLaFin ? FinitPar(v, absente.verbe) : v == absente.verbe;
     if (verbe && dans(absente.temps)) return EcritTemps(CasMiseEnPage::Inexistant);
   }
-  if (dans(Ensemble({4, 5, 6, 7, 11, 12}))) {
-    return EcritTemps(v == "paître" ? CasMiseEnPage::Inexistant : CasMiseEnPage::Compose);
+  if (dans(Ensemble({Temps::PasseCompose, Temps::PlusQueParfait, Temps::PasseAnterieur,
+                     Temps::FuturAnterieur, Temps::PasseConditionnel1,
+                     Temps::PasseConditionnel2}))) {
+    return EcritTemps(CasMiseEnPage::Compose);
   }
   if ((v == "dissoudre" || v == "absoudre" ||
        (FinitPar(v, "aire") && !FinitPar(v, "faire") && !FinitPar(v, "plaire") &&
         !FinitPar(v, "taire"))) &&
-      dans(Ensemble({2, 14}))) {
+      dans(Ensemble({Temps::PasseSimple, Temps::ImparfaitSubjonctif}))) {
     return EcritTemps(CasMiseEnPage::Inexistant);
   }
-  if (Temps(8)) {
-    if (EstDans(kSansImperatif, v) || FinitPar(v, "pleuvoir")) return EcritTemps(CasMiseEnPage::Inexistant);
+  if (Choisi(Temps::PresentImperatif)) {
+    if (SansImperatif(v)) return EcritTemps(CasMiseEnPage::Inexistant);
     if (VerbeClore(v)) {
       // The clore verbs keep only "clos", on the row of the 2nd singular.
       NouvelleValeur(2);
@@ -131,18 +149,17 @@ void EtatConjugaison::SortieFormes() {
     }
     return EcritTemps(CasMiseEnPage::Imperatif);
   }
-  if (Temps(9)) {
-    const bool sansImperatif =
-        EstDans(kSansImperatif, v) || FinitPar(v, "pleuvoir") || v == "paître" || v == "repaître";
-    return EcritTemps(sansImperatif ? CasMiseEnPage::Inexistant : CasMiseEnPage::ImperatifPasse);
+  if (Choisi(Temps::PasseImperatif)) {
+    return EcritTemps(SansImperatif(v) ? CasMiseEnPage::Inexistant
+                                       : CasMiseEnPage::ImperatifPasse);
   }
-  if (dans(Ensemble({13, 14}))) {
-    return EcritTemps(v == "paître" && Temps(14) ? CasMiseEnPage::Inexistant : CasMiseEnPage::Subjonctif);
+  if (dans(Ensemble({Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif}))) {
+    return EcritTemps(CasMiseEnPage::Subjonctif);
   }
-  if (dans(Ensemble({15, 16}))) {
-    return EcritTemps(v == "paître" ? CasMiseEnPage::Inexistant : CasMiseEnPage::SubjonctifCompose);
+  if (dans(Ensemble({Temps::PasseSubjonctif, Temps::PlusQueParfaitSubjonctif}))) {
+    return EcritTemps(CasMiseEnPage::SubjonctifCompose);
   }
-  EcritTemps(v == "paître" && Temps(2) ? CasMiseEnPage::Inexistant : CasMiseEnPage::Simple);
+  EcritTemps(CasMiseEnPage::Simple);
 }
 
 void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
@@ -164,11 +181,14 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
   switch (cas) {
     case CasMiseEnPage::Simple: {
       const bool sansPremieres =
-          troisieme || v == "seoir" || v == "messeoir" || (v == "bruire" && (Temps(0) || Temps(1)));
-      const bool sansPluriel =
-          sansPremieres || (v == "choir" && Temps(0)) || (VerbeClore(v) && Temps(0));
+          troisieme || v == "seoir" || v == "messeoir" ||
+          (v == "bruire" && (Choisi(Temps::PresentIndicatif) || Choisi(Temps::ImparfaitIndicatif)));
+      const bool sansPluriel = sansPremieres || (v == "choir" && Choisi(Temps::PresentIndicatif)) ||
+                               (VerbeClore(v) && Choisi(Temps::PresentIndicatif));
       std::string_view je = "j'";
-      if (!(v == "être" && Temps(1)) && (!ElideJe() || (v == "aller" && Temps(0)))) je = "je";
+      if (!(v == "être" && Choisi(Temps::ImparfaitIndicatif)) &&
+          (!ElideJe() || (v == "aller" && Choisi(Temps::PresentIndicatif))))
+        je = "je";
       sixRangs(sansPremieres, sansPluriel, v == "frire", [&](int k, Forme& f) {
         f.pronom = k == 1 ? je : Pronoms[static_cast<std::size_t>(k)];
         f.verbe.assign(Radical).append(Terminaisons[static_cast<std::size_t>(k)]);
@@ -179,8 +199,10 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
     case CasMiseEnPage::Compose:
     case CasMiseEnPage::SubjonctifCompose: {
       const bool subjonctif = cas == CasMiseEnPage::SubjonctifCompose;
-      const bool je = AuxiliaireEtre() && (subjonctif || Temps(4) || Temps(6) || Temps(7) ||
-                                           Temps(11) || Temps(12));
+      const bool je = AuxiliaireEtre() &&
+                      (subjonctif || Choisi(Temps::PasseCompose) || Choisi(Temps::PasseAnterieur) ||
+                       Choisi(Temps::FuturAnterieur) || Choisi(Temps::PasseConditionnel1) ||
+                       Choisi(Temps::PasseConditionnel2));
       // The plural rows agree with être.
       const std::string_view accord =
           AuxiliaireEtre() && !FinitPar(Participe, "s") ? kPluriel : std::string_view();
@@ -196,8 +218,8 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
     }
 
     case CasMiseEnPage::Subjonctif: {
-      const bool sansPersonnes =
-          troisieme || v == "seoir" || v == "messeoir" || (v == "bruire" && Temps(13));
+      const bool sansPersonnes = troisieme || v == "seoir" || v == "messeoir" ||
+                                 (v == "bruire" && Choisi(Temps::PresentSubjonctif));
       const std::string_view je = ElideJe() ? "j'" : "je";
       sixRangs(sansPersonnes, sansPersonnes, false, [&](int k, Forme& f) {
         f.que = que(k);

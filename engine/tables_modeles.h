@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,19 +71,28 @@ inline constexpr Trois kImperatifS = {"s", "ons", "ez"};
 
 inline constexpr Trois kSuffixesImperatif = {"-toi", "-nous", "-vous"};
 
-// The flag that decides, tested in the models' order (16 goes with 12, before
-// 13), or -1 when none is set.
-inline int TempsDuModele(const EtatConjugaison& c) {
-  constexpr std::array<int, kNombreTemps> kOrdre = {0, 1,  2,  3,  4,  5,  6,  7, 8,
-                                                    9, 10, 11, 12, 16, 13, 14, 15};
-  for (int indice : kOrdre) {
-    if (c.Temps(indice)) return indice;
+// The chosen tense that decides, tested in the models' order (the
+// plus-que-parfait du subjonctif goes with the passé 2e forme, before the
+// subjunctive present), or none.
+inline std::optional<Temps> TempsDuModele(const EtatConjugaison& c) {
+  constexpr std::array<Temps, kNombreTemps> kOrdre = {
+      Temps::PresentIndicatif,    Temps::ImparfaitIndicatif,
+      Temps::PasseSimple,         Temps::FuturSimple,
+      Temps::PasseCompose,        Temps::PlusQueParfait,
+      Temps::PasseAnterieur,      Temps::FuturAnterieur,
+      Temps::PresentImperatif,    Temps::PasseImperatif,
+      Temps::PresentConditionnel, Temps::PasseConditionnel1,
+      Temps::PasseConditionnel2,  Temps::PlusQueParfaitSubjonctif,
+      Temps::PresentSubjonctif,   Temps::ImparfaitSubjonctif,
+      Temps::PasseSubjonctif};
+  for (Temps temps : kOrdre) {
+    if (c.Choisi(temps)) return temps;
   }
-  return -1;
+  return std::nullopt;
 }
 
-inline bool UnDesTemps(const EtatConjugaison& c, std::initializer_list<int> indices) {
-  return std::any_of(indices.begin(), indices.end(), [&c](int i) { return c.Temps(i); });
+inline bool UnDesTemps(const EtatConjugaison& c, std::initializer_list<Temps> temps) {
+  return c.TempsChoisi.Rencontre(EnsembleTemps(temps));
 }
 
 inline bool FinitParUnDe(std::string_view verbe, std::initializer_list<std::string_view> fins) {
@@ -114,9 +124,9 @@ inline void SuffixesPronominaux(EtatConjugaison& c) {
 // Compound tenses (imperative past excluded): the auxiliary's forms. False
 // when the chosen tense is not one of them.
 inline bool RemplitCompose(EtatConjugaison& c) {
-  const int temps = TempsDuModele(c);
-  if (temps < 0 || temps == 9) return false;
-  const int numero = kTemps[static_cast<std::size_t>(temps)].numeroAuxiliaire;
+  const std::optional<Temps> temps = TempsDuModele(c);
+  if (!temps || *temps == Temps::PasseImperatif) return false;
+  const int numero = Description(*temps).numeroAuxiliaire;
   if (numero == 0) return false;
   c.TempsCompose(numero);
   return true;
@@ -148,25 +158,25 @@ void RemplitTemps(EtatConjugaison& c, const TableFins& table, Forme forme = {}) 
       propres(r.fins);
     }
   };
-  switch (TempsDuModele(c)) {
-    case -1:
-      return;
-    case 0:
+  const std::optional<Temps> temps = TempsDuModele(c);
+  if (!temps) return;
+  switch (*temps) {
+    case Temps::PresentIndicatif:
       return rangee(table.present);
-    case 1:
+    case Temps::ImparfaitIndicatif:
       return rangee(table.imparfait);
-    case 2:
+    case Temps::PasseSimple:
       return rangee(table.passeSimple);
-    case 3:
+    case Temps::FuturSimple:
       return rangee(table.futur);
-    case 10:
+    case Temps::PresentConditionnel:
       return rangee(table.conditionnel);
-    case 13:
+    case Temps::PresentSubjonctif:
       return rangee(table.subjonctifPresent);
-    case 14:
+    case Temps::ImparfaitSubjonctif:
       return rangee(table.subjonctifImparfait);
-    case 8:
-    case 9:
+    case Temps::PresentImperatif:
+    case Temps::PasseImperatif:
       propres(table.imperatif);
       SuffixesPronominaux(c);
       c.TempsCompose(8);

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,22 +38,22 @@ enum class Mode : std::uint8_t { Indicatif, Imperatif, Conditionnel, Subjonctif 
 
 // How the six persons of a tense stand on a page.
 enum class CasMiseEnPage : std::uint8_t {
-  Inexistant,           // "cette forme n'existe pas"
-  ImperatifPasse,       // three rows: auxiliary and participle
-  Compose,              // pronoun, auxiliary, participle
-  Subjonctif,           // que, pronoun, form
-  SubjonctifCompose,    // que, pronoun, auxiliary, participle
-  Imperatif,            // three rows: the form alone
-  Simple,               // pronoun, form
+  Inexistant,         // "cette forme n'existe pas"
+  ImperatifPasse,     // three rows: auxiliary and participle
+  Compose,            // pronoun, auxiliary, participle
+  Subjonctif,         // que, pronoun, form
+  SubjonctifCompose,  // que, pronoun, auxiliary, participle
+  Imperatif,          // three rows: the form alone
+  Simple,             // pronoun, form
 };
 
 struct DescriptionTemps {
   Temps temps;
   Mode mode;
   bool compose;
-  std::string_view nom;     // short name, also the menu caption
-  int numeroAuxiliaire;     // auxiliary tense (1..8) that serves it; 0 for a simple tense
-  CasMiseEnPage cas;        // layout of an ordinary verb
+  std::string_view nom;  // short name, also the menu caption
+  int numeroAuxiliaire;  // auxiliary tense (1..8) that serves it; 0 for a simple tense
+  CasMiseEnPage cas;     // layout of an ordinary verb
 };
 
 inline constexpr std::array<DescriptionTemps, kNombreTemps> kTemps = {{
@@ -92,13 +95,57 @@ static_assert([] {
   return true;
 }());
 
+// A set of tenses: the tenses a verb lacks, the tense chosen for an exercise.
+class EnsembleTemps {
+ public:
+  constexpr EnsembleTemps() = default;
+  constexpr EnsembleTemps(std::initializer_list<Temps> temps) {
+    for (Temps t : temps) Ajoute(t);
+  }
+  static constexpr EnsembleTemps Tous() {
+    EnsembleTemps tous;
+    tous.m_bits = (std::uint32_t{1} << kNombreTemps) - 1;
+    return tous;
+  }
+
+  constexpr void Ajoute(Temps temps) { m_bits |= Bit(temps); }
+  constexpr void Retire(Temps temps) { m_bits &= ~Bit(temps); }
+  constexpr void Vide() { m_bits = 0; }
+  constexpr bool Contient(Temps temps) const { return (m_bits & Bit(temps)) != 0; }
+  constexpr bool Rencontre(EnsembleTemps autre) const { return (m_bits & autre.m_bits) != 0; }
+  constexpr bool EstVide() const { return m_bits == 0; }
+  constexpr int Nombre() const { return std::popcount(m_bits); }
+  // Every tense but these.
+  constexpr EnsembleTemps Complement() const {
+    EnsembleTemps complement;
+    complement.m_bits = Tous().m_bits & ~m_bits;
+    return complement;
+  }
+  // The first tense of the set in the order of Temps.
+  constexpr std::optional<Temps> Premier() const {
+    if (m_bits == 0) return std::nullopt;
+    return static_cast<Temps>(std::countr_zero(m_bits));
+  }
+  constexpr bool operator==(const EnsembleTemps&) const = default;
+
+ private:
+  static constexpr std::uint32_t Bit(Temps temps) {
+    return std::uint32_t{1} << static_cast<unsigned>(temps);
+  }
+  std::uint32_t m_bits = 0;
+};
+
 // Mood phrase appended to the short name, with its leading blank.
 constexpr std::string_view PhraseMode(Mode mode) {
   switch (mode) {
-    case Mode::Indicatif: return " de l'indicatif";
-    case Mode::Imperatif: return " de l'impératif";
-    case Mode::Conditionnel: return " du conditionnel";
-    case Mode::Subjonctif: return " du subjonctif";
+    case Mode::Indicatif:
+      return " de l'indicatif";
+    case Mode::Imperatif:
+      return " de l'impératif";
+    case Mode::Conditionnel:
+      return " du conditionnel";
+    case Mode::Subjonctif:
+      return " du subjonctif";
   }
   return {};
 }
@@ -106,10 +153,14 @@ constexpr std::string_view PhraseMode(Mode mode) {
 // Mood heading of the tense panel ("INDICATIF" ...).
 constexpr std::string_view TitreMode(Mode mode) {
   switch (mode) {
-    case Mode::Indicatif: return "INDICATIF";
-    case Mode::Imperatif: return "IMPERATIF";
-    case Mode::Conditionnel: return "CONDITIONNEL";
-    case Mode::Subjonctif: return "SUBJONCTIF";
+    case Mode::Indicatif:
+      return "INDICATIF";
+    case Mode::Imperatif:
+      return "IMPERATIF";
+    case Mode::Conditionnel:
+      return "CONDITIONNEL";
+    case Mode::Subjonctif:
+      return "SUBJONCTIF";
   }
   return {};
 }

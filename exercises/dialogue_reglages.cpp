@@ -308,11 +308,11 @@ void F_Exercice::Confirme() {
   Bt_OK->repaint();
   Sablier(1);
   setEnabled(false);
-  m_moteur.TempsChoisi.fill(0);
+  m_moteur.TempsChoisi.Vide();
   if (m_etat.TempsAleatoire == 0) {
     const int indice = ListeTemps->currentIndex();
     if (m_tempsExercice != nullptr) m_tempsExercice->setText(ListeTemps->currentText());
-    m_moteur.TempsChoisi[static_cast<std::size_t>(indice)] = 1;
+    m_moteur.TempsChoisi.Ajoute(TempsDIndice(indice));
     m_moteur.IndiceTemps = indice;
   }
   Sablier(0);

@@ -315,22 +315,18 @@ bool EcranExercices::TirePaireManquee() {
   if (m_eleve.isEmpty() || m_paires.empty() || m_etat.VerbeChoisi != kAucunVerbe) return false;
   Conjugaison& moteur = m_hote.Moteur();
   std::optional<Temps> tempsFixe;
-  if (m_etat.TempsAleatoire != 1) {
-    for (int i = 0; i < kNombreTemps; ++i) {
-      if (moteur.Temps(i)) tempsFixe = TempsDIndice(i);
-    }
-  }
+  if (m_etat.TempsAleatoire != 1) tempsFixe = moteur.TempsChoisi.Premier();
   const std::optional<PaireARevoir> paire = TirePaireARevoir(m_paires, m_hasard, tempsFixe);
   if (!paire) return false;
   // The pair is drawn as a verb and a tense the pupil would have chosen.
   EtatExercices etat = m_etat;
   etat.VerbeChoisi = paire->verbe.toStdString();
   etat.TempsAleatoire = 0;
-  const auto drapeaux = moteur.TempsChoisi;
-  moteur.TempsChoisi.fill(0);
-  moteur.TempsChoisi[static_cast<std::size_t>(paire->temps)] = 1;
-  const bool pret = TireExercice(moteur, etat, m_hasard) == IssueTirage::Pret;
-  moteur.TempsChoisi = drapeaux;
+  const EnsembleTemps choisis = moteur.TempsChoisi;
+  moteur.TempsChoisi = {paire->temps};
+  const auto reponses = [this](Conjugaison& m) { return m_hote.ConstruitReponses(m); };
+  const bool pret = TireExercice(moteur, etat, m_hasard, reponses) == IssueTirage::Pret;
+  moteur.TempsChoisi = choisis;
   if (pret) m_etat.PersonneCourante = etat.PersonneCourante;
   return pret;
 }
@@ -412,7 +408,6 @@ void EcranExercices::EntreExercices() {
   m_etat.PersonneCourante = 0;
   m_hote.CacheLivre();
   Sablier(1);
-  m_hote.Moteur().ModeExercice = true;
   m_ouvert = true;
   show();
   raise();
@@ -510,8 +505,9 @@ void EcranExercices::NouvelExercice() {
   MontreEnfants(1);
   Sablier(1);
   Conjugaison& moteur = m_hote.Moteur();
+  const auto reponses = [this](Conjugaison& m) { return m_hote.ConstruitReponses(m); };
   const IssueTirage issue =
-      TirePaireManquee() ? IssueTirage::Pret : TireExercice(moteur, m_etat, m_hasard);
+      TirePaireManquee() ? IssueTirage::Pret : TireExercice(moteur, m_etat, m_hasard, reponses);
   Et_TempsExercice->setText(QString::fromStdString(moteur.TitreTemps));
   Sablier(0);
 
@@ -597,7 +593,6 @@ void EcranExercices::QuitteExercices() {
     etiquette->clear();
   }
   I_INFO->hide();
-  m_hote.Moteur().ModeExercice = false;
   m_ouvert = false;
   hide();
   JoueSon(SlotSon::AffichageLivre);

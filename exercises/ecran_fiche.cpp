@@ -76,7 +76,6 @@ void EcranExercices::ImprimeExercice() {
     return;
   }
   Sablier(1);
-  moteur.VersImprimante = true;
 
   QPrinter printer(QPrinter::HighResolution);
   QString ligne;
@@ -160,7 +159,6 @@ void EcranExercices::EcritFiche(Imprimante& imprimante) {
 
 void EcranExercices::FinImpression() {
   MsgPatiente->hide();
-  m_hote.Moteur().VersImprimante = false;
   Sablier(0);
   // "Nouveau" with the right button, once this job has unwound: the set-up
   // dialog comes back and the next exercise is drawn.

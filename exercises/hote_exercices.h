@@ -4,11 +4,11 @@
 #include <QPixmap>
 #include <QString>
 
+#include "conjugaison.h"
+
 class QWidget;
 
 namespace tempora {
-
-class Conjugaison;
 
 class HoteExercices {
  public:
@@ -16,6 +16,8 @@ class HoteExercices {
 
   // The program's one conjugation state.
   virtual Conjugaison& Moteur() = 0;
+  // Builds the answers of the exercise drawn into `moteur`; true when they are complete.
+  virtual bool ConstruitReponses(Conjugaison& moteur) { return moteur.ConjugueReponses(); }
 
   // The main window's part of entering the exercise screen: idle state, tense
   // panel out of view, the book's buttons, page and menus hidden, "Quitter

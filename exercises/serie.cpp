@@ -11,32 +11,26 @@ namespace {
 
 // Sets the one flag of tense `indice` and its title.
 void FixeTemps(Conjugaison& moteur, int indice) {
-  moteur.TempsChoisi.fill(0);
-  moteur.TempsChoisi[static_cast<std::size_t>(indice)] = 1;
+  moteur.TempsChoisi = {TempsDIndice(indice)};
   moteur.IndiceTemps = indice;
   moteur.TitreTemps = TitreDuTemps(indice);
 }
 
-int PremierTempsChoisi(const Conjugaison& moteur) {
-  for (int i = 0; i < kNombreTemps; ++i) {
-    if (moteur.Temps(i)) return i;
-  }
-  return -1;
-}
 
 }  // namespace
 
-IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard) {
+IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard,
+                         const ReponsesDuTirage& reponses) {
   const bool verbeDuPupille = etat.VerbeChoisi != kAucunVerbe;
   for (int tirage = 0; tirage < kTiragesMax; ++tirage) {
     hasard.Amorce();
     if (etat.TempsAleatoire == 1) {
-      FixeTemps(moteur, hasard.Entier(16));
+      // Any tense but the last, the plus-que-parfait du subjonctif.
+      FixeTemps(moteur, hasard.Entier(kNombreTemps - 1));
     } else {
       // A tense chosen in the set-up dialog; none at all is a set-up that never
       // went through it, taken as the present.
-      const int indice = PremierTempsChoisi(moteur);
-      FixeTemps(moteur, indice < 0 ? 0 : indice);
+      FixeTemps(moteur, Indice(moteur.TempsChoisi.Premier().value_or(Temps::PresentIndicatif)));
     }
     const bool dansUneListe = !etat.VerbesATirer.empty();
     const int numero =
@@ -47,7 +41,6 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
     if (etat.TempsAleatoire == 1 && TempsImperatif(moteur.IndiceTemps)) continue;
 
     etat.PersonneCourante = 0;
-    moteur.ReponsesCompletes = false;
     if (verbeDuPupille) {
       moteur.VerbeCourant = etat.VerbeChoisi;
     } else if (dansUneListe) {
@@ -57,8 +50,7 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
     }
     if (EstPronominal(moteur.VerbeCourant)) continue;
 
-    moteur.ConjugueVerbe();
-    if (moteur.ReponsesCompletes) return IssueTirage::Pret;
+    if (reponses(moteur)) return IssueTirage::Pret;
     if (verbeDuPupille && etat.TempsAleatoire != 1) return IssueTirage::VerbeRefuse;
   }
   return verbeDuPupille ? IssueTirage::VerbeRefuse : IssueTirage::AucunVerbe;

@@ -2,6 +2,7 @@
 // draw bounded so that no set-up can make the program loop.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ struct EtatExercices {
 // The imperative tenses. They have three persons, so an exercise in them asks
 // rows 2, 4 and 5 only (tu, nous, vous); the series never draws them and the
 // set-up dialog offers them for a verb the pupil chooses.
-constexpr bool TempsImperatif(int indice) { return indice == 8 || indice == 9; }
+constexpr bool TempsImperatif(int indice) {
+  return Description(TempsDIndice(indice)).mode == Mode::Imperatif;
+}
 
 // Whether an exercise in tense `indice` asks person `personne` (1..6).
 constexpr bool PersonneDemandee(int indice, int personne) {
@@ -56,10 +59,12 @@ enum class IssueTirage {
 // again until they are complete, at most kTiragesMax times. A verb of the
 // pupil's is refused at once when the tense is fixed, and only when no drawn
 // tense suits it otherwise.
-// REQUIRES: moteur.ModeExercice is set.
 // On Pret: VerbeCourant, IndiceTemps, TitreTemps, ReponsesExercice and
 // Terminaisons hold the exercise, whose persons are those PersonneDemandee
 // names; PersonneCourante is 0.
-IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard);
+// `reponses` builds the answers of each drawing and says whether they are complete.
+using ReponsesDuTirage = std::function<bool(Conjugaison&)>;
+IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard,
+                         const ReponsesDuTirage& reponses = &Conjugaison::ConjugueReponses);
 
 }  // namespace tempora

@@ -1,7 +1,5 @@
-// The conjugation station: the engine's value to the page, the printer or the exercise answers.
+// A conjugation laid out on a page or cut into exercise answers, and the return to idle.
 #include "conjugaison.h"
-
-#include <algorithm>
 
 #include "texte.h"
 
@@ -13,54 +11,25 @@ constexpr std::size_t kLongueurTerminaison = 3;
 
 }  // namespace
 
-ResultatConjugaison Conjugaison::ConjugueVerbe() {
-  if (!ModeExercice) {
-    if (m_hote != nullptr) m_hote->PreparePage(MargesPourVerbe(VerbeCourant, IndiceTemps));
-    Colonnes = kColonnesEcran;
-  }
-  ConjugaisonAnnulee = false;
-
-  ResultatConjugaison resultat = ResultatConjugaison::Ecrite;
-  switch (EtatConjugaison::ConjugueVerbe()) {
+ResultatConjugaison Conjugaison::ConjugueSur(SurfacePage& page, Support support) {
+  switch (ConjugueVerbe()) {
     case ResultatModele::SansModele:
-      if (!ModeExercice) RetourDepart();
       return ResultatConjugaison::SansModele;
     case ResultatModele::Note:
-      if (ModeExercice) return ResultatConjugaison::Note;
-      if (m_hote != nullptr) m_hote->AfficheNote(DerniereNote());
-      RetourDepart();
-      resultat = ResultatConjugaison::Note;
-      break;
+      return ResultatConjugaison::Note;
     case ResultatModele::Conjugue:
-      if (ModeExercice) {
-        EcritReponses();
-        return resultat;
-      }
-      if (SurfacePage* cible = Cible()) {
-        tempora::EcritTemps(Valeur, Col(), VersImprimante ? Support::Imprimante : Support::Ecran, *cible);
-      }
       break;
   }
-
-  if (m_page != nullptr && DepasseLaLargeur(*m_page)) {
-    if (m_hote != nullptr) m_hote->SignaleTropLarge();
-    return ResultatConjugaison::TropLarge;
-  }
-  return resultat;
+  const bool ecran = support == Support::Ecran;
+  tempora::EcritTemps(Valeur, ecran ? kColonnesEcran : kColonnesImprimante, support, page);
+  return ecran && DepasseLaLargeur(page) ? ResultatConjugaison::TropLarge
+                                         : ResultatConjugaison::Ecrite;
 }
 
-void Conjugaison::RetourDepart() {
-  ConjugaisonAnnulee = true;
-  TitreTemps.clear();
-  TempsChoisi[static_cast<std::size_t>(IndiceTemps)] = 0;
-  Participe.clear();
-  ParticipeEntete.clear();
-  Auxiliaire = "Aucun";
-  VersImprimante = false;
-  if (m_hote != nullptr) m_hote->RetourDepart();
-}
+bool Conjugaison::ConjugueReponses() {
+  ReponsesCompletes = false;
+  if (ConjugueVerbe() != ResultatModele::Conjugue) return false;
 
-void Conjugaison::EcritReponses() {
   const std::array<std::string, 7> formes = TextesDesRangs(Valeur);
   // The imperative has three persons (rows 2, 4 and 5); every other tense six.
   const CasMiseEnPage cas = Description(Valeur.temps).cas;
@@ -79,6 +48,15 @@ void Conjugaison::EcritReponses() {
     Terminaisons[k] = std::string(Derniers(formes[k], kLongueurTerminaison));
     ReponsesExercice[k] = std::string(SansDerniers(formes[k], kLongueurTerminaison));
   }
+  return ReponsesCompletes;
+}
+
+void Conjugaison::RetourDepart() {
+  TitreTemps.clear();
+  TempsChoisi.Retire(TempsDIndice(IndiceTemps));
+  Participe.clear();
+  ParticipeEntete.clear();
+  Auxiliaire = "Aucun";
 }
 
 }  // namespace tempora

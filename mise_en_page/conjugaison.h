@@ -1,10 +1,10 @@
-// The program's conjugation station: runs the engine for the verb and tense the window has
-// chosen and sends the value to the screen page, the printer or the exercise answers.
+// The program's conjugation state: the verb and tense the window has chosen and the engine's
+// value for them, laid out on the screen page or the printer, or cut into the answers of the
+// exercises and worksheets. It calls nobody back: its caller acts on what it answers.
 #pragma once
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "etat_conjugaison.h"
 #include "mise_en_page.h"
@@ -12,66 +12,34 @@
 
 namespace tempora {
 
-// What the station asks of the window that shows it. Every call has a default
-// that does nothing, so tests need no window.
-class HoteConjugaison {
- public:
-  virtual ~HoteConjugaison() = default;
-  // Hides, clears and places the screen page, then shows it again.
-  virtual void PreparePage(const MargesPage& marges) { (void)marges; }
-  // Shows a usage note (OK button only) and waits for it to be closed.
-  virtual void AfficheNote(std::string_view texte) { (void)texte; }
-  // Window part of the return to the idle state.
-  virtual void RetourDepart() {}
-  // The last line ran past the page: error sound, message, page cleared.
-  virtual void SignaleTropLarge() {}
-};
-
 enum class ResultatConjugaison {
-  Ecrite,      // the lines are on the page or printer, or the answers are built
-  Note,        // a usage note was shown instead; the window is idle
-  SansModele,  // no model applies; the window is idle (silently)
-  TropLarge,   // written, but the last line does not fit the screen page
+  Ecrite,      // the lines are on the page
+  Note,        // the verb is given a usage note instead (DerniereNote); nothing written
+  SansModele,  // no model applies; nothing written
+  TropLarge,   // written, but the last line runs past the screen page
 };
 
 class Conjugaison : public EtatConjugaison {
  public:
-  // Where the lines go. The screen page and the printer may be absent; the
-  // station then writes nothing for that target.
-  void BranchePage(SurfacePage* page) { m_page = page; }
-  void BrancheImprimante(SurfacePage* imprimante) { m_imprimante = imprimante; }
-  void BrancheHote(HoteConjugaison* hote) { m_hote = hote; }
+  // Conjugates VerbeCourant in the chosen tense and, when a model applies, lays the value out
+  // on `page` from its current position, with the columns of `support`. Only a screen page is
+  // checked for width.
+  // REQUIRES: TempsChoisi holds one tense.
+  ResultatConjugaison ConjugueSur(SurfacePage& page, Support support);
 
-  // Conjugates VerbeCourant in the chosen tense and writes it to the printer
-  // (VersImprimante), the screen page, or the exercise answers (ModeExercice).
-  // REQUIRES: exactly one flag of TempsChoisi set.
-  ResultatConjugaison ConjugueVerbe();
+  // Conjugates VerbeCourant in the chosen tense into Valeur (see EtatConjugaison), then builds
+  // the exercise answers from it. True when every person the tense asks has an answer of at
+  // least three characters.
+  // REQUIRES: TempsChoisi holds one tense.
+  bool ConjugueReponses();
 
-  // State part of the return to idle; also calls the host's window part.
+  // Back to the idle state: no tense chosen, an empty header.
   void RetourDepart();
 
-  bool ConjugaisonAnnulee = false;
-  bool VersImprimante = false;
-  bool ModeExercice = false;
-  ColonnesPage Colonnes = kColonnesEcran;
-
-  // Exercise answers, built instead of lines while ModeExercice is set: the
-  // beginning of each form in ReponsesExercice, its last three characters in
-  // Terminaisons.
+  // The exercise answers of the last ConjugueReponses: the beginning of each form in
+  // ReponsesExercice, its last three characters in Terminaisons.
   std::array<std::string, 7> ReponsesExercice;
   bool ReponsesCompletes = false;
-
-  // The surface the lines go to (printer or screen), or nullptr.
-  SurfacePage* Cible() const { return VersImprimante ? m_imprimante : m_page; }
-  // Columns of that surface.
-  const ColonnesPage& Col() const { return VersImprimante ? kColonnesImprimante : Colonnes; }
-
- private:
-  void EcritReponses();
-
-  SurfacePage* m_page = nullptr;
-  SurfacePage* m_imprimante = nullptr;
-  HoteConjugaison* m_hote = nullptr;
 };
 
 }  // namespace tempora

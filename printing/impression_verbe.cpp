@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "attente.h"
@@ -29,27 +30,36 @@ constexpr int kHautTitre = 100;
 // The printer's name on the wait strip, in twips from its top.
 constexpr int kHautSecondeLigne = 500;
 
-// One row of tense blocks: its top, the indicative tense on the left (-1 for
-// none) and the tense on the right.
+// One row of tense blocks: its top, the indicative tense on the left (none in
+// the last row) and the tense on the right.
 struct Rangee {
   int haut;
-  int gauche;
-  int droite;
+  std::optional<Temps> gauche;
+  Temps droite;
 };
 
 // Rows are 1600 twips apart, except the 1500 between the passé composé and
 // the plus-que-parfait.
 constexpr Rangee kRangees[] = {
-    {300, 0, 8},     {1900, 1, 9},    {3500, 2, 10},  {5100, 3, 11},  {6700, 4, 12},
-    {8200, 5, 13},   {9800, 6, 14},   {11400, 7, 15}, {13000, -1, 16},
+    {300, Temps::PresentIndicatif, Temps::PresentImperatif},
+    {1900, Temps::ImparfaitIndicatif, Temps::PasseImperatif},
+    {3500, Temps::PasseSimple, Temps::PresentConditionnel},
+    {5100, Temps::FuturSimple, Temps::PasseConditionnel1},
+    {6700, Temps::PasseCompose, Temps::PasseConditionnel2},
+    {8200, Temps::PlusQueParfait, Temps::PresentSubjonctif},
+    {9800, Temps::PasseAnterieur, Temps::ImparfaitSubjonctif},
+    {11400, Temps::FuturAnterieur, Temps::PasseSubjonctif},
+    {13000, std::nullopt, Temps::PlusQueParfaitSubjonctif},
 };
 static_assert(std::size(kRangees) == 9);
 
-// A tense block through the window's header step. False when the engine gave
-// up on the verb (it then went back to its idle state).
-bool EcritBloc(Conjugaison& conjugaison, FenetreImpression& fenetre, int indice) {
-  fenetre.AfficheEntete(conjugaison, indice);
-  return !conjugaison.ConjugaisonAnnulee && conjugaison.VersImprimante;
+// A tense block: its heading and its lines. False when the engine gave up on the verb.
+bool EcritBloc(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre,
+               Temps temps) {
+  fenetre.MarqueTemps(conjugaison, temps);
+  EcritTitreTemps(imprimante, conjugaison.TitreTemps);
+  const ResultatConjugaison resultat = conjugaison.ConjugueSur(imprimante, Support::Imprimante);
+  return resultat == ResultatConjugaison::Ecrite;
 }
 
 QString EnCapitales(const std::string& texte) { return QString::fromStdString(texte).toUpper(); }
@@ -74,11 +84,14 @@ void FenetreImpression::CachePatience() {
   if (BandeAttente* attente = Attente()) attente->hide();
 }
 
-void FenetreImpression::AfficheEntete(Conjugaison& conjugaison, int indice) {
-  conjugaison.ChoisitTemps(indice);
+void FenetreImpression::MarqueTemps(Conjugaison& conjugaison, Temps temps) {
+  conjugaison.ChoisitTemps(temps);
   JoueSon(SlotSon::ChangementTemps);
-  EcritTitreTemps(conjugaison);
-  conjugaison.ConjugueVerbe();
+}
+
+void FenetreImpression::AffichePresent(Conjugaison& conjugaison) {
+  conjugaison.ChoisitTemps(Temps::PresentIndicatif);
+  JoueSon(SlotSon::ChangementTemps);
 }
 
 void FenetreImpression::SignaleProblemeImprimante() {
@@ -116,17 +129,14 @@ BandeAttente* FenetreImpression::Attente() { return nullptr; }
 
 // ---- The sheet ---------------------------------------------------------------
 
-void EcritTitreTemps(Conjugaison& conjugaison) {
-  if (!conjugaison.VersImprimante) return;
-  auto* imprimante = dynamic_cast<Imprimante*>(conjugaison.Cible());
-  if (imprimante == nullptr) return;
-  imprimante->TaillePolice(12);
-  imprimante->LigneVide();
-  imprimante->Souligne(true);
-  imprimante->Ecrit(conjugaison.TitreTemps);
-  imprimante->FinLigne();
-  imprimante->Souligne(false);
-  imprimante->TaillePolice(10);
+void EcritTitreTemps(Imprimante& imprimante, const std::string& titre) {
+  imprimante.TaillePolice(12);
+  imprimante.LigneVide();
+  imprimante.Souligne(true);
+  imprimante.Ecrit(titre);
+  imprimante.FinLigne();
+  imprimante.Souligne(false);
+  imprimante.TaillePolice(10);
 }
 
 QString TitreFeuille(const Conjugaison& conjugaison) {
@@ -170,10 +180,12 @@ bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpre
     imprimante.PositionX(0);
     imprimante.Origine(kOrigineGauche);
     imprimante.PositionY(rangee.haut);
-    if (rangee.gauche >= 0 && !EcritBloc(conjugaison, fenetre, rangee.gauche)) return false;
+    if (rangee.gauche && !EcritBloc(conjugaison, imprimante, fenetre, *rangee.gauche)) {
+      return false;
+    }
     imprimante.PositionY(rangee.haut);
     imprimante.Origine(kOrigineDroite);
-    if (!EcritBloc(conjugaison, fenetre, rangee.droite)) return false;
+    if (!EcritBloc(conjugaison, imprimante, fenetre, rangee.droite)) return false;
   }
   return true;
 }
@@ -197,7 +209,6 @@ bool ImpressionVerbe::ImprimeVerbe() {
                                .arg(EnCapitales(m_conjugaison.VerbeCourant));
   if (!m_fenetre.ConfirmeImpression(question)) return false;
   m_fenetre.Sablier(true);
-  m_conjugaison.VersImprimante = true;
   const QString nom = NomImprimanteParDefaut();
   if (nom.isEmpty()) return Echec(FinDocument::RefuseeParLImprimante());
   QPrinter printer(QPrinterInfo::printerInfo(nom), QPrinter::HighResolution);
@@ -233,7 +244,6 @@ bool ImpressionVerbe::ExportePdfVers(const QString& chemin) {
 
 bool ImpressionVerbe::ImprimeSur(QPrinter& printer, const QString& ligneImprimante) {
   m_fenetre.Sablier(true);
-  m_conjugaison.VersImprimante = true;
   return Imprime(printer, ligneImprimante);
 }
 
@@ -241,14 +251,10 @@ bool ImpressionVerbe::Imprime(QPrinter& printer, const QString& ligneImprimante)
   m_fenetre.AffichePatience(QString::fromStdString(m_conjugaison.VerbeCourant), ligneImprimante);
   Imprimante imprimante(printer);
   if (!imprimante.Commence()) return Echec(FinDocument::RefuseeParLImprimante());
-  m_conjugaison.BrancheImprimante(&imprimante);
-  const bool complete = EcritFeuille(m_conjugaison, imprimante, m_fenetre);
-  m_conjugaison.BrancheImprimante(nullptr);
-  if (!complete) {
-    // The engine gave up on the verb and has already sent the window back to
-    // its idle state: drop the sheet without blaming the printer.
+  if (!EcritFeuille(m_conjugaison, imprimante, m_fenetre)) {
+    // The engine gave up on the verb: drop the sheet without blaming the printer.
     imprimante.Abandonne();
-    Nettoie(false);
+    Nettoie();
     return false;
   }
   if (const FinDocument fin = imprimante.Termine(); !fin) return Echec(fin);
@@ -262,10 +268,9 @@ bool ImpressionVerbe::Echec(const FinDocument& fin) {
   return false;
 }
 
-void ImpressionVerbe::Nettoie(bool present) {
+void ImpressionVerbe::Nettoie() {
   m_fenetre.CachePatience();
-  m_conjugaison.VersImprimante = false;
-  if (present) m_fenetre.AfficheEntete(m_conjugaison, 0);
+  m_fenetre.AffichePresent(m_conjugaison);
   m_fenetre.Sablier(false);
 }
 

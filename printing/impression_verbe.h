@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <string>
+
+#include "temps.h"
 
 class QPrinter;
 class QWidget;
@@ -25,13 +28,13 @@ class FenetreImpression {
   // with `secondeLigne` under it ("(sur imprimante NAME)").
   virtual void AffichePatience(const QString& verbe, const QString& secondeLigne);
   virtual void CachePatience();
-  // The header step of the main window for tense `indice`: marks the tense,
-  // and while VersImprimante is set writes the block's heading
-  // (EcritTitreTemps) before running the engine, which writes the six lines
-  // on the printer. Called for every block of the sheet, then with 0 after
-  // the job so that the screen shows the présent de l'indicatif again. The
-  // default does the engine's part alone, with the tense-change sound.
-  virtual void AfficheEntete(Conjugaison& conjugaison, int indice);
+  // The block of `temps` is about to be written on the sheet. The default
+  // chooses the tense and plays the tense-change sound; the main window also
+  // marks it on its tense panel.
+  virtual void MarqueTemps(Conjugaison& conjugaison, Temps temps);
+  // After the job: the screen shows the présent de l'indicatif again. The
+  // default chooses the tense and plays the tense-change sound.
+  virtual void AffichePresent(Conjugaison& conjugaison);
   // Error sound, then the standard critical box "Problème d'imprimante !".
   virtual void SignaleProblemeImprimante();
   // Error sound, then the standard critical box "Problème de fichier !": the
@@ -47,21 +50,19 @@ class FenetreImpression {
   virtual BandeAttente* Attente();
 };
 
-// The heading of a tense block on the printer the engine writes to: an
-// empty line and TitreTemps underlined in 12 points, then 10 points for the
-// six lines. Does nothing unless VersImprimante is set and the engine's
-// printer is an Imprimante.
-void EcritTitreTemps(Conjugaison& conjugaison);
+// The heading of a tense block: an empty line and `titre` underlined in 12
+// points, then 10 points for the six lines.
+void EcritTitreTemps(Imprimante& imprimante, const std::string& titre);
 
 // Title line of the sheet after "Verbe ": the verb in capitals and its group,
 // "AIMER (1er groupe)", "AVOIR (Auxiliaire)", "FAIRE (3ème groupe)".
 QString TitreFeuille(const Conjugaison& conjugaison);
 
 // Writes the whole sheet of the current verb on `imprimante`: the title line,
-// then the seventeen tense blocks in two columns, each through the window's
-// header step. REQUIRES: the verb has just been conjugated on screen,
-// VersImprimante is set, imprimante is open and branched to the engine. False
-// when the engine gave up on the verb (the sheet must then be abandoned).
+// then the seventeen tense blocks in two columns, each announced to the
+// window. REQUIRES: the verb has just been conjugated on screen, imprimante is
+// open. False when the engine gave up on the verb (the sheet must then be
+// abandoned).
 bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre);
 
 // Name of the default printer, or an empty text when there is no printer.
@@ -88,9 +89,9 @@ class ImpressionVerbe {
  private:
   bool Imprime(QPrinter& printer, const QString& ligneImprimante);
   bool Echec(const FinDocument& fin);
-  // The end of every job: the wait strip goes, and with `present` the screen shows the présent de
-  // l'indicatif again (not when the engine has sent the window back to its idle page).
-  void Nettoie(bool present = true);
+  // The end of every job: the wait strip goes, and the screen shows the présent de l'indicatif
+  // again.
+  void Nettoie();
 
   Conjugaison& m_conjugaison;
   FenetreImpression& m_fenetre;

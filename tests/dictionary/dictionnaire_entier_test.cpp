@@ -159,8 +159,6 @@ Bilan ConjugueTout(bool imprimante) {
   Conjugaison c;
   SurfaceSegments ecran;
   SurfaceSegments papier;
-  c.BranchePage(&ecran);
-  c.BrancheImprimante(&papier);
   Bilan bilan;
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
     const std::string verbe(EntreeListe(numero));
@@ -169,9 +167,9 @@ Bilan ConjugueTout(bool imprimante) {
       ecran.Efface();
       papier.Efface();
       c.VerbeCourant = verbe;
-      c.VersImprimante = imprimante;
       c.ChoisitTemps(temps);
-      const ResultatConjugaison resultat = c.ConjugueVerbe();
+      const ResultatConjugaison resultat = imprimante ? c.ConjugueSur(papier, Support::Imprimante)
+                                                      : c.ConjugueSur(ecran, Support::Ecran);
       const auto lignes = (imprimante ? papier : ecran).Lignes();
       const std::string ou =
           std::to_string(numero) + " \"" + verbe + "\", tense " + std::to_string(temps) + ": ";
@@ -182,8 +180,6 @@ Bilan ConjugueTout(bool imprimante) {
           ++bilan.parResultat["model"];
           if (modele == Modele::Note || modele == Modele::Aucun)
             defaut = "conjugated, but the chain gives no model";
-          else if (c.ConjugaisonAnnulee)
-            defaut = "conjugated, but the page went back to idle";
           else
             defaut = DefautDesLignes(verbe, temps, imprimante, lignes);
           break;
@@ -195,8 +191,6 @@ Bilan ConjugueTout(bool imprimante) {
             defaut = "wrong note text";
           else if (!lignes.empty())
             defaut = "lines written besides the note";
-          else if (!c.ConjugaisonAnnulee)
-            defaut = "note without return to idle";
           break;
         case ResultatConjugaison::SansModele:
           ++bilan.parResultat["no model"];

@@ -30,20 +30,25 @@ struct BancConjugaison {
   SurfaceTexte ecran;
   SurfaceTexte imprimante;
 
-  BancConjugaison() {
-    c.BranchePage(&ecran);
-    c.BrancheImprimante(&imprimante);
-  }
-
-  // Runs the engine for `verbe` in tense `temps`; answers the screen lines.
+  // Runs the engine for `verbe` in tense `temps` onto a cleared screen page; answers its lines.
   Lignes Conjugue(const std::string& verbe, int temps) {
     ecran.Efface();
+    c.VerbeCourant = verbe;
+    c.ChoisitTemps(temps);
+    resultat = c.ConjugueSur(ecran, Support::Ecran);
+    return ecran.Lignes();
+  }
+
+  // The same onto a cleared printer page.
+  Lignes Imprime(const std::string& verbe, int temps) {
     imprimante.Efface();
     c.VerbeCourant = verbe;
     c.ChoisitTemps(temps);
-    c.ConjugueVerbe();
-    return ecran.Lignes();
+    resultat = c.ConjugueSur(imprimante, Support::Imprimante);
+    return imprimante.Lignes();
   }
+
+  ResultatConjugaison resultat = ResultatConjugaison::SansModele;
 
   // Prepares the state as ConjugueVerbe would before a model runs, for tests
   // that fill the slots themselves and call one output step.
@@ -55,7 +60,6 @@ struct BancConjugaison {
     c.Pronoms = {"", "je", "tu", "il", "nous", "vous", "ils"};
     c.PronomsReflechis = {"", "me", "te", "se", "nous", "vous", "se"};
     c.PremiereLettre = std::string(Premiers(verbe, 1));
-    c.Colonnes = kColonnesEcran;
   }
 
   // Fills the state as a model would, runs one output step (SortieFormes,
@@ -66,11 +70,11 @@ struct BancConjugaison {
                      const std::string& participe);
 };
 
-// Runs the engine on one verb and tense, on whatever surface `c` writes to.
-inline void Conjugue(Conjugaison& c, std::string_view verbe, int temps) {
+// Runs the engine on one verb and tense; the value is in c.Valeur.
+inline ResultatModele Conjugue(Conjugaison& c, std::string_view verbe, int temps) {
   c.VerbeCourant = std::string(verbe);
   c.ChoisitTemps(temps);
-  c.ConjugueVerbe();
+  return c.ConjugueVerbe();
 }
 
 // The lines with the column padding folded to one blank, joined by "|":
@@ -232,7 +236,7 @@ TEST_P(EnteteDuModele, AuxiliaireParticipeEtGroupe) {
     SCOPED_TRACE(temps);
     Conjugaison c;
     c.Auxiliaire = "Aucun";
-    Conjugue(c, cas.verbe, temps);
+    ASSERT_EQ(Conjugue(c, cas.verbe, temps), ResultatModele::Conjugue);
     EXPECT_EQ(c.ParticipeEntete, cas.participe);
     // The compound tenses of être agree the participle in the state itself.
     if (temps == 0) {
@@ -240,14 +244,13 @@ TEST_P(EnteteDuModele, AuxiliaireParticipeEtGroupe) {
     }
     EXPECT_EQ(c.Auxiliaire, cas.auxiliaire);
     EXPECT_EQ(c.Groupe, cas.groupe);
-    EXPECT_FALSE(c.ConjugaisonAnnulee);
   }
 }
 
 TEST_P(LignesDuModele, SurLaPage) {
   BancConjugaison banc;
   EXPECT_EQ(Resume(banc.Conjugue(GetParam().verbe, GetParam().temps)), GetParam().lignes);
-  EXPECT_FALSE(banc.c.ConjugaisonAnnulee);
+  EXPECT_EQ(banc.resultat, ResultatConjugaison::Ecrite);
 }
 
 // Every verb of the list that the chain sends to one of `modeles`, in all
@@ -264,9 +267,9 @@ inline void VerifieToutLeVocabulaire(std::initializer_list<Modele> modeles) {
     const std::size_t prefixe = NombreCaracteres(verbe) - NombreCaracteres(PartieVerbe(verbe));
     const std::string colle(prefixe == 0 ? "" : Premiers(verbe, prefixe + 3));
     for (int temps = 0; temps < kNombreTemps; ++temps) {
-      banc.c.VersImprimante = false;
       const Lignes lignes = banc.Conjugue(verbe, temps);
-      EXPECT_FALSE(banc.c.ConjugaisonAnnulee) << verbe << " " << temps;
+      EXPECT_NE(banc.resultat, ResultatConjugaison::Note) << verbe << " " << temps;
+      EXPECT_NE(banc.resultat, ResultatConjugaison::SansModele) << verbe << " " << temps;
       ASSERT_FALSE(lignes.empty()) << verbe << " " << temps;
       for (const std::string& ligne : lignes) {
         EXPECT_TRUE(EstUtf8Valide(ligne)) << verbe << " " << temps;

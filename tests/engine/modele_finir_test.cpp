@@ -200,8 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Braire, SurLaPageTexte) {
   SurfaceTexte page;
   Conjugaison c;
-  c.BranchePage(&page);
-  Conjugue(c, "braire", 0);
+  c.VerbeCourant = "braire";
+  c.ChoisitTemps(0);
+  EXPECT_EQ(c.ConjugueSur(page, Support::Ecran), ResultatConjugaison::Ecrite);
   EXPECT_EQ(page.Lignes(), (Lignes{"", "", "      il   brait", "", "", "      ils  braient"}));
   EXPECT_EQ(page.PositionHorizontale(), 0);
 }
@@ -237,37 +238,21 @@ TEST(Braire, EcritSesTroisTempsLigneParLigne) {
     SCOPED_TRACE(cas.temps);
     SurfaceEnregistree page;
     Conjugaison c;
-    c.BranchePage(&page);
-    Conjugue(c, "braire", cas.temps);
+    c.VerbeCourant = "braire";
+    c.ChoisitTemps(cas.temps);
+    c.ConjugueSur(page, Support::Ecran);
     EXPECT_EQ(page.ops, LignesBraire(cas.singulier, cas.pluriel));
   }
 }
 
-TEST(Braire, VaALImprimanteQuandOnImprime) {
-  SurfaceEnregistree page;
+// The printer gets the same operations: braire's columns are those of both supports.
+TEST(Braire, MemesLignesSurLImprimante) {
   SurfaceEnregistree imprimante;
   Conjugaison c;
-  c.BranchePage(&page);
-  c.BrancheImprimante(&imprimante);
-  c.VersImprimante = true;
-  Conjugue(c, "braire", 0);
-  EXPECT_TRUE(page.ops.empty());
+  c.VerbeCourant = "braire";
+  c.ChoisitTemps(0);
+  EXPECT_EQ(c.ConjugueSur(imprimante, Support::Imprimante), ResultatConjugaison::Ecrite);
   EXPECT_EQ(imprimante.ops, LignesBraire("brait", "braient"));
-
-  // Printing with no printer attached writes nowhere and does not fail.
-  c.BrancheImprimante(nullptr);
-  Conjugue(c, "braire", 3);
-  EXPECT_TRUE(page.ops.empty());
-}
-
-TEST(Braire, NEcritRienEnModeExercice) {
-  SurfaceEnregistree page;
-  Conjugaison c;
-  c.BranchePage(&page);
-  c.ModeExercice = true;
-  Conjugue(c, "braire", 0);
-  EXPECT_TRUE(page.ops.empty());
-  EXPECT_EQ(c.Auxiliaire, "avoir");
 }
 
 }  // namespace

@@ -242,27 +242,11 @@ TEST(ModeleDormir, LignesEcritesParLeModele) {
 
 TEST(ModeleDormir, VersLImprimante) {
   BancConjugaison banc;
-  banc.c.VersImprimante = true;
-  banc.c.VerbeCourant = "rendormir";
-  banc.c.ChoisitTemps(10);
-  banc.c.ConjugueVerbe();
-  EXPECT_TRUE(banc.ecran.Lignes().empty());
+  banc.Imprime("rendormir", 10);
   EXPECT_EQ(Resume(banc.imprimante.Lignes()),
             "je rendormirais|tu rendormirais|il rendormirait|nous rendormirions|"
             "vous rendormiriez|ils rendormiraient");
   EXPECT_EQ(banc.imprimante.Lignes()[0], "je    rendormirais");
-}
-
-// In an exercise the lines dormir writes itself must not appear either.
-TEST(ModeleDormir, ExerciceNEcritRien) {
-  BancConjugaison banc;
-  banc.c.ModeExercice = true;
-  for (int temps = 0; temps < kNombreTemps; ++temps) {
-    banc.c.VersImprimante = temps % 2 == 0;
-    banc.Conjugue("endormir", temps);
-    EXPECT_TRUE(banc.ecran.Lignes().empty()) << temps;
-    EXPECT_TRUE(banc.imprimante.Lignes().empty()) << temps;
-  }
 }
 
 TEST(ModelesIr, ToutLeVocabulaire) { VerifieToutLeVocabulaire({Modele::Aller, Modele::Tenir, Modele::Querir, Modele::Partir,

@@ -235,10 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ModelePouvoir, ImperatifInexistantSurLImprimante) {
   BancConjugaison banc;
   banc.Conjugue("pouvoir", 0);
-  banc.c.VersImprimante = true;
-  banc.c.ChoisitTemps(8);
-  banc.c.ConjugueVerbe();
-  EXPECT_EQ(banc.imprimante.Lignes(), (std::vector<std::string>{"", "cette forme n'existe pas", "",
+  EXPECT_EQ(banc.Imprime("pouvoir", 8), (std::vector<std::string>{"", "cette forme n'existe pas", "",
                                                                 "     ou n'est plus employée !"}));
   EXPECT_EQ(banc.c.Terminaisons[1], "eux");
 }

@@ -219,10 +219,9 @@ TEST(PremierGroupe, SansTempsChoisiLesSlotsRestent) {
     const Slots avant = {"", "1", "2", "3", "4", "5", "6"};
     banc.c.Terminaisons = avant;
     banc.c.VerbeCourant = verbe;
-    banc.c.TempsChoisi = {};
-    banc.c.ConjugueVerbe();
+    banc.c.TempsChoisi.Vide();
+    EXPECT_EQ(banc.c.ConjugueVerbe(), ResultatModele::Conjugue) << verbe;
     EXPECT_EQ(banc.c.Terminaisons, avant) << verbe;
-    EXPECT_FALSE(banc.c.ConjugaisonAnnulee) << verbe;
   }
 }
 

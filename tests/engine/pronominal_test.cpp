@@ -98,11 +98,7 @@ TEST(FormesPronominales, ColonnesEcranEtImprimanteEtLigneOuverte) {
                     "            lamentez-vous"}));
   EXPECT_EQ(banc.ecran.PositionHorizontale(), 0);
 
-  banc.imprimante.Efface();
-  banc.c.VersImprimante = true;
-  banc.c.ChoisitTemps(4);
-  banc.c.ConjugueVerbe();
-  EXPECT_EQ(banc.imprimante.Lignes()[3], "nous  nous  sommes   lamentés");
+  EXPECT_EQ(banc.Imprime("se lamenter", 4)[3], "nous  nous  sommes   lamentés");
   EXPECT_EQ(banc.imprimante.PositionHorizontale(), 0);
 }
 

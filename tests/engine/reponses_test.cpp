@@ -155,7 +155,6 @@ class ReponsesTest : public testing::TestWithParam<CasReponses> {};
 TEST_P(ReponsesTest, ConstruitLesSixFormes) {
   const CasReponses& cas = GetParam();
   Conjugaison c;
-  c.ModeExercice = true;
   // What an earlier exercise left must not survive into this one.
   for (std::size_t k = 1; k <= 6; ++k) {
     c.ReponsesExercice[k] = "ancienne réponse";
@@ -163,8 +162,7 @@ TEST_P(ReponsesTest, ConstruitLesSixFormes) {
   }
   c.VerbeCourant = cas.verbe;
   c.ChoisitTemps(cas.temps);
-  c.ReponsesCompletes = false;
-  c.ConjugueVerbe();
+  EXPECT_EQ(c.ConjugueReponses(), cas.complet);
   const bool rienConstruit = cas.attendu == kVide;
   for (std::size_t k = 1; k <= 6; ++k) {
     if (rienConstruit) break;  // nothing was built: the rows are not read
@@ -183,10 +181,9 @@ INSTANTIATE_TEST_SUITE_P(Formes, ReponsesTest, testing::ValuesIn(kCas),
 
 Conjugaison Exercice(const char* verbe, int temps) {
   Conjugaison c;
-  c.ModeExercice = true;
   c.VerbeCourant = verbe;
   c.ChoisitTemps(temps);
-  c.ConjugueVerbe();
+  c.ConjugueReponses();
   return c;
 }
 

@@ -17,10 +17,7 @@ TEST(CasMiseEnPage, Cas0FormeInexistanteEcranEtImprimante) {
             (Lignes{"", "cette forme n'existe pas", "", "", "     ou n'est plus employée !"}));
   EXPECT_EQ(banc.ecran.PositionHorizontale(), 0);
 
-  banc.c.VersImprimante = true;
-  banc.c.ChoisitTemps(0);
-  banc.c.ConjugueVerbe();
-  EXPECT_EQ(banc.imprimante.Lignes(),
+  EXPECT_EQ(banc.Imprime("douer", 0),
             (Lignes{"", "cette forme n'existe pas", "", "     ou n'est plus employée !"}));
   EXPECT_EQ(banc.imprimante.PositionHorizontale(), 0);
 }
@@ -32,11 +29,7 @@ TEST(CasMiseEnPage, Cas1ImperatifPasse) {
   // The last line stays open on screen, for the width check.
   EXPECT_EQ(banc.ecran.PositionHorizontale(), 20);
 
-  banc.imprimante.Efface();
-  banc.c.VersImprimante = true;
-  banc.c.ChoisitTemps(9);
-  banc.c.ConjugueVerbe();
-  EXPECT_EQ(banc.imprimante.Lignes(),
+  EXPECT_EQ(banc.Imprime("aimer", 9),
             (Lignes{"", "      aie      aimé", "", "      ayons    aimé", "      ayez     aimé"}));
   EXPECT_EQ(banc.imprimante.PositionHorizontale(), 0);
 }
@@ -53,22 +46,21 @@ TEST(CasMiseEnPage, ColonnesDesTempsComposesEtDuSubjonctif) {
   EXPECT_EQ(banc.Conjugue("aimer", 4)[0], "j'    ai        aimé");
   EXPECT_EQ(banc.Conjugue("aimer", 16)[3], "que  nous  eussions  aimé");
   EXPECT_EQ(banc.Conjugue("aimer", 13)[2], "qu'  il    aime");
-  banc.c.VersImprimante = true;
-  banc.imprimante.Efface();
-  banc.c.ChoisitTemps(15);
-  banc.c.ConjugueVerbe();
-  EXPECT_EQ(banc.imprimante.Lignes()[0], "que  j'    aie      aimé");
+  EXPECT_EQ(banc.Imprime("aimer", 15)[0], "que  j'    aie      aimé");
 }
 
 TEST(CasMiseEnPage, LaDerniereLigneOuverteRevelePageTropEtroite) {
   BancConjugaison banc;
   banc.ecran.ChangeLargeurUtile(12);
-  banc.c.VerbeCourant = "aimer";
-  banc.c.ChoisitTemps(0);
-  EXPECT_EQ(banc.c.ConjugueVerbe(), ResultatConjugaison::TropLarge);  // "ils   aiment": 12
+  banc.Conjugue("aimer", 0);
+  EXPECT_EQ(banc.resultat, ResultatConjugaison::TropLarge);  // "ils   aiment": 12
   banc.ecran.ChangeLargeurUtile(13);
-  banc.ecran.Efface();
-  EXPECT_EQ(banc.c.ConjugueVerbe(), ResultatConjugaison::Ecrite);
+  banc.Conjugue("aimer", 0);
+  EXPECT_EQ(banc.resultat, ResultatConjugaison::Ecrite);
+  // The printer's width is not the screen's concern.
+  banc.imprimante.ChangeLargeurUtile(12);
+  banc.Imprime("aimer", 0);
+  EXPECT_EQ(banc.resultat, ResultatConjugaison::Ecrite);
 }
 
 struct CasElision {
@@ -212,15 +204,6 @@ TEST_F(SortieManuelle, TempsQueLeVerbeNAPas) {
   EXPECT_EQ(Ecrit("choir", 1, "ch", quelconque), kPageInexistante);
   EXPECT_EQ(Ecrit("déchoir", 9, "déch", quelconque), kPageInexistante);
   EXPECT_EQ(Ecrit("renaître", 4, "", quelconque, "être", "rené"), kPageInexistante);
-}
-
-TEST_F(SortieManuelle, ModeExerciceNEcritRien) {
-  banc.c.ModeExercice = true;
-  for (const auto& [verbe, temps] : {std::pair{"aimer", 0}, std::pair{"clore", 8}, std::pair{"douer", 0}}) {
-    banc.c.VersImprimante = temps == 8;
-    EXPECT_TRUE(banc.Conjugue(verbe, temps).empty()) << verbe;
-    EXPECT_TRUE(banc.imprimante.Lignes().empty()) << verbe;
-  }
 }
 
 }  // namespace

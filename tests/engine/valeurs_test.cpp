@@ -150,5 +150,26 @@ TEST(Valeurs, EnteteDuVerbe) {
   }
 }
 
+// The tense sets the models and the exercise set-up use: the first tense
+// follows the order of Temps, not the order of insertion, and the complement
+// stays within the seventeen tenses.
+TEST(EnsembleTemps, PremierComplementEtRencontre) {
+  EnsembleTemps subjonctif = {Temps::PlusQueParfaitSubjonctif, Temps::PresentSubjonctif};
+  EXPECT_EQ(subjonctif.Premier(), Temps::PresentSubjonctif);
+  EXPECT_EQ(subjonctif.Nombre(), 2);
+  EXPECT_EQ(EnsembleTemps{}.Premier(), std::nullopt);
+
+  const EnsembleTemps reste = subjonctif.Complement();
+  EXPECT_EQ(reste.Nombre(), kNombreTemps - 2);
+  EXPECT_FALSE(reste.Rencontre(subjonctif));
+  EXPECT_TRUE(reste.Rencontre({Temps::PresentSubjonctif, Temps::PasseCompose}));
+  EXPECT_EQ(reste.Premier(), Temps::PresentIndicatif);
+
+  subjonctif.Retire(Temps::PresentSubjonctif);
+  EXPECT_EQ(subjonctif, EnsembleTemps{Temps::PlusQueParfaitSubjonctif});
+  subjonctif.Vide();
+  EXPECT_TRUE(subjonctif.EstVide());
+}
+
 }  // namespace
 }  // namespace tempora

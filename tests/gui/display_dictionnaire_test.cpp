@@ -125,7 +125,7 @@ class DictionnaireTest : public QObject {
     conj.VerbeCourant = verbe.toStdString();
     conj.ChoisitTemps(temps);
     EffaceJournalBoites();
-    QCOMPARE(conj.ConjugueVerbe(), ResultatConjugaison::Ecrite);
+    QCOMPARE(fenetre.ConjugueSurLaPage(), ResultatConjugaison::Ecrite);
     QVERIFY(JournalBoites().empty());
     const PageEcran& page = *fenetre.I_CONJUG;
     QVERIFY2(Defaut(page).isEmpty(), qPrintable(Defaut(page)));
@@ -151,7 +151,7 @@ class DictionnaireTest : public QObject {
     F_CONJUG fenetre;
     fenetre.Etat().VerbeCourant = verbe.toStdString();
     fenetre.Etat().ChoisitTemps(temps);
-    QCOMPARE(fenetre.Etat().ConjugueVerbe(), ResultatConjugaison::Ecrite);
+    QCOMPARE(fenetre.ConjugueSurLaPage(), ResultatConjugaison::Ecrite);
     QCOMPARE(fenetre.I_CONJUG->geometry(), place);
   }
 
@@ -168,7 +168,7 @@ class DictionnaireTest : public QObject {
       for (int temps = 0; temps < kNombreTemps; ++temps) {
         conj.VerbeCourant = verbe;
         conj.ChoisitTemps(temps);
-        const ResultatConjugaison resultat = conj.ConjugueVerbe();
+        const ResultatConjugaison resultat = fenetre.ConjugueSurLaPage();
         QString faute = Defaut(*fenetre.I_CONJUG);
         if (resultat != ResultatConjugaison::Ecrite) faute += QStringLiteral(" (too wide)");
         if (!faute.isEmpty())

@@ -43,7 +43,7 @@ class DpiTest : public QObject {
     fenetre.Etat().VerbeCourant = "se lamenter";
     fenetre.Etat().ChoisitTemps(4);
     EffaceJournalBoites();
-    QCOMPARE(fenetre.Etat().ConjugueVerbe(), ResultatConjugaison::Ecrite);
+    QCOMPARE(fenetre.ConjugueSurLaPage(), ResultatConjugaison::Ecrite);
     QVERIFY(JournalBoites().empty());
     QCOMPARE(fenetre.I_CONJUG->TexteLigne(5), QStringLiteral("ils\tse\tsont\tlamentés"));
     QCOMPARE(fenetre.I_CONJUG->Echelle(), 1.0);

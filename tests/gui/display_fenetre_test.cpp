@@ -336,7 +336,6 @@ class FenetreTest : public QObject {
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Tempora (Version 2.1)"));
     QCOMPARE(DerniereBoite().texte, QStringLiteral("Ce VERBE est employé uniquement à l'infinitif !"));
     QVERIFY(F().Et_Verbe->isHidden());
-    QVERIFY(F().Etat().ConjugaisonAnnulee == false);
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     for (QMenu* menu : F().MenusTemps) QVERIFY(!menu->menuAction()->isEnabled());
     QVERIFY(!F().Bt_Imprime->isEnabled());
@@ -452,7 +451,7 @@ class FenetreTest : public QObject {
     QVERIFY(F().Picture1->isEnabled());
     QCOMPARE(F().focusWidget(), F().Texte1);
     QVERIFY(F().Et_Verbe->text().isEmpty());
-    for (std::int16_t drapeau : F().Etat().TempsChoisi) QCOMPARE(drapeau, std::int16_t{0});
+    QVERIFY(F().Etat().TempsChoisi.EstVide());
   }
 
   void effacerAuRepos() {

@@ -69,7 +69,7 @@ class FenetreTest : public QObject {
 
     fenetre.M_Exercice->trigger();
     QVERIFY(ecran.EstOuvert());
-    QVERIFY(fenetre.ModeExercice());
+    QVERIFY(fenetre.ExerciceOuvert());
     QVERIFY(ecran.isVisible());
     QVERIFY(!fenetre.M_Fichier->menuAction()->isVisible());
     QVERIFY(!fenetre.M_Options->menuAction()->isVisible());
@@ -89,7 +89,7 @@ class FenetreTest : public QObject {
     fenetre.M_Retour->trigger();
     QVERIFY(!ecran.EstOuvert());
     QVERIFY(ecran.isHidden());
-    QVERIFY(!fenetre.ModeExercice());
+    QVERIFY(!fenetre.ExerciceOuvert());
     QVERIFY(fenetre.M_Fichier->menuAction()->isVisible());
     QVERIFY(fenetre.M_Options->menuAction()->isVisible());
     QVERIFY(!fenetre.M_Retour->isVisible());

@@ -75,7 +75,6 @@ class FicheTest : public QObject {
     QCOMPARE(JournalBoites().back().texte, QStringLiteral("Impression de l'exercice ?"));
     QVERIFY(JournalBoites().back().deuxBoutons);
     QVERIFY(QFile::exists(chemin));
-    QVERIFY(!classe.Moteur().VersImprimante);
 
     // Then "Nouveau" with the right button: the set-up dialog again.
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
@@ -216,7 +215,6 @@ class FicheTest : public QObject {
              QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n") + chemin +
                  QStringLiteral("\n(création d'un fichier temporaire dans le dossier : ") +
                  qt_error_string(ENOENT) + QStringLiteral(")."));
-    QVERIFY(!classe.Moteur().VersImprimante);
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
   }
 

@@ -59,7 +59,6 @@ class Niveau1Test : public QObject {
     classe.Entre({1, 0, QStringLiteral("aimer")});
     QVERIFY(classe.ecran->EstOuvert());
     QCOMPARE(classe.hote.livreCache, 1);
-    QVERIFY(classe.Moteur().ModeExercice);
     QCOMPARE(classe.ecran->TempsExercice()->text(), QStringLiteral("Présent de l'indicatif"));
     QCOMPARE(classe.ecran->VerbeExercice()->text(), QStringLiteral("verbe : aimer"));
 

@@ -293,7 +293,6 @@ class Niveau2Test : public QObject {
     QTest::mouseClick(classe.ecran->BoutonRetour(), Qt::LeftButton);
     QVERIFY(!classe.ecran->EstOuvert());
     QCOMPARE(classe.hote.livreMontre, 1);
-    QVERIFY(!classe.Moteur().ModeExercice);
   }
 
   void uneImageEtUnSonParPersonne() {

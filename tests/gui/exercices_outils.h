@@ -32,8 +32,12 @@ class HoteTest : public HoteExercices {
   int listesOuvertes = 0;
   int livreCache = 0;
   int livreMontre = 0;
+  bool reponsesImpossibles = false;  // stands for a tense at which no verb can be exercised
 
   Conjugaison& Moteur() override { return moteur; }
+  bool ConstruitReponses(Conjugaison& m) override {
+    return !reponsesImpossibles && HoteExercices::ConstruitReponses(m);
+  }
   void CacheLivre() override { ++livreCache; }
   void MontreLivre() override { ++livreMontre; }
   QString ChoisitVerbe(QWidget*) override {

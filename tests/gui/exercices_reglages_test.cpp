@@ -50,7 +50,7 @@ class Banc {
   }
 
   int DrapeauxLeves() const {
-    return static_cast<int>(std::count(moteur.TempsChoisi.begin(), moteur.TempsChoisi.end(), 1));
+    return moteur.TempsChoisi.Nombre();
   }
 
   EtatExercices etat;
@@ -160,21 +160,21 @@ class ReglagesTest : public QObject {
 
   void okLeveLeDrapeauDuTemps() {
     Banc banc;
-    banc.moteur.TempsChoisi[3] = 1;  // left by the book
+    banc.moteur.TempsChoisi.Ajoute(Temps::FuturSimple);  // left by the book
     banc.Clique(F_Exercice::kNiveau1);
     banc.dialogue.Temps()->setCurrentIndex(11);
     QTest::keyClick(&banc.dialogue, Qt::Key_Return);
     QVERIFY(!banc.dialogue.isVisible());
     QCOMPARE(banc.dialogue.result(), int(QDialog::Accepted));
     QCOMPARE(banc.DrapeauxLeves(), 1);
-    QCOMPARE(banc.moteur.TempsChoisi[11], std::int16_t{1});
+    QVERIFY(banc.moteur.Choisi(Temps::PasseConditionnel1));
     QCOMPARE(banc.tempsExercice.text(), QStringLiteral("Passé 1ère forme du conditionnel"));
     QCOMPARE(banc.etat.NiveauExercice, 1);
   }
 
   void okAvecLeTempsDeLOrdinateur() {
     Banc banc;
-    banc.moteur.TempsChoisi[3] = 1;
+    banc.moteur.TempsChoisi.Ajoute(Temps::FuturSimple);
     banc.Clique(F_Exercice::kNiveau2);
     banc.Clique(F_Exercice::kTempsOrdinateur);
     QTest::mouseClick(banc.dialogue.BoutonOK(), Qt::LeftButton);

@@ -32,7 +32,6 @@ class SerieTest : public QObject {
     QVERIFY(classe.ecran->isHidden());
     QCOMPARE(classe.dialoguesOuverts, 0);
     QCOMPARE(classe.hote.livreCache, 0);
-    QVERIFY(!classe.Moteur().ModeExercice);
   }
 
   void tiragesAuHasard() {
@@ -49,14 +48,8 @@ class SerieTest : public QObject {
       QCOMPARE(classe.ecran->VerbeExercice()->text(),
                QStringLiteral("verbe : ") + QString::fromStdString(moteur.VerbeCourant));
       QCOMPARE(classe.ecran->TempsExercice()->text(), QString::fromStdString(moteur.TitreTemps));
-      int leves = 0;
-      for (int i = 0; i < kNombreTemps; ++i) {
-        if (moteur.Temps(i)) {
-          ++leves;
-          temps.insert(i);
-        }
-      }
-      QCOMPARE(leves, 1);
+      QCOMPARE(moteur.TempsChoisi.Nombre(), 1);
+      temps.insert(Indice(*moteur.TempsChoisi.Premier()));
       verbes.insert(moteur.VerbeCourant);
       QVERIFY(!classe.ecran->Feuille()->isHidden());
       QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);  // correct
@@ -105,8 +98,8 @@ class SerieTest : public QObject {
   }
 
   void tempsSansVerbePossible() {
-    // No drawn verb gives a complete exercise (every tense has some now; an
-    // engine building no answers stands in for such a tense): the drawing
+    // No drawn verb gives a complete exercise (every tense has some now; a
+    // host building no answers stands in for such a tense): the drawing
     // gives up with a message and the set-up dialog comes back.
     Classe classe(11);
     classe.Entre({1, 0, QString()});
@@ -116,22 +109,21 @@ class SerieTest : public QObject {
 
     RepondAuxBoites({Reponse::Oui});
     classe.reglages.push_back({1, 3, QString()});
-    classe.hote.moteur.ModeExercice = false;
+    classe.hote.reponsesImpossibles = true;
     classe.ecran->NouvelExercice();
-    classe.hote.moteur.ModeExercice = true;
+    classe.hote.reponsesImpossibles = false;
     QCOMPARE(JournalBoites().back().texte,
              QStringLiteral("Aucun verbe ne peut être abordé à ce temps dans cet exercice : "
                             "choisissez un autre temps."));
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 1);
-    QVERIFY(classe.Moteur().Temps(3));
+    QVERIFY(classe.Moteur().Choisi(Temps::FuturSimple));
     QVERIFY(classe.Moteur().ReponsesCompletes);
     QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
   }
 
   void tirageBorneSansFenetre() {
     Conjugaison moteur;
-    moteur.ModeExercice = true;
     EtatExercices etat;
     etat.NiveauExercice = 1;
     SourceAleatoire hasard(3);
@@ -139,15 +131,21 @@ class SerieTest : public QObject {
     etat.VerbeChoisi = "aimer";
     for (int tirage = 0; tirage < 100; ++tirage) {
       QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::Pret);
-      QVERIFY(!moteur.Temps(8) && !moteur.Temps(9));  // a drawn tense is never an imperative
+      // A drawn tense is never an imperative.
+      QVERIFY(!moteur.Choisi(Temps::PresentImperatif) && !moteur.Choisi(Temps::PasseImperatif));
     }
     etat.VerbeChoisi = "falloir";
     QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::VerbeRefuse);
-    // An engine that builds no answers: the drawing of verbs gives up.
+    // Answers never complete: the drawing of verbs gives up.
     etat.TempsAleatoire = 0;
     etat.VerbeChoisi = kAucunVerbe;
-    moteur.ModeExercice = false;
-    QCOMPARE(TireExercice(moteur, etat, hasard), IssueTirage::AucunVerbe);
+    int tirages = 0;
+    const auto jamais = [&tirages](Conjugaison&) {
+      ++tirages;
+      return false;
+    };
+    QCOMPARE(TireExercice(moteur, etat, hasard, jamais), IssueTirage::AucunVerbe);
+    QVERIFY(tirages > 0 && tirages <= kTiragesMax);
   }
 
   void imperatifATempsChoisi_data() {
@@ -175,7 +173,6 @@ class SerieTest : public QObject {
     QFETCH(int, temps);
     QFETCH(int, issue);
     Conjugaison moteur;
-    moteur.ModeExercice = true;
     moteur.ChoisitTemps(temps);
     EtatExercices etat;
     etat.NiveauExercice = 2;
@@ -183,7 +180,7 @@ class SerieTest : public QObject {
     SourceAleatoire hasard(3);
     QCOMPARE(static_cast<int>(TireExercice(moteur, etat, hasard)), issue);
     if (issue != static_cast<int>(IssueTirage::Pret)) return;
-    QVERIFY(moteur.Temps(temps));
+    QVERIFY(moteur.Choisi(TempsDIndice(temps)));
     for (int k = 1; k <= 6; ++k) {
       const auto i = static_cast<std::size_t>(k);
       const std::string forme = moteur.ReponsesExercice[i] + moteur.Terminaisons[i];
@@ -236,7 +233,6 @@ class SerieTest : public QObject {
     QVERIFY(!classe.ecran->EstOuvert());
     QVERIFY(classe.ecran->isHidden());
     QCOMPARE(classe.hote.livreMontre, 1);
-    QVERIFY(!classe.Moteur().ModeExercice);
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 0);
     QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
     QCOMPARE(classe.ecran->TempsExercice()->text(), QString());

@@ -116,21 +116,26 @@ class FenetreTemoin : public FenetreImpression {
  public:
   FenetreTemoin() : m_bande(&m_fenetre) { m_fenetre.resize(800, 600); }
 
-  void AfficheEntete(Conjugaison& conjugaison, int indice) override {
+  void MarqueTemps(Conjugaison& conjugaison, Temps temps) override {
     if (m_entetes.empty()) {
       m_bandePendant = !m_bande.isHidden();
       m_lignesBande = m_bande.Lignes();
     }
-    m_entetes.push_back(indice);
-    m_versImprimante.push_back(conjugaison.VersImprimante);
-    FenetreImpression::AfficheEntete(conjugaison, indice);
+    m_entetes.push_back(Indice(temps));
+    m_pourLaFeuille.push_back(true);
+    FenetreImpression::MarqueTemps(conjugaison, temps);
+  }
+  void AffichePresent(Conjugaison& conjugaison) override {
+    m_entetes.push_back(0);
+    m_pourLaFeuille.push_back(false);
+    FenetreImpression::AffichePresent(conjugaison);
   }
   BandeAttente* Attente() override { return &m_bande; }
 
   QWidget m_fenetre;
   BandeAttente m_bande;
   std::vector<int> m_entetes;
-  std::vector<bool> m_versImprimante;
+  std::vector<bool> m_pourLaFeuille;  // a block of the sheet, or the screen after the job
   bool m_bandePendant = false;
   QStringList m_lignesBande;
 };
@@ -149,11 +154,11 @@ class FeuilleTest : public QObject {
   SurfaceTexte m_ecran;
 
   // The verb as the main window leaves it before printing: conjugated on screen.
-  void Conjugue(Conjugaison& c, const char* verbe, int temps = 0) {
-    c.BranchePage(&m_ecran);
+  ResultatConjugaison Conjugue(Conjugaison& c, const char* verbe, int temps = 0) {
+    m_ecran.Efface();
     c.VerbeCourant = verbe;
     c.ChoisitTemps(temps);
-    c.ConjugueVerbe();
+    return c.ConjugueSur(m_ecran, Support::Ecran);
   }
 
   QString Chemin(const QString& nom) const { return m_dossier.filePath(nom); }
@@ -182,8 +187,7 @@ class FeuilleTest : public QObject {
     QFETCH(bool, titreLong);
     Conjugaison c;
     FenetreTemoin fenetre;
-    Conjugue(c, verbe.toUtf8().constData());
-    QVERIFY2(!c.ConjugaisonAnnulee, "the engine has no model for this verb");
+    QCOMPARE(Conjugue(c, verbe.toUtf8().constData()), ResultatConjugaison::Ecrite);
     const QString pdf = Chemin(verbe + ".pdf");
     QVERIFY(ImpressionVerbe(c, fenetre).ExportePdfVers(pdf));
     const auto segments = SegmentsDuPdf(pdf);
@@ -226,19 +230,18 @@ class FeuilleTest : public QObject {
       QCOMPARE(LignesDuBloc(segments, titre).isEmpty(), false);
     }
 
-    // The header step for each block in the sheet's order, then for the
-    // présent de l'indicatif on screen.
+    // Each block announced in the sheet's order, then the présent de
+    // l'indicatif on screen.
     const std::vector<int> ordre = {0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 16, 0};
     QCOMPARE(fenetre.m_entetes, ordre);
-    std::vector<bool> versImprimante(ordre.size(), true);
-    versImprimante.back() = false;
-    QCOMPARE(fenetre.m_versImprimante, versImprimante);
+    std::vector<bool> pourLaFeuille(ordre.size(), true);
+    pourLaFeuille.back() = false;
+    QCOMPARE(fenetre.m_pourLaFeuille, pourLaFeuille);
     QVERIFY(fenetre.m_bandePendant);
     QCOMPARE(fenetre.m_lignesBande, QStringList({QStringLiteral("Impression du verbe AIMER"),
                                                  QStringLiteral("(dans le fichier aimer.pdf)")}));
     QVERIFY(fenetre.m_bande.isHidden());
     QCOMPARE(c.IndiceTemps, 0);
-    QVERIFY(!c.VersImprimante);
     QVERIFY(JournalBoites().empty());
   }
 
@@ -307,13 +310,11 @@ class FeuilleTest : public QObject {
                                              "dossier : ") +
                               qt_error_string(ENOENT) + QStringLiteral(")."));
     QVERIFY(!QFile::exists(pdf));
-    QVERIFY(!c.VersImprimante);
     // The clean-up shows the présent de l'indicatif on screen.
     QCOMPARE(fenetre.m_entetes.back(), 0);
-    QVERIFY(!fenetre.m_versImprimante.back());
+    QVERIFY(!fenetre.m_pourLaFeuille.back());
     QCOMPARE(c.IndiceTemps, 0);
-    QCOMPARE(c.TempsChoisi[0], std::int16_t{1});
-    QCOMPARE(c.TempsChoisi[2], std::int16_t{0});
+    QCOMPARE(c.TempsChoisi, EnsembleTemps{Temps::PresentIndicatif});
     QVERIFY(fenetre.m_bande.isHidden());
   }
 
@@ -394,7 +395,6 @@ class FeuilleTest : public QObject {
                                 "été modifié."));
     QCOMPARE(Contenu(pdf), QByteArray("ancien document"));
     QCOMPARE(Noms(disque.Dossier()), (QStringList{"aimer.pdf", "remplissage"}));
-    QVERIFY(!c.VersImprimante);
     QCOMPARE(c.IndiceTemps, 0);
   }
 
@@ -410,7 +410,6 @@ class FeuilleTest : public QObject {
     QVERIFY(JournalBoites().front().deuxBoutons);
     QVERIFY(fenetre.m_entetes.empty());
     QCOMPARE(c.IndiceTemps, 2);
-    QVERIFY(!c.VersImprimante);
   }
 
   // Without any printer, a confirmed job takes the failure path.
@@ -427,7 +426,6 @@ class FeuilleTest : public QObject {
     QCOMPARE(JournalBoites().back().titre, QStringLiteral("Problème d'imprimante !"));
     QCOMPARE(fenetre.m_entetes, std::vector<int>{0});
     QCOMPARE(c.IndiceTemps, 0);
-    QVERIFY(!c.VersImprimante);
   }
 
   // A verb the engine gives up on: no sheet, no printer message.
@@ -440,7 +438,6 @@ class FeuilleTest : public QObject {
     QVERIFY(!ImpressionVerbe(c, fenetre).ExportePdfVers(pdf));
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(JournalBoites().empty());
-    QVERIFY(!c.VersImprimante);
     QVERIFY(fenetre.m_bande.isHidden());
   }
 

@@ -58,7 +58,6 @@ class ImpressionPrincipaleTest : public QObject {
   void PresentALEcran() {
     QCOMPARE(F().Etat().IndiceTemps, 0);
     QCOMPARE(F().I_Options->TempsMarque(), 0);
-    QVERIFY(!F().Etat().VersImprimante);
     QVERIFY(F().MsgPatiente->isHidden());
     QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"aimer\""));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);

@@ -98,7 +98,7 @@ class AideTest : public QObject {
     Conjugaison conj;
     conj.VerbeCourant = texte;
     conj.ChoisitTemps(0);
-    QCOMPARE(conj.ConjugueVerbe(), ResultatConjugaison::Ecrite);
+    QCOMPARE(conj.ConjugueVerbe(), ResultatModele::Conjugue);
   }
 
   // The help's French: none of the faults it once had, and the program's own names.

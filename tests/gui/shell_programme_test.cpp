@@ -14,6 +14,8 @@
 #include "bouton.h"
 #include "champ_verbe.h"
 #include "choix_sons.h"
+#include "dialogue_reglages.h"
+#include "ecran_exercices.h"
 #include "f_conjug.h"
 #include "message.h"
 #include "options.h"
@@ -241,11 +243,23 @@ class ProgrammeTest : public QObject {
   void caseDeFermeture() {
     Demarre(Reponse::Oui);
     EffaceJournalBoites();
-    F().Etat().ModeExercice = true;
+    // On the exercise screen the close box does nothing.
+    F().Exercices()->SetObservateurReglages([](F_Exercice& dialogue) {
+      QTimer::singleShot(0, &dialogue, [&dialogue] {
+        QTest::mouseClick(&dialogue, Qt::LeftButton, {},
+                          dialogue.CentreOption(F_Exercice::kNiveau1));
+        dialogue.Confirme();
+      });
+    });
+    F().M_Exercice->trigger();
+    QVERIFY(F().ExerciceOuvert());
     F().close();
     QVERIFY(JournalBoites().empty());
     QVERIFY(F().isVisible());
-    F().Etat().ModeExercice = false;
+    QVERIFY(F().ExerciceOuvert());
+    F().M_Retour->trigger();
+    QVERIFY(!F().ExerciceOuvert());
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     RepondAuxBoites({Reponse::Non});
     F().close();
     QCOMPARE(JournalBoites().size(), 1u);
