@@ -26,6 +26,54 @@ void EcritInexistant(Support support, SurfacePage& page) {
   page.FinLigne();
 }
 
+// The sentence that says why a form cannot be made, in lines of a few words: it stands
+// where "cette forme n'existe pas" would, and must fit the narrowest page.
+constexpr std::size_t kCaracteresParLigneAbsence = 24;
+
+void EcritAbsence(std::string_view phrase, SurfacePage& page) {
+  page.LigneVide();
+  std::string ligne;
+  const auto termine = [&page, &ligne] {
+    page.Ecrit(ligne);
+    page.FinLigne();
+    ligne.clear();
+  };
+  while (!phrase.empty()) {
+    const std::size_t blanc = phrase.find(' ');
+    const std::string_view mot = phrase.substr(0, blanc);
+    phrase = blanc == std::string_view::npos ? std::string_view() : phrase.substr(blanc + 1);
+    if (!ligne.empty() &&
+        NombreCaracteres(ligne) + 1 + NombreCaracteres(mot) > kCaracteresParLigneAbsence) {
+      termine();
+    }
+    if (!ligne.empty()) ligne.push_back(' ');
+    ligne.append(mot);
+  }
+  termine();
+}
+
+// A row written as a sentence: behind its subject in the verb's column, or whole from the
+// left edge.
+void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
+                 const ColonnesPage& c, SurfacePage& page) {
+  if (temps.disposition == DispositionRangs::PhraseEntiere) {
+    page.Ecrit(forme.Texte());
+    return;
+  }
+  const bool subjonctif = cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
+  const bool imperatif = cas == CasMiseEnPage::Imperatif || cas == CasMiseEnPage::ImperatifPasse;
+  Forme suite = forme;
+  suite.que = {};
+  suite.pronom.clear();
+  if (subjonctif) {
+    page.Ecrit(forme.que);
+    page.Tab(c.TabPronomSubj);
+  }
+  if (!imperatif) page.Ecrit(forme.pronom);
+  page.Tab(subjonctif ? c.TabVerbeSubj : c.TabVerbe);
+  page.Ecrit(suite.Texte());
+}
+
 void EcritParticipe(const Forme& forme, SurfacePage& page) {
   page.Ecrit(forme.participe);
   if (!forme.accord.empty()) page.Ecrit(forme.accord);
@@ -34,6 +82,7 @@ void EcritParticipe(const Forme& forme, SurfacePage& page) {
 // One row of a tense in its layout case.
 void EcritForme(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
                 const ColonnesPage& c, SurfacePage& page) {
+  if (temps.disposition != DispositionRangs::Colonnes) return EcritPhrase(temps, cas, forme, c, page);
   const bool pronominal = temps.pronominal;
   if (temps.troisiemesPersonnesSeules) {
     page.Tab(c.TabVerbe);
@@ -121,6 +170,7 @@ MargesPage MargesPourVerbe(std::string_view verbe, Temps temps) {
 
 void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
                 SurfacePage& page) {
+  if (!temps.existe && !temps.absence.empty()) return EcritAbsence(temps.absence, page);
   if (!temps.existe) return EcritInexistant(support, page);
   const CasMiseEnPage cas = Description(temps.temps).cas;
   const int dernier = temps.troisiemesPersonnesSeules ? 0 : DernierRang(cas);
@@ -142,6 +192,10 @@ void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Suppor
 
 std::array<std::string, 7> TextesDesRangs(const TempsConjugue& temps) {
   std::array<std::string, 7> textes;
+  if (!temps.existe && !temps.absence.empty()) {
+    textes[2] = temps.absence;
+    return textes;
+  }
   if (!temps.existe) {
     textes[2] = kFormeInexistante;
     textes[5] = std::string(kRetraitPlusEmployee).append(kPlusEmployee);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "conjugue.h"
+#include "formes.h"
 #include "liste_verbes.h"
 #include "mise_en_page.h"
 #include "recherche.h"
@@ -32,8 +33,8 @@ constexpr std::size_t kLongueurMax = 50;
 constexpr std::size_t kOctetsMax = 4 * kLongueurMax + 4;
 
 constexpr std::string_view kUsage =
-    "Usage : tempora-conjugue [--temps N]... [VERBE]...\n"
-    "        tempora-conjugue [--temps N]... --tous\n"
+    "Usage : tempora-conjugue [--temps N]... [FORMES]... [VERBE]...\n"
+    "        tempora-conjugue [--temps N]... [FORMES]... --tous\n"
     "Conjugue chaque VERBE (un verbe par ligne de l'entrée standard quand aucun n'est donné),\n"
     "ou avec --tous chaque verbe du dictionnaire une fois, dans l'ordre du dictionnaire,\n"
     "aux dix-sept temps, ou aux temps donnés par --temps N (N de 0 à 16) :\n"
@@ -41,7 +42,14 @@ constexpr std::string_view kUsage =
     "          plus-que-parfait, passé antérieur, futur antérieur\n"
     "  8, 9    impératif : présent, passé\n"
     "  10 à 12 conditionnel : présent, passé 1ère forme, passé 2ème forme\n"
-    "  13 à 16 subjonctif : présent, imparfait, passé, plus-que-parfait\n";
+    "  13 à 16 subjonctif : présent, imparfait, passé, plus-que-parfait\n"
+    "FORMES, à combiner :\n"
+    "  --negatif              forme négative\n"
+    "  --interrogatif         forme interrogative (avec --negatif : interro-négative)\n"
+    "  --feminin              au féminin\n"
+    "  --passif               à la voix passive\n"
+    "  --auxiliaire avoir|être  l'auxiliaire d'un verbe qui en a deux\n"
+    "  --rectifiee            orthographe rectifiée de 1990\n";
 
 enum class Issue { Conjugue, Note, Refuse };
 
@@ -197,14 +205,16 @@ class EntreeStandard {
 // Conjugates verbs one after the other with one engine and one text page.
 class Pupitre {
  public:
-  explicit Pupitre(std::vector<Temps> temps) : m_temps(std::move(temps)) {}
+  Pupitre(std::vector<Temps> temps, const ChoixFormes& choix)
+      : m_temps(std::move(temps)), m_choix(choix) {}
 
   // Writes the verb's header and its tenses to `sortie`, or nothing at all
   // when the engine has no model for it (Refuse). A verb that the engine
   // answers with a usage note gets its header line and the note.
   Issue Conjugue(const std::string& verbe, Sortie& sortie) {
     // The header is the one the present indicative leaves.
-    const ResultatModele resultat = m_conjugueur.Conjugue(verbe, Temps::PresentIndicatif);
+    const ResultatModele resultat =
+        m_conjugueur.Conjugue(verbe, Temps::PresentIndicatif, m_choix);
     if (resultat == ResultatModele::SansModele) return Issue::Refuse;
     sortie << "Verbe \"" << verbe << "\"\n";
     if (resultat == ResultatModele::Note) {
@@ -215,7 +225,9 @@ class Pupitre {
     // The engine still holds the present conjugated for the header.
     bool presentConjugue = true;
     for (const Temps temps : m_temps) {
-      if (temps != Temps::PresentIndicatif || !presentConjugue) m_conjugueur.Conjugue(verbe, temps);
+      if (temps != Temps::PresentIndicatif || !presentConjugue) {
+        m_conjugueur.Conjugue(verbe, temps, m_choix);
+      }
       presentConjugue = false;
       sortie << '\n' << Titre(temps) << '\n';
       m_page.Efface();
@@ -240,24 +252,27 @@ class Pupitre {
   }
 
   // The seventeen titles, composed once.
-  static std::string_view Titre(Temps temps) {
-    static const std::array<std::string, kNombreTemps> kTitres = [] {
-      std::array<std::string, kNombreTemps> titres;
-      for (int i = 0; i < kNombreTemps; ++i) titres[static_cast<std::size_t>(i)] = TitreDuTemps(i);
-      return titres;
-    }();
-    return kTitres[static_cast<std::size_t>(Indice(temps))];
+  std::string_view Titre(Temps temps) {
+    if (m_titres[0].empty()) {
+      for (int i = 0; i < kNombreTemps; ++i) {
+        m_titres[static_cast<std::size_t>(i)] = TitreDuTemps(TempsDIndice(i), m_choix);
+      }
+    }
+    return m_titres[static_cast<std::size_t>(Indice(temps))];
   }
 
-  Conjugueur m_conjugueur;
+  ConjugueurFormes m_conjugueur;
   SurfaceTexte m_page;
   std::vector<Temps> m_temps;
+  ChoixFormes m_choix;
+  std::array<std::string, kNombreTemps> m_titres;
 };
 
 struct Options {
   std::vector<Temps> temps;
   std::vector<std::string> verbes;
   bool tous = false;
+  ChoixFormes choix;
 };
 
 std::optional<int> LitNumeroTemps(std::string_view texte) {
@@ -296,6 +311,39 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
       }
       if (argument == "--tous") {
         options.tous = true;
+        continue;
+      }
+      ChoixFormes& choix = options.choix;
+      if (argument == "--negatif") {
+        choix.phrase = choix.Interrogative() ? TypePhrase::InterroNegative : TypePhrase::Negative;
+        continue;
+      }
+      if (argument == "--interrogatif") {
+        choix.phrase = choix.Negative() ? TypePhrase::InterroNegative : TypePhrase::Interrogative;
+        continue;
+      }
+      if (argument == "--feminin" || argument == "--passif" || argument == "--rectifiee") {
+        (argument == "--feminin" ? choix.feminin
+         : argument == "--passif" ? choix.passif
+                                  : choix.rectifiee) = true;
+        continue;
+      }
+      if (argument == "--auxiliaire" || CommencePar(argument, "--auxiliaire=")) {
+        std::string_view nom;
+        if (argument != "--auxiliaire") {
+          nom = argument.substr(13);
+        } else if (i + 1 < argc) {
+          nom = argv[++i];
+        }
+        if (nom == "avoir") {
+          choix.auxiliaire = ChoixAuxiliaire::Avoir;
+        } else if (nom == "être" || nom == "etre") {
+          choix.auxiliaire = ChoixAuxiliaire::Etre;
+        } else {
+          Erreur("--auxiliaire attend « avoir » ou « être ».");
+          statut = 2;
+          return std::nullopt;
+        }
         continue;
       }
       std::optional<std::string_view> valeur;
@@ -397,7 +445,7 @@ int Principal(int argc, char** argv) {
   const std::optional<Options> options = LitOptions(argc, argv, statut);
   if (!options) return statut;
 
-  Pupitre pupitre(options->temps);
+  Pupitre pupitre(options->temps, options->choix);
   Sortie sortie;
   bool toutVaBien = true;
   if (options->tous) {

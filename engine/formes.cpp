@@ -1,0 +1,417 @@
+// Negative and interrogative sentences, the feminine, the passive voice, the other auxiliary
+// and the 1990 spelling, made from the engine's values.
+#include "formes.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "elision.h"
+#include "texte.h"
+
+namespace tempora {
+namespace {
+
+// ---- The 1990 spelling: its verbs and rules ------------------------------------------------
+
+struct RegleRectifiee {
+  // -eler and -eter verbs that double their consonant take è instead (il époussète),
+  // except the verbs ending so.
+  std::array<std::string_view, 2> doublentToujours;
+  // céder-type verbs write è in the tenses built on the infinitive (je cèderai).
+  std::array<Temps, 2> tempsDeLInfinitif;
+  // î and û lose their circumflex except in these tenses (nous connûmes, qu'il connût)...
+  std::array<Temps, 2> gardentLeCirconflexe;
+  // ...and in the forms it tells apart from another word (croître from croire, dû from du).
+  std::array<std::string_view, 4> formesDistinctes;
+};
+
+constexpr RegleRectifiee kRectifiee = {
+    {"appeler", "jeter"},
+    {Temps::FuturSimple, Temps::PresentConditionnel},
+    {Temps::PasseSimple, Temps::ImparfaitSubjonctif},
+    {"croîs", "croît", "crû", "dû"},
+};
+
+// ---- The negative and the interrogative -----------------------------------------------------
+
+// For je in the présent de l'indicatif, the verbs whose inverted form is current, and that
+// form; every other verb asks "est-ce que j'aime ?".
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kJeInverse = {{
+    {"avoir", "ai"},
+    {"être", "suis"},
+    {"pouvoir", "puis"},
+    {"devoir", "dois"},
+    {"savoir", "sais"},
+    {"aller", "vais"},
+    {"dire", "dis"},
+    {"faire", "fais"},
+    {"voir", "vois"},
+}};
+
+constexpr std::string_view kEstCeQue = "est-ce que ";
+
+// The reflexive pronoun behind a pronominal imperative, and where it stands in a negative one.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kImperatifPronominal = {{
+    {"-nous-en", "nous en"},
+    {"-vous-en", "vous en"},
+    {"-t'en", "t'en"},
+    {"-toi", "te"},
+    {"-nous", "nous"},
+    {"-vous", "vous"},
+}};
+
+constexpr std::array<std::string_view, 7> kPronomsSujets = {"", "je", "tu", "il", "nous", "vous", "ils"};
+
+// ---- The passive voice -------------------------------------------------------------------
+
+// Verbs that have no subject but "il": they have no passive.
+constexpr std::array<std::string_view, 11> kImpersonnels = {
+    "falloir",  "neiger",    "grêler",    "venter",    "bruiner",  "brouillasser",
+    "crachiner", "pleuvasser", "pleuviner", "pleuvoter", "neigeoter",
+};
+constexpr std::string_view kFamillePleuvoir = "pleuvoir";
+
+constexpr std::string_view kSansPassifEtre = "Un verbe conjugué avec être n'a pas de voix passive.";
+constexpr std::string_view kSansPassifPronominal = "Un verbe pronominal n'a pas de voix passive.";
+constexpr std::string_view kSansPassifImpersonnel = "Un verbe impersonnel n'a pas de voix passive.";
+constexpr std::string_view kSansPassif = "Ce verbe n'a pas de voix passive.";
+constexpr std::string_view kSansInterrogativeImperatif = "L'impératif n'a pas de forme interrogative.";
+constexpr std::string_view kSansInterrogativeSubjonctif = "Le subjonctif n'a pas de forme interrogative.";
+
+// The simple tense whose auxiliary forms make a compound tense.
+Temps TempsDeLAuxiliaire(Temps temps) {
+  switch (temps) {
+    case Temps::PasseCompose: return Temps::PresentIndicatif;
+    case Temps::PlusQueParfait: return Temps::ImparfaitIndicatif;
+    case Temps::PasseAnterieur: return Temps::PasseSimple;
+    case Temps::FuturAnterieur: return Temps::FuturSimple;
+    case Temps::PasseImperatif: return Temps::PresentImperatif;
+    case Temps::PasseConditionnel1: return Temps::PresentConditionnel;
+    case Temps::PasseConditionnel2: return Temps::ImparfaitSubjonctif;
+    case Temps::PasseSubjonctif: return Temps::PresentSubjonctif;
+    case Temps::PlusQueParfaitSubjonctif: return Temps::ImparfaitSubjonctif;
+    default: return temps;
+  }
+}
+
+template <typename Liste, typename Element>
+bool Contient(const Liste& liste, const Element& mot) {
+  return std::find(liste.begin(), liste.end(), mot) != liste.end();
+}
+
+// "ne" becomes "n'" before a vowel or a mute h: je n'aime pas, je n'habite pas, je ne hais pas.
+bool ElideDevant(std::string_view mot, bool hAspire) {
+  static constexpr std::array<std::string_view, 15> kVoyelles = {
+      "a", "e", "i", "o", "u", "y", "é", "è", "ê", "â", "î", "ô", "û", "œ", "h"};
+  const std::string_view premiere = CaractereA(mot, 0);
+  if (premiere == "h") return !hAspire;
+  return Contient(kVoyelles, premiere);
+}
+
+bool FinitParVoyelle(std::string_view mot) {
+  return FinitPar(mot, "a") || FinitPar(mot, "e") || FinitPar(mot, "é") || FinitPar(mot, "i") ||
+         FinitPar(mot, "o") || FinitPar(mot, "u");
+}
+
+// The past participle agreeing: "s" in the plural unless it ends in s or x; "e", "es" in the feminine.
+std::string Accorde(std::string participe, bool pluriel, bool feminin) {
+  if (feminin) participe.push_back('e');
+  if (pluriel && (feminin || !(FinitPar(participe, "s") || FinitPar(participe, "x")))) {
+    participe.push_back('s');
+  }
+  return participe;
+}
+
+// Replaces every `de` of `texte` by `vers`.
+void Remplace(std::string& texte, std::string_view de, std::string_view vers) {
+  for (std::size_t i = texte.find(de); i != std::string::npos; i = texte.find(de, i + vers.size())) {
+    texte.replace(i, de.size(), vers);
+  }
+}
+
+bool EstConsonne(char c) {
+  return c >= 'a' && c <= 'z' && std::string_view("aeiouy").find(c) == std::string_view::npos;
+}
+
+// For a céder-type infinitive, the letters in front of its last é and those between it and "er"
+// ("c", "d" for céder; "c", "br" for célébrer); nothing else.
+std::pair<std::string_view, std::string_view> TypeCeder(std::string_view infinitif) {
+  if (!FinitPar(infinitif, "er")) return {};
+  const std::string_view sansEr = infinitif.substr(0, infinitif.size() - 2);
+  const std::size_t e = sansEr.rfind("é");
+  if (e == std::string_view::npos || e == 0) return {};
+  const std::string_view entre = sansEr.substr(e + std::string_view("é").size());
+  if (entre.empty()) return {};
+  for (std::size_t i = 0; i < entre.size(); ++i) {
+    const bool uDeGuQu = entre[i] == 'u' && i > 0 && (entre[i - 1] == 'g' || entre[i - 1] == 'q');
+    if (!EstConsonne(entre[i]) && !uDeGuQu) return {};
+  }
+  return {sansEr.substr(0, e), entre};
+}
+
+}  // namespace
+
+std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme) {
+  std::string resultat(forme);
+  if (resultat.empty()) return resultat;
+  const std::string_view infinitif = PartieVerbe(verbe);
+
+  // époussetter -> époussèter: the stem's e and doubled consonant become è and one consonant.
+  const bool eler = FinitPar(infinitif, "eler") || FinitPar(infinitif, "eter");
+  if (eler && std::none_of(kRectifiee.doublentToujours.begin(), kRectifiee.doublentToujours.end(),
+                           [infinitif](std::string_view v) { return FinitPar(infinitif, v); })) {
+    const std::string_view radical = infinitif.substr(0, infinitif.size() - 4);  // "épouss"
+    const char consonne = infinitif[infinitif.size() - 3];                       // 't'
+    const std::string double_ = std::string(radical) + 'e' + consonne + consonne;
+    if (CommencePar(resultat, double_)) {
+      resultat.replace(0, double_.size(), std::string(radical) + "è" + consonne);
+    }
+  }
+
+  if (Contient(kRectifiee.tempsDeLInfinitif, temps)) {
+    const auto [avant, entre] = TypeCeder(infinitif);
+    const std::string ancien = std::string(avant) + "é" + std::string(entre) + "er";
+    if (!entre.empty() && CommencePar(resultat, ancien)) {
+      resultat.replace(0, ancien.size(), std::string(avant) + "è" + std::string(entre) + "er");
+    }
+  }
+
+  if (!Contient(kRectifiee.gardentLeCirconflexe, temps) &&
+      !Contient(kRectifiee.formesDistinctes, resultat)) {
+    Remplace(resultat, "î", "i");
+    Remplace(resultat, "û", "u");
+  }
+  return resultat;
+}
+
+std::string TitreDuTemps(Temps temps, const ChoixFormes& choix) {
+  std::string titre = TitreDuTemps(temps);
+  std::string precisions;
+  const auto ajoute = [&precisions](std::string_view texte) {
+    if (!precisions.empty()) precisions.append(", ");
+    precisions.append(texte);
+  };
+  switch (choix.phrase) {
+    case TypePhrase::Affirmative: break;
+    case TypePhrase::Negative: ajoute("forme négative"); break;
+    case TypePhrase::Interrogative: ajoute("forme interrogative"); break;
+    case TypePhrase::InterroNegative: ajoute("forme interro-négative"); break;
+  }
+  if (choix.feminin) ajoute("féminin");
+  if (choix.passif) ajoute("voix passive");
+  if (choix.rectifiee) ajoute("orthographe rectifiée");
+  if (!precisions.empty()) titre.append(" – ").append(precisions);
+  return titre;
+}
+
+const TempsConjugue& ConjugueurFormes::Auxiliaire(bool etre, Temps temps) {
+  const auto a = static_cast<std::size_t>(etre);
+  const auto t = static_cast<std::size_t>(Indice(temps));
+  if (!m_auxiliaireConnu[a][t]) {
+    m_moteurAuxiliaires.Conjugue(etre ? "être" : "avoir", temps);
+    m_auxiliaires[a][t] = m_moteurAuxiliaires.Valeur();
+    m_auxiliaireConnu[a][t] = true;
+  }
+  return m_auxiliaires[a][t];
+}
+
+ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
+                                          const ChoixFormes& choix) {
+  m_transformee = false;
+  m_choix = choix;
+  const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
+  if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
+  Transforme(verbe, choix);
+  return resultat;
+}
+
+EnteteVerbe ConjugueurFormes::Entete() const {
+  EnteteVerbe entete = m_moteur.Entete();
+  const bool deux = entete.auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
+                    entete.auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
+  if (deux && m_choix.auxiliaire != ChoixAuxiliaire::Premier) {
+    const bool etre = m_choix.auxiliaire == ChoixAuxiliaire::Etre;
+    entete.auxiliaire = etre ? tempora::Auxiliaire::EtreOuAvoir : tempora::Auxiliaire::AvoirOuEtre;
+    entete.texteAuxiliaire = etre ? "\"être\" (ou \"avoir\")" : "\"avoir\" (ou \"être\")";
+  }
+  if (m_choix.rectifiee) {
+    entete.participe = Rectifie("", Temps::PasseCompose, entete.participe);
+  }
+  return entete;
+}
+
+void ConjugueurFormes::Transforme(std::string_view verbe, const ChoixFormes& choix) {
+  const TempsConjugue& source = m_moteur.Valeur();
+  m_valeur = source;
+  m_transformee = true;
+  if (!source.existe) return;
+
+  const Temps temps = source.temps;
+  const DescriptionTemps& description = Description(temps);
+  const EnteteVerbe entete = m_moteur.Entete();
+  const bool pronominal = source.pronominal;
+  const auto absente = [this](std::string_view phrase) {
+    m_valeur.existe = false;
+    m_valeur.presente.fill(false);
+    m_valeur.rangs = 0;
+    m_valeur.absence.assign(phrase);
+  };
+
+  if (choix.Interrogative() && description.mode == Mode::Imperatif) {
+    return absente(kSansInterrogativeImperatif);
+  }
+  if (choix.Interrogative() && description.mode == Mode::Subjonctif) {
+    return absente(kSansInterrogativeSubjonctif);
+  }
+
+  // The auxiliary in use.
+  const bool deuxAuxiliaires = entete.auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
+                               entete.auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
+  bool etre = pronominal || entete.auxiliaire == tempora::Auxiliaire::Etre ||
+              entete.auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
+  const bool changeAuxiliaire =
+      deuxAuxiliaires && !pronominal && description.compose &&
+      choix.auxiliaire != ChoixAuxiliaire::Premier &&
+      (choix.auxiliaire == ChoixAuxiliaire::Etre) != etre;
+  if (deuxAuxiliaires && !pronominal && choix.auxiliaire != ChoixAuxiliaire::Premier) {
+    etre = choix.auxiliaire == ChoixAuxiliaire::Etre;
+  }
+
+  const std::string_view infinitif = PartieVerbe(verbe);
+  if (choix.passif) {
+    if (pronominal) return absente(kSansPassifPronominal);
+    if (Contient(kImpersonnels, verbe) || FinitPar(verbe, kFamillePleuvoir)) {
+      return absente(kSansPassifImpersonnel);
+    }
+    if (etre) return absente(kSansPassifEtre);
+    if (entete.participe.empty()) return absente(kSansPassif);
+  }
+
+  // Whether the participle of the compound tenses agrees with the subject: with être, unless
+  // the engine leaves it invariable (il s'est plu, ils se sont nui).
+  bool accordAvecEtre = etre;
+  if (etre && pronominal && description.compose) {
+    bool accordPluriel = false;
+    std::string_view participe;
+    for (int rang = 4; rang <= 6; ++rang) {
+      if (const Forme* forme = source.Rang(rang)) {
+        accordPluriel |= !forme->accord.empty();
+        participe = forme->participe;
+      }
+    }
+    accordAvecEtre = accordPluriel || FinitPar(participe, "s") || FinitPar(participe, "x");
+  }
+
+  std::string participePassif;
+  if (choix.passif) {
+    participePassif = entete.participe;
+    if (choix.rectifiee) participePassif = Rectifie(verbe, Temps::PasseCompose, participePassif);
+  }
+  const bool hAspire = CommenceParHAspire(verbe);
+  const bool imperatif = description.mode == Mode::Imperatif;
+
+  for (int rang = 1; rang <= source.rangs; ++rang) {
+    if (source.Rang(rang) == nullptr) continue;
+    const auto k = static_cast<std::size_t>(rang - 1);
+    const Forme& base = source.formes[k];
+    Forme f = base;
+    f.accord = {};
+    const bool pluriel = rang >= 4;
+    const bool feminin = choix.feminin;
+
+    if (choix.rectifiee) {
+      f.verbe = Rectifie(verbe, temps, f.verbe);
+      f.participe = Rectifie(verbe, temps, f.participe);
+    }
+
+    if (choix.passif) {
+      // être in the tense, then the participle agreeing with the subject.
+      const Forme& e = Auxiliaire(true, temps).formes[k];
+      if (!imperatif) f.pronom = e.pronom;
+      f.verbe.clear();
+      if (description.compose) {
+        f.auxiliaire = e.auxiliaire;
+        f.participe = e.participe + " " + Accorde(participePassif, pluriel, feminin);
+      } else {
+        f.auxiliaire = e.verbe;
+        f.participe = Accorde(participePassif, pluriel, feminin);
+      }
+    } else if (description.compose) {
+      if (changeAuxiliaire) {
+        const Forme& a = Auxiliaire(etre, TempsDeLAuxiliaire(temps)).formes[k];
+        if (!imperatif) f.pronom = a.pronom;
+        f.auxiliaire = a.verbe;
+      }
+      if (accordAvecEtre) f.participe = Accorde(f.participe, pluriel, feminin);
+    }
+
+    if (feminin) {
+      if (f.pronom == "il") f.pronom = "elle";
+      if (f.pronom == "ils") f.pronom = "elles";
+    }
+
+    if (choix.Negative() || choix.Interrogative()) {
+      // The word that carries the tense: the auxiliary, or the verb.
+      std::string& mot = f.auxiliaire.empty() ? f.verbe : f.auxiliaire;
+      const bool motDuVerbe = f.auxiliaire.empty();
+      if (imperatif && pronominal) {
+        for (const auto& [suffixe, reflechi] : kImperatifPronominal) {
+          if (FinitPar(mot, suffixe)) {
+            mot.resize(mot.size() - suffixe.size());
+            f.reflechi = reflechi;
+            if (f.reflechi == "te" && ElideDevant(mot, hAspire)) f.reflechi = "t'";
+            break;
+          }
+        }
+      }
+      bool estCeQue = false;
+      if (choix.Interrogative()) {
+        std::string sujet = f.pronom == "j'" ? "je" : f.pronom;
+        if (sujet.empty()) sujet = kPronomsSujets[static_cast<std::size_t>(rang)];
+        if (feminin && rang == 3) sujet = "elle";
+        if (feminin && rang == 6) sujet = "elles";
+        if (rang == 1 && temps == Temps::PresentIndicatif) {
+          const std::string_view infinitifMot = choix.passif ? "être" : infinitif;
+          const auto courant =
+              std::find_if(kJeInverse.begin(), kJeInverse.end(),
+                           [infinitifMot](const auto& paire) { return paire.first == infinitifMot; });
+          if (courant == kJeInverse.end() || pronominal) {
+            estCeQue = true;
+          } else {
+            mot = courant->second;
+          }
+        }
+        if (!estCeQue) {
+          // eusse-je: the mute e of the inverted je is written é.
+          if (rang == 1 && FinitPar(mot, "e")) mot.replace(mot.size() - 1, 1, "é");
+          mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
+          f.pronom.clear();
+        } else {
+          f.pronom.insert(0, kEstCeQue);
+        }
+      }
+      if (choix.Negative()) {
+        if (CommencePar(f.pronom, "j'") || FinitPar(f.pronom, " j'")) {
+          f.pronom.replace(f.pronom.size() - 2, 2, "je");
+        }
+        std::string& suivant = f.reflechi.empty() ? mot : f.reflechi;
+        const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && f.reflechi.empty());
+        suivant.insert(0, elide ? "n'" : "ne ");
+        mot.append(" pas");
+      }
+      if (choix.Interrogative()) {
+        (f.participe.empty() ? f.verbe : f.participe).append(" ?");
+      }
+    }
+    m_valeur.formes[k] = std::move(f);
+  }
+
+  if (choix.Interrogative()) {
+    m_valeur.disposition = DispositionRangs::PhraseEntiere;
+  } else if (choix.Negative() || choix.passif) {
+    m_valeur.disposition = DispositionRangs::Phrase;
+  }
+}
+
+}  // namespace tempora

@@ -1,0 +1,78 @@
+// The forms a pupil may ask for beside the plain one: negative and interrogative sentences, the
+// feminine, the passive voice, the other auxiliary of a two-auxiliary verb and the 1990 spelling.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "conjugue.h"
+#include "temps.h"
+#include "valeurs.h"
+
+namespace tempora {
+
+enum class TypePhrase : std::uint8_t { Affirmative, Negative, Interrogative, InterroNegative };
+
+// For a verb whose header names two auxiliaries: the one it names first, or either by name.
+enum class ChoixAuxiliaire : std::uint8_t { Premier, Avoir, Etre };
+
+struct ChoixFormes {
+  TypePhrase phrase = TypePhrase::Affirmative;
+  bool feminin = false;
+  bool passif = false;
+  ChoixAuxiliaire auxiliaire = ChoixAuxiliaire::Premier;
+  bool rectifiee = false;  // the 1990 rectified spelling
+
+  bool ParDefaut() const {
+    return phrase == TypePhrase::Affirmative && !feminin && !passif &&
+           auxiliaire == ChoixAuxiliaire::Premier && !rectifiee;
+  }
+  bool Negative() const {
+    return phrase == TypePhrase::Negative || phrase == TypePhrase::InterroNegative;
+  }
+  bool Interrogative() const {
+    return phrase == TypePhrase::Interrogative || phrase == TypePhrase::InterroNegative;
+  }
+  bool operator==(const ChoixFormes&) const = default;
+};
+
+// "Passé composé de l'indicatif – forme négative"; the plain title when nothing is chosen.
+std::string TitreDuTemps(Temps temps, const ChoixFormes& choix);
+
+// The 1990 spelling of one form of `verbe` in `temps`; the form itself where the rules
+// change nothing.
+std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme);
+
+// A Conjugueur whose values carry the chosen forms. With nothing chosen, its values are
+// the engine's own.
+class ConjugueurFormes {
+ public:
+  // As Conjugueur::Conjugue. When the asked form does not exist for the verb
+  // (interrogative imperative or subjunctive, passive of an être, pronominal or
+  // impersonal verb), the value has existe false and `absence` holds the sentence.
+  ResultatModele Conjugue(std::string_view verbe, Temps temps, const ChoixFormes& choix);
+
+  // Valid until the next call.
+  const TempsConjugue& Valeur() const { return m_transformee ? m_valeur : m_moteur.Valeur(); }
+  // The header, its auxiliary written with the one in use named first.
+  // REQUIRES: the last Conjugue answered Conjugue.
+  EnteteVerbe Entete() const;
+  const std::string& Note() const { return m_moteur.Note(); }
+
+ private:
+  const TempsConjugue& Auxiliaire(bool etre, Temps temps);
+  void Transforme(std::string_view verbe, const ChoixFormes& choix);
+
+  Conjugueur m_moteur;
+  Conjugueur m_moteurAuxiliaires;
+  // The tenses of avoir ([0]) and être ([1]), conjugated when first needed.
+  std::array<std::array<TempsConjugue, kNombreTemps>, 2> m_auxiliaires;
+  std::array<std::array<bool, kNombreTemps>, 2> m_auxiliaireConnu{};
+  TempsConjugue m_valeur;
+  bool m_transformee = false;
+  ChoixFormes m_choix;
+};
+
+}  // namespace tempora
