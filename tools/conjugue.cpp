@@ -33,8 +33,8 @@ constexpr std::size_t kLongueurMax = 50;
 constexpr std::size_t kOctetsMax = 4 * kLongueurMax + 4;
 
 constexpr std::string_view kUsage =
-    "Usage : tempora-conjugue [--temps N]... [FORMES]... [VERBE]...\n"
-    "        tempora-conjugue [--temps N]... [FORMES]... --tous\n"
+    "Usage : tempora-conjugue [--temps N]... [VERBE]...\n"
+    "        tempora-conjugue [--temps N]... --tous\n"
     "Conjugue chaque VERBE (un verbe par ligne de l'entrée standard quand aucun n'est donné),\n"
     "ou avec --tous chaque verbe du dictionnaire une fois, dans l'ordre du dictionnaire,\n"
     "aux dix-sept temps, ou aux temps donnés par --temps N (N de 0 à 16) :\n"
@@ -43,13 +43,13 @@ constexpr std::string_view kUsage =
     "  8, 9    impératif : présent, passé\n"
     "  10 à 12 conditionnel : présent, passé 1ère forme, passé 2ème forme\n"
     "  13 à 16 subjonctif : présent, imparfait, passé, plus-que-parfait\n"
-    "FORMES, à combiner :\n"
-    "  --negatif              forme négative\n"
-    "  --interrogatif         forme interrogative (avec --negatif : interro-négative)\n"
-    "  --feminin              au féminin\n"
-    "  --passif               à la voix passive\n"
+    "Options de forme, à combiner :\n"
+    "  --negatif                forme négative\n"
+    "  --interrogatif           forme interrogative (avec --negatif : interro-négative)\n"
+    "  --feminin                au féminin\n"
+    "  --passif                 à la voix passive\n"
     "  --auxiliaire avoir|être  l'auxiliaire d'un verbe qui en a deux\n"
-    "  --rectifiee            orthographe rectifiée de 1990\n";
+    "  --rectifiee              orthographe rectifiée de 1990\n";
 
 enum class Issue { Conjugue, Note, Refuse };
 
