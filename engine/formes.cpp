@@ -205,7 +205,7 @@ std::string TitreDuTemps(Temps temps, const ChoixFormes& choix) {
   return titre;
 }
 
-const TempsConjugue& ConjugueurFormes::Auxiliaire(bool etre, Temps temps) {
+const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
   const auto a = static_cast<std::size_t>(etre);
   const auto t = static_cast<std::size_t>(Indice(temps));
   if (!m_auxiliaireConnu[a][t]) {
@@ -222,40 +222,39 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
   m_choix = choix;
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
-  Transforme(verbe, choix);
+  m_formes.Applique(verbe, m_moteur.Entete(), m_moteur.Valeur(), choix, m_valeur);
+  m_transformee = true;
   return resultat;
 }
 
-EnteteVerbe ConjugueurFormes::Entete() const {
-  EnteteVerbe entete = m_moteur.Entete();
+EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix) {
   const bool deux = entete.auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
                     entete.auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
-  if (deux && m_choix.auxiliaire != ChoixAuxiliaire::Premier) {
-    const bool etre = m_choix.auxiliaire == ChoixAuxiliaire::Etre;
+  if (deux && choix.auxiliaire != ChoixAuxiliaire::Premier) {
+    const bool etre = choix.auxiliaire == ChoixAuxiliaire::Etre;
     entete.auxiliaire = etre ? tempora::Auxiliaire::EtreOuAvoir : tempora::Auxiliaire::AvoirOuEtre;
     entete.texteAuxiliaire = etre ? "\"être\" (ou \"avoir\")" : "\"avoir\" (ou \"être\")";
   }
-  if (m_choix.rectifiee) {
+  if (choix.rectifiee) {
     entete.participe = Rectifie("", Temps::PasseCompose, entete.participe);
   }
   return entete;
 }
 
-void ConjugueurFormes::Transforme(std::string_view verbe, const ChoixFormes& choix) {
-  const TempsConjugue& source = m_moteur.Valeur();
-  m_valeur = source;
-  m_transformee = true;
-  if (!source.existe) return;
+void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
+                              const TempsConjugue& source, const ChoixFormes& choix,
+                              TempsConjugue& sortie) {
+  sortie = source;
+  if (!source.existe || choix.ParDefaut()) return;
 
   const Temps temps = source.temps;
   const DescriptionTemps& description = Description(temps);
-  const EnteteVerbe entete = m_moteur.Entete();
   const bool pronominal = source.pronominal;
-  const auto absente = [this](std::string_view phrase) {
-    m_valeur.existe = false;
-    m_valeur.presente.fill(false);
-    m_valeur.rangs = 0;
-    m_valeur.absence.assign(phrase);
+  const auto absente = [&sortie](std::string_view phrase) {
+    sortie.existe = false;
+    sortie.presente.fill(false);
+    sortie.rangs = 0;
+    sortie.absence.assign(phrase);
   };
 
   if (choix.Interrogative() && description.mode == Mode::Imperatif) {
@@ -404,13 +403,13 @@ void ConjugueurFormes::Transforme(std::string_view verbe, const ChoixFormes& cho
         (f.participe.empty() ? f.verbe : f.participe).append(" ?");
       }
     }
-    m_valeur.formes[k] = std::move(f);
+    sortie.formes[k] = std::move(f);
   }
 
   if (choix.Interrogative()) {
-    m_valeur.disposition = DispositionRangs::PhraseEntiere;
+    sortie.disposition = DispositionRangs::PhraseEntiere;
   } else if (choix.Negative() || choix.passif) {
-    m_valeur.disposition = DispositionRangs::Phrase;
+    sortie.disposition = DispositionRangs::Phrase;
   }
 }
 

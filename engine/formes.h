@@ -45,31 +45,46 @@ std::string TitreDuTemps(Temps temps, const ChoixFormes& choix);
 // change nothing.
 std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme);
 
+// Makes the chosen forms from the engine's value of one tense. Keeps the tenses of avoir and
+// être it needs, so one instance serves many verbs.
+class FormesChoisies {
+ public:
+  // The value `source` of `verbe` (whose header is `entete`) in the forms `choix`, into
+  // `sortie`. When the asked form does not exist for the verb (interrogative imperative or
+  // subjunctive, passive of an être, pronominal or impersonal verb), `sortie` has existe
+  // false and `absence` holds the sentence that says so.
+  void Applique(std::string_view verbe, const EnteteVerbe& entete, const TempsConjugue& source,
+                const ChoixFormes& choix, TempsConjugue& sortie);
+
+  // The header with the auxiliary in use named first.
+  static EnteteVerbe Entete(EnteteVerbe entete, const ChoixFormes& choix);
+
+ private:
+  const TempsConjugue& Auxiliaire(bool etre, Temps temps);
+
+  Conjugueur m_moteurAuxiliaires;
+  // The tenses of avoir ([0]) and être ([1]), conjugated when first needed.
+  std::array<std::array<TempsConjugue, kNombreTemps>, 2> m_auxiliaires;
+  std::array<std::array<bool, kNombreTemps>, 2> m_auxiliaireConnu{};
+};
+
 // A Conjugueur whose values carry the chosen forms. With nothing chosen, its values are
 // the engine's own.
 class ConjugueurFormes {
  public:
-  // As Conjugueur::Conjugue. When the asked form does not exist for the verb
-  // (interrogative imperative or subjunctive, passive of an être, pronominal or
-  // impersonal verb), the value has existe false and `absence` holds the sentence.
+  // As Conjugueur::Conjugue, the value made by FormesChoisies::Applique.
   ResultatModele Conjugue(std::string_view verbe, Temps temps, const ChoixFormes& choix);
 
   // Valid until the next call.
   const TempsConjugue& Valeur() const { return m_transformee ? m_valeur : m_moteur.Valeur(); }
   // The header, its auxiliary written with the one in use named first.
   // REQUIRES: the last Conjugue answered Conjugue.
-  EnteteVerbe Entete() const;
+  EnteteVerbe Entete() const { return FormesChoisies::Entete(m_moteur.Entete(), m_choix); }
   const std::string& Note() const { return m_moteur.Note(); }
 
  private:
-  const TempsConjugue& Auxiliaire(bool etre, Temps temps);
-  void Transforme(std::string_view verbe, const ChoixFormes& choix);
-
   Conjugueur m_moteur;
-  Conjugueur m_moteurAuxiliaires;
-  // The tenses of avoir ([0]) and être ([1]), conjugated when first needed.
-  std::array<std::array<TempsConjugue, kNombreTemps>, 2> m_auxiliaires;
-  std::array<std::array<bool, kNombreTemps>, 2> m_auxiliaireConnu{};
+  FormesChoisies m_formes;
   TempsConjugue m_valeur;
   bool m_transformee = false;
   ChoixFormes m_choix;
