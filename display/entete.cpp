@@ -95,7 +95,7 @@ void F_CONJUG::AfficheEntete(int indice) {
       Et_Participe->setText(texte);
       Et_Participe->show();
     }
-    const QString auxiliaire = Texte(m_conj.Auxiliaire);
+    const QString auxiliaire = Texte(m_conj.TexteAuxiliaire());
     Et_Auxiliaire->setText(QStringLiteral("Auxiliaire : ") + auxiliaire);
     Et_Auxiliaire->show();
     Et_Souligne->show();

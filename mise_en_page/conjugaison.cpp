@@ -37,7 +37,13 @@ ResultatConjugaison Conjugaison::ConjugueVerbe() {
         return resultat;
       }
       if (SurfacePage* cible = Cible()) {
-        tempora::EcritTemps(Valeur, Col(), VersImprimante ? Support::Imprimante : Support::Ecran, *cible);
+        const TempsConjugue* valeur = &Valeur;
+        if (!Formes.ParDefaut()) {
+          m_formes.Applique(VerbeCourant, Entete(), Valeur, Formes, m_valeurFormes);
+          valeur = &m_valeurFormes;
+        }
+        tempora::EcritTemps(*valeur, Col(), VersImprimante ? Support::Imprimante : Support::Ecran,
+                            *cible);
       }
       break;
   }
@@ -47,6 +53,11 @@ ResultatConjugaison Conjugaison::ConjugueVerbe() {
     return ResultatConjugaison::TropLarge;
   }
   return resultat;
+}
+
+void Conjugaison::ChoisitTemps(int indice) {
+  EtatConjugaison::ChoisitTemps(indice);
+  if (!ModeExercice && !Formes.ParDefaut()) TitreTemps = TitreDuTemps(TempsDIndice(indice), Formes);
 }
 
 void Conjugaison::RetourDepart() {

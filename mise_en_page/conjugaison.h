@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "etat_conjugaison.h"
+#include "formes.h"
 #include "mise_en_page.h"
 #include "surface_page.h"
 
@@ -50,6 +51,17 @@ class Conjugaison : public EtatConjugaison {
   // State part of the return to idle; also calls the host's window part.
   void RetourDepart();
 
+  // As the engine's, the title saying which forms are shown (not in the exercises).
+  using EtatConjugaison::ChoisitTemps;
+  void ChoisitTemps(int indice);
+
+  // The header's auxiliary as the page shows it: the one in use named first.
+  // REQUIRES: the last ConjugueVerbe conjugated.
+  std::string TexteAuxiliaire() const { return FormesChoisies::Entete(Entete(), Formes).texteAuxiliaire; }
+
+  // The forms the page and the printer show; the exercises always take the plain ones.
+  ChoixFormes Formes;
+
   bool ConjugaisonAnnulee = false;
   bool VersImprimante = false;
   bool ModeExercice = false;
@@ -69,6 +81,8 @@ class Conjugaison : public EtatConjugaison {
  private:
   void EcritReponses();
 
+  FormesChoisies m_formes;
+  TempsConjugue m_valeurFormes;
   SurfacePage* m_page = nullptr;
   SurfacePage* m_imprimante = nullptr;
   HoteConjugaison* m_hote = nullptr;
