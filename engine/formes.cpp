@@ -123,11 +123,20 @@ std::string Accorde(std::string participe, bool pluriel, bool feminin) {
   return participe;
 }
 
-// Replaces every `de` of `texte` by `vers`.
-void Remplace(std::string& texte, std::string_view de, std::string_view vers) {
-  for (std::size_t i = texte.find(de); i != std::string::npos; i = texte.find(de, i + vers.size())) {
-    texte.replace(i, de.size(), vers);
+// The text with î and û written i and u.
+std::string SansCirconflexe(std::string_view texte) {
+  std::string resultat;
+  resultat.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size();) {
+    const std::string_view reste = texte.substr(i);
+    if (CommencePar(reste, "î") || CommencePar(reste, "û")) {
+      resultat.push_back(CommencePar(reste, "î") ? 'i' : 'u');
+      i += std::string_view("î").size();
+    } else {
+      resultat.push_back(texte[i++]);
+    }
   }
+  return resultat;
 }
 
 bool EstConsonne(char c) {
@@ -165,7 +174,7 @@ std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme
     const char consonne = infinitif[infinitif.size() - 3];                       // 't'
     const std::string double_ = std::string(radical) + 'e' + consonne + consonne;
     if (CommencePar(resultat, double_)) {
-      resultat.replace(0, double_.size(), std::string(radical) + "è" + consonne);
+      resultat = std::string(radical) + "è" + consonne + resultat.substr(double_.size());
     }
   }
 
@@ -173,14 +182,13 @@ std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme
     const auto [avant, entre] = TypeCeder(infinitif);
     const std::string ancien = std::string(avant) + "é" + std::string(entre) + "er";
     if (!entre.empty() && CommencePar(resultat, ancien)) {
-      resultat.replace(0, ancien.size(), std::string(avant) + "è" + std::string(entre) + "er");
+      resultat = std::string(avant) + "è" + std::string(entre) + "er" + resultat.substr(ancien.size());
     }
   }
 
   if (!Contient(kRectifiee.gardentLeCirconflexe, temps) &&
       !Contient(kRectifiee.formesDistinctes, resultat)) {
-    Remplace(resultat, "î", "i");
-    Remplace(resultat, "û", "u");
+    resultat = SansCirconflexe(resultat);
   }
   return resultat;
 }
@@ -383,20 +391,24 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
         }
         if (!estCeQue) {
           // eusse-je: the mute e of the inverted je is written é.
-          if (rang == 1 && FinitPar(mot, "e")) mot.replace(mot.size() - 1, 1, "é");
+          if (rang == 1 && FinitPar(mot, "e")) {
+            mot.pop_back();
+            mot.append("é");
+          }
           mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
           f.pronom.clear();
         } else {
-          f.pronom.insert(0, kEstCeQue);
+          f.pronom = std::string(kEstCeQue) + f.pronom;
         }
       }
       if (choix.Negative()) {
         if (CommencePar(f.pronom, "j'") || FinitPar(f.pronom, " j'")) {
-          f.pronom.replace(f.pronom.size() - 2, 2, "je");
+          f.pronom.resize(f.pronom.size() - 2);
+          f.pronom.append("je");
         }
         std::string& suivant = f.reflechi.empty() ? mot : f.reflechi;
         const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && f.reflechi.empty());
-        suivant.insert(0, elide ? "n'" : "ne ");
+        suivant = (elide ? "n'" : "ne ") + suivant;
         mot.append(" pas");
       }
       if (choix.Interrogative()) {

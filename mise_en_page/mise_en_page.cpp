@@ -52,12 +52,32 @@ void EcritAbsence(std::string_view phrase, SurfacePage& page) {
   termine();
 }
 
+// `texte` from the current position; when the page cannot hold it, the words that do not fit
+// go on to the next line, from column `suite`.
+void EcritCoupe(std::string_view texte, int suite, SurfacePage& page) {
+  if (page.Tient(texte)) return page.Ecrit(texte);
+  bool debutDeLigne = true;
+  while (!texte.empty()) {
+    const std::size_t blanc = texte.find(' ');
+    const std::string_view mot = texte.substr(0, blanc);
+    texte = blanc == std::string_view::npos ? std::string_view() : texte.substr(blanc + 1);
+    if (!debutDeLigne && !page.Tient(std::string(" ").append(mot))) {
+      page.FinLigne();
+      page.Tab(suite);
+      debutDeLigne = true;
+    }
+    if (!debutDeLigne) page.Ecrit(" ");
+    page.Ecrit(mot);
+    debutDeLigne = false;
+  }
+}
+
 // A row written as a sentence: behind its subject in the verb's column, or whole from the
 // left edge.
 void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
                  const ColonnesPage& c, SurfacePage& page) {
   if (temps.disposition == DispositionRangs::PhraseEntiere) {
-    page.Ecrit(forme.Texte());
+    EcritCoupe(forme.Texte(), c.TabVerbe, page);
     return;
   }
   const bool subjonctif = cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
@@ -70,8 +90,9 @@ void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& for
     page.Tab(c.TabPronomSubj);
   }
   if (!imperatif) page.Ecrit(forme.pronom);
-  page.Tab(subjonctif ? c.TabVerbeSubj : c.TabVerbe);
-  page.Ecrit(suite.Texte());
+  const int colonne = subjonctif ? c.TabVerbeSubj : c.TabVerbe;
+  page.Tab(colonne);
+  EcritCoupe(suite.Texte(), colonne, page);
 }
 
 void EcritParticipe(const Forme& forme, SurfacePage& page) {
