@@ -292,7 +292,8 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
       return absente(kSansPassifImpersonnel);
     }
     if (etre) return absente(kSansPassifEtre);
-    if (entete.participe.empty()) return absente(kSansPassif);
+    // être itself takes avoir, but is no more transitive for it.
+    if (entete.participe.empty() || infinitif == "être") return absente(kSansPassif);
   }
 
   // Whether the participle of the compound tenses agrees with the subject: with être, unless

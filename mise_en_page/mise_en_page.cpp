@@ -58,7 +58,11 @@ void EcritCoupe(std::string_view texte, int suite, SurfacePage& page) {
   if (page.Tient(texte)) return page.Ecrit(texte);
   bool debutDeLigne = true;
   while (!texte.empty()) {
-    const std::size_t blanc = texte.find(' ');
+    std::size_t blanc = texte.find(' ');
+    // The question mark stays with its word.
+    if (blanc != std::string_view::npos && texte.substr(blanc + 1, 1) == "?") {
+      blanc = texte.find(' ', blanc + 1);
+    }
     const std::string_view mot = texte.substr(0, blanc);
     texte = blanc == std::string_view::npos ? std::string_view() : texte.substr(blanc + 1);
     if (!debutDeLigne && !page.Tient(std::string(" ").append(mot))) {

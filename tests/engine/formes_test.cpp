@@ -347,7 +347,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasAbsent{"passif_impersonnel", "falloir", Temps::PresentIndicatif, kPassif,
                   "Un verbe impersonnel n'a pas de voix passive."},
         CasAbsent{"passif_famille_pleuvoir", "repleuvoir", Temps::ImparfaitIndicatif, kPassif,
-                  "Un verbe impersonnel n'a pas de voix passive."}),
+                  "Un verbe impersonnel n'a pas de voix passive."},
+        CasAbsent{"passif_etre", "être", Temps::PasseCompose, kPassif,
+                  "Ce verbe n'a pas de voix passive."}),
     [](const testing::TestParamInfo<CasAbsent>& info) { return std::string(info.param.nom); });
 
 // With nothing chosen, the values are the engine's own, in every tense; a form the verb

@@ -48,7 +48,7 @@ TEST(FormesPage, InterrogativeEntiere) {
 // Each row that the page cannot hold goes on at the verb's column, cut between words.
 TEST(FormesPage, FormeTropLongueSurDeuxLignes) {
   const Lignes lignes =
-      Page("se laver", Temps::PasseCompose, TypePhrase::InterroNegative, true, 25);
+      Page("se laver", Temps::PasseCompose, TypePhrase::InterroNegative, true, 26);
   EXPECT_EQ(lignes, (Lignes{"ne me suis-je pas lavée ?", "ne t'es-tu pas lavée ?",
                             "ne s'est-elle pas lavée ?", "ne nous sommes-nous pas",
                             "      lavées ?", "ne vous êtes-vous pas",
