@@ -101,12 +101,22 @@ bool Contient(const Liste& liste, const Element& mot) {
 }
 
 // "ne" becomes "n'" before a vowel or a mute h: je n'aime pas, je n'habite pas, je ne hais pas.
+// Read from the bytes: it runs for every row of every tense.
 bool ElideDevant(std::string_view mot, bool hAspire) {
-  static constexpr std::array<std::string_view, 15> kVoyelles = {
-      "a", "e", "i", "o", "u", "y", "é", "è", "ê", "â", "î", "ô", "û", "œ", "h"};
-  const std::string_view premiere = CaractereA(mot, 0);
-  if (premiere == "h") return !hAspire;
-  return Contient(kVoyelles, premiere);
+  if (mot.empty()) return false;
+  switch (static_cast<unsigned char>(mot[0])) {
+    case 'h': return !hAspire;
+    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y': return true;
+    case 0xC3:  // à â è é ê î ô û
+      if (mot.size() < 2) return false;
+      switch (static_cast<unsigned char>(mot[1])) {
+        case 0xA0: case 0xA2: case 0xA8: case 0xA9: case 0xAA: case 0xAE: case 0xB4: case 0xBB:
+          return true;
+        default: return false;
+      }
+    case 0xC5: return mot.size() >= 2 && static_cast<unsigned char>(mot[1]) == 0x93;  // œ
+    default: return false;
+  }
 }
 
 bool FinitParVoyelle(std::string_view mot) {
@@ -114,29 +124,34 @@ bool FinitParVoyelle(std::string_view mot) {
          FinitPar(mot, "o") || FinitPar(mot, "u");
 }
 
-// The past participle agreeing: "s" in the plural unless it ends in s or x; "e", "es" in the feminine.
-std::string Accorde(std::string participe, bool pluriel, bool feminin) {
-  if (feminin) participe.push_back('e');
+// Appends to `texte` the past participle agreeing: "s" in the plural unless it ends in s or x;
+// "e", "es" in the feminine.
+void AjouteAccorde(std::string& texte, std::string_view participe, bool pluriel, bool feminin) {
+  texte.append(participe);
+  if (feminin) texte.push_back('e');
   if (pluriel && (feminin || !(FinitPar(participe, "s") || FinitPar(participe, "x")))) {
-    participe.push_back('s');
+    texte.push_back('s');
   }
-  return participe;
 }
 
-// The text with î and û written i and u.
-std::string SansCirconflexe(std::string_view texte) {
-  std::string resultat;
-  resultat.reserve(texte.size());
-  for (std::size_t i = 0; i < texte.size();) {
-    const std::string_view reste = texte.substr(i);
-    if (CommencePar(reste, "î") || CommencePar(reste, "û")) {
-      resultat.push_back(CommencePar(reste, "î") ? 'i' : 'u');
-      i += std::string_view("î").size();
+// î and û written i and u, in place: each takes two bytes, its plain letter one.
+void OteCirconflexes(std::string& texte) {
+  std::size_t ecrit = 0;
+  for (std::size_t lu = 0; lu < texte.size();) {
+    const std::string_view reste = std::string_view(texte).substr(lu);
+    const bool i = CommencePar(reste, "î");
+    if (i || CommencePar(reste, "û")) {
+      texte[ecrit++] = i ? 'i' : 'u';
+      lu += 2;
     } else {
-      resultat.push_back(texte[i++]);
+      texte[ecrit++] = texte[lu++];
     }
   }
-  return resultat;
+  texte.resize(ecrit);
+}
+
+bool AUnCirconflexe(std::string_view texte) {
+  return texte.find("î") != std::string_view::npos || texte.find("û") != std::string_view::npos;
 }
 
 bool EstConsonne(char c) {
@@ -161,35 +176,54 @@ std::pair<std::string_view, std::string_view> TypeCeder(std::string_view infinit
 
 }  // namespace
 
-std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme) {
-  std::string resultat(forme);
-  if (resultat.empty()) return resultat;
-  const std::string_view infinitif = PartieVerbe(verbe);
+namespace {
 
+// What the 1990 rules change in the forms of one verb in one tense: the beginnings they
+// rewrite, and whether î and û lose their circumflex.
+struct Rectification {
+  std::string ancienDebut;   // "époussett", "céder"
+  std::string nouveauDebut;  // "époussèt", "cèder"
+  bool circonflexes = false;
+};
+
+Rectification PrepareRectification(std::string_view verbe, Temps temps) {
+  Rectification r;
+  r.circonflexes = !Contient(kRectifiee.gardentLeCirconflexe, temps);
+  const std::string_view infinitif = PartieVerbe(verbe);
   // époussetter -> époussèter: the stem's e and doubled consonant become è and one consonant.
   const bool eler = FinitPar(infinitif, "eler") || FinitPar(infinitif, "eter");
   if (eler && std::none_of(kRectifiee.doublentToujours.begin(), kRectifiee.doublentToujours.end(),
                            [infinitif](std::string_view v) { return FinitPar(infinitif, v); })) {
     const std::string_view radical = infinitif.substr(0, infinitif.size() - 4);  // "épouss"
     const char consonne = infinitif[infinitif.size() - 3];                       // 't'
-    const std::string double_ = std::string(radical) + 'e' + consonne + consonne;
-    if (CommencePar(resultat, double_)) {
-      resultat = std::string(radical) + "è" + consonne + resultat.substr(double_.size());
-    }
+    r.ancienDebut = std::string(radical) + 'e' + consonne + consonne;
+    r.nouveauDebut = std::string(radical) + "è" + consonne;
+    return r;
   }
-
   if (Contient(kRectifiee.tempsDeLInfinitif, temps)) {
     const auto [avant, entre] = TypeCeder(infinitif);
-    const std::string ancien = std::string(avant) + "é" + std::string(entre) + "er";
-    if (!entre.empty() && CommencePar(resultat, ancien)) {
-      resultat = std::string(avant) + "è" + std::string(entre) + "er" + resultat.substr(ancien.size());
+    if (!entre.empty()) {
+      r.ancienDebut = std::string(avant) + "é" + std::string(entre) + "er";
+      r.nouveauDebut = std::string(avant) + "è" + std::string(entre) + "er";
     }
   }
+  return r;
+}
 
-  if (!Contient(kRectifiee.gardentLeCirconflexe, temps) &&
-      !Contient(kRectifiee.formesDistinctes, resultat)) {
-    resultat = SansCirconflexe(resultat);
+void Rectifie(const Rectification& r, std::string& forme) {
+  if (!r.ancienDebut.empty() && CommencePar(forme, r.ancienDebut)) {
+    forme = r.nouveauDebut + forme.substr(r.ancienDebut.size());
   }
+  if (r.circonflexes && AUnCirconflexe(forme) && !Contient(kRectifiee.formesDistinctes, forme)) {
+    OteCirconflexes(forme);
+  }
+}
+
+}  // namespace
+
+std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme) {
+  std::string resultat(forme);
+  Rectifie(PrepareRectification(verbe, temps), resultat);
   return resultat;
 }
 
@@ -226,12 +260,12 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
 
 ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
-  m_transformee = false;
   m_choix = choix;
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
-  m_formes.Applique(verbe, m_moteur.Entete(), m_moteur.Valeur(), choix, m_valeur);
-  m_transformee = true;
+  m_formes.Applique(verbe,
+                    FormesChoisies::LitLEntete(choix) ? m_moteur.Entete() : EnteteVerbe{}, choix,
+                    m_moteur.Valeur());
   return resultat;
 }
 
@@ -250,9 +284,8 @@ EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix)
 }
 
 void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
-                              const TempsConjugue& source, const ChoixFormes& choix,
-                              TempsConjugue& sortie) {
-  sortie = source;
+                              const ChoixFormes& choix, TempsConjugue& sortie) {
+  const TempsConjugue& source = sortie;
   if (!source.existe || choix.ParDefaut()) return;
 
   const Temps temps = source.temps;
@@ -317,20 +350,22 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
     if (choix.rectifiee) participePassif = Rectifie(verbe, Temps::PasseCompose, participePassif);
   }
   const bool hAspire = CommenceParHAspire(verbe);
+  const Rectification rectification =
+      choix.rectifiee ? PrepareRectification(verbe, temps) : Rectification{};
   const bool imperatif = description.mode == Mode::Imperatif;
 
   for (int rang = 1; rang <= source.rangs; ++rang) {
     if (source.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
-    const Forme& base = source.formes[k];
-    Forme f = base;
+    Forme& f = sortie.formes[k];
+    const std::string_view accord = f.accord;
     f.accord = {};
     const bool pluriel = rang >= 4;
     const bool feminin = choix.feminin;
 
     if (choix.rectifiee) {
-      f.verbe = Rectifie(verbe, temps, f.verbe);
-      f.participe = Rectifie(verbe, temps, f.participe);
+      Rectifie(rectification, f.verbe);
+      Rectifie(rectification, f.participe);
     }
 
     if (choix.passif) {
@@ -340,18 +375,27 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
       f.verbe.clear();
       if (description.compose) {
         f.auxiliaire = e.auxiliaire;
-        f.participe = e.participe + " " + Accorde(participePassif, pluriel, feminin);
+        f.participe = e.participe;
+        f.participe.push_back(' ');
       } else {
         f.auxiliaire = e.verbe;
-        f.participe = Accorde(participePassif, pluriel, feminin);
+        f.participe.clear();
       }
+      AjouteAccorde(f.participe, participePassif, pluriel, feminin);
     } else if (description.compose) {
       if (changeAuxiliaire) {
         const Forme& a = Auxiliaire(etre, TempsDeLAuxiliaire(temps)).formes[k];
         if (!imperatif) f.pronom = a.pronom;
         f.auxiliaire = a.verbe;
       }
-      if (accordAvecEtre) f.participe = Accorde(f.participe, pluriel, feminin);
+      if (!changeAuxiliaire && !feminin) {
+        f.participe.append(accord);
+      } else if (accordAvecEtre) {
+        if (feminin) f.participe.push_back('e');
+        if (pluriel && (feminin || !(FinitPar(f.participe, "s") || FinitPar(f.participe, "x")))) {
+          f.participe.push_back('s');
+        }
+      }
     }
 
     if (feminin) {
@@ -375,8 +419,7 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
       }
       bool estCeQue = false;
       if (choix.Interrogative()) {
-        std::string sujet = f.pronom == "j'" ? "je" : f.pronom;
-        if (sujet.empty()) sujet = kPronomsSujets[static_cast<std::size_t>(rang)];
+        std::string_view sujet = kPronomsSujets[static_cast<std::size_t>(rang)];
         if (feminin && rang == 3) sujet = "elle";
         if (feminin && rang == 6) sujet = "elles";
         if (rang == 1 && temps == Temps::PresentIndicatif) {
@@ -399,24 +442,23 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
           mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
           f.pronom.clear();
         } else {
-          f.pronom = std::string(kEstCeQue) + f.pronom;
+          f.pronom.insert(0, kEstCeQue);
         }
       }
       if (choix.Negative()) {
-        if (CommencePar(f.pronom, "j'") || FinitPar(f.pronom, " j'")) {
-          f.pronom.resize(f.pronom.size() - 2);
-          f.pronom.append("je");
+        if (FinitPar(f.pronom, "j'")) {
+          f.pronom.pop_back();
+          f.pronom.append("e");
         }
         std::string& suivant = f.reflechi.empty() ? mot : f.reflechi;
         const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && f.reflechi.empty());
-        suivant = (elide ? "n'" : "ne ") + suivant;
+        suivant.insert(0, elide ? "n'" : "ne ");
         mot.append(" pas");
       }
       if (choix.Interrogative()) {
         (f.participe.empty() ? f.verbe : f.participe).append(" ?");
       }
     }
-    sortie.formes[k] = std::move(f);
   }
 
   if (choix.Interrogative()) {

@@ -49,12 +49,18 @@ std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme
 // être it needs, so one instance serves many verbs.
 class FormesChoisies {
  public:
-  // The value `source` of `verbe` (whose header is `entete`) in the forms `choix`, into
-  // `sortie`. When the asked form does not exist for the verb (interrogative imperative or
-  // subjunctive, passive of an être, pronominal or impersonal verb), `sortie` has existe
-  // false and `absence` holds the sentence that says so.
-  void Applique(std::string_view verbe, const EnteteVerbe& entete, const TempsConjugue& source,
-                const ChoixFormes& choix, TempsConjugue& sortie);
+  // Turns `valeur`, the engine's value of `verbe` (whose header is `entete`), into the forms
+  // `choix`, in place. When the asked form does not exist for the verb (interrogative
+  // imperative or subjunctive, passive of an être, pronominal or impersonal verb), `valeur`
+  // has existe false and `absence` holds the sentence that says so. `entete` is read only
+  // when LitLEntete(choix).
+  void Applique(std::string_view verbe, const EnteteVerbe& entete, const ChoixFormes& choix,
+                TempsConjugue& valeur);
+  // Whether Applique needs the header for `choix`: the negative and the interrogative alone
+  // do without it, and the header costs a little in a run over the whole dictionary.
+  static bool LitLEntete(const ChoixFormes& choix) {
+    return choix.feminin || choix.passif || choix.auxiliaire != ChoixAuxiliaire::Premier;
+  }
 
   // The header with the auxiliary in use named first.
   static EnteteVerbe Entete(EnteteVerbe entete, const ChoixFormes& choix);
@@ -76,7 +82,7 @@ class ConjugueurFormes {
   ResultatModele Conjugue(std::string_view verbe, Temps temps, const ChoixFormes& choix);
 
   // Valid until the next call.
-  const TempsConjugue& Valeur() const { return m_transformee ? m_valeur : m_moteur.Valeur(); }
+  const TempsConjugue& Valeur() const { return m_moteur.Valeur(); }
   // The header, its auxiliary written with the one in use named first.
   // REQUIRES: the last Conjugue answered Conjugue.
   EnteteVerbe Entete() const { return FormesChoisies::Entete(m_moteur.Entete(), m_choix); }
@@ -85,8 +91,6 @@ class ConjugueurFormes {
  private:
   Conjugueur m_moteur;
   FormesChoisies m_formes;
-  TempsConjugue m_valeur;
-  bool m_transformee = false;
   ChoixFormes m_choix;
 };
 

@@ -31,6 +31,8 @@ struct Forme {
   // sommes levés". The pieces are joined by a blank, except behind an elided
   // word (que, a pronoun).
   std::string Texte() const;
+  // The same behind `texte`; without the subject (que and the pronoun) when `sujet` is false.
+  void AjouteTexte(std::string& texte, bool sujet = true) const;
 };
 
 // How the rows of a tense stand on the page: in the columns of its layout case; as a

@@ -37,12 +37,12 @@ ResultatConjugaison Conjugaison::ConjugueVerbe() {
         return resultat;
       }
       if (SurfacePage* cible = Cible()) {
-        const TempsConjugue* valeur = &Valeur;
         if (!Formes.ParDefaut()) {
-          m_formes.Applique(VerbeCourant, Entete(), Valeur, Formes, m_valeurFormes);
-          valeur = &m_valeurFormes;
+          m_formes.Applique(VerbeCourant,
+                            FormesChoisies::LitLEntete(Formes) ? Entete() : EnteteVerbe{}, Formes,
+                            Valeur);
         }
-        tempora::EcritTemps(*valeur, Col(), VersImprimante ? Support::Imprimante : Support::Ecran,
+        tempora::EcritTemps(Valeur, Col(), VersImprimante ? Support::Imprimante : Support::Ecran,
                             *cible);
       }
       break;

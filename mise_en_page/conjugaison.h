@@ -59,7 +59,8 @@ class Conjugaison : public EtatConjugaison {
   // REQUIRES: the last ConjugueVerbe conjugated.
   std::string TexteAuxiliaire() const { return FormesChoisies::Entete(Entete(), Formes).texteAuxiliaire; }
 
-  // The forms the page and the printer show; the exercises always take the plain ones.
+  // The forms the page and the printer show, made in Valeur; the exercises always take the
+  // plain ones.
   ChoixFormes Formes;
 
   bool ConjugaisonAnnulee = false;
@@ -82,7 +83,6 @@ class Conjugaison : public EtatConjugaison {
   void EcritReponses();
 
   FormesChoisies m_formes;
-  TempsConjugue m_valeurFormes;
   SurfacePage* m_page = nullptr;
   SurfacePage* m_imprimante = nullptr;
   HoteConjugaison* m_hote = nullptr;

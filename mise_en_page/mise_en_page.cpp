@@ -80,15 +80,16 @@ void EcritCoupe(std::string_view texte, int suite, SurfacePage& page) {
 // left edge.
 void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
                  const ColonnesPage& c, SurfacePage& page) {
+  // The texts of the rows, built in one buffer kept from row to row.
+  thread_local std::string texte;
+  texte.clear();
   if (temps.disposition == DispositionRangs::PhraseEntiere) {
-    EcritCoupe(forme.Texte(), c.TabVerbe, page);
+    forme.AjouteTexte(texte);
+    EcritCoupe(texte, c.TabVerbe, page);
     return;
   }
   const bool subjonctif = cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
   const bool imperatif = cas == CasMiseEnPage::Imperatif || cas == CasMiseEnPage::ImperatifPasse;
-  Forme suite = forme;
-  suite.que = {};
-  suite.pronom.clear();
   if (subjonctif) {
     page.Ecrit(forme.que);
     page.Tab(c.TabPronomSubj);
@@ -96,7 +97,8 @@ void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& for
   if (!imperatif) page.Ecrit(forme.pronom);
   const int colonne = subjonctif ? c.TabVerbeSubj : c.TabVerbe;
   page.Tab(colonne);
-  EcritCoupe(suite.Texte(), colonne, page);
+  forme.AjouteTexte(texte, false);
+  EcritCoupe(texte, colonne, page);
 }
 
 void EcritParticipe(const Forme& forme, SurfacePage& page) {
