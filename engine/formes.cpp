@@ -258,6 +258,21 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
   return m_auxiliaires[a][t];
 }
 
+const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
+  if (m_verbeConnu && m_verbe.infinitif == verbe) return m_verbe;
+  m_verbeConnu = true;
+  m_verbe.infinitif.assign(verbe);
+  m_verbe.impersonnel = Contient(kImpersonnels, verbe) || FinitPar(verbe, kFamillePleuvoir);
+  m_verbe.hAspire = CommenceParHAspire(verbe);
+  m_verbe.jeInverse = {};
+  if (!EstPronominal(verbe)) {
+    for (const auto& [infinitif, forme] : kJeInverse) {
+      if (infinitif == verbe) m_verbe.jeInverse = forme;
+    }
+  }
+  return m_verbe;
+}
+
 ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
@@ -321,7 +336,7 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
   const std::string_view infinitif = PartieVerbe(verbe);
   if (choix.passif) {
     if (pronominal) return absente(kSansPassifPronominal);
-    if (Contient(kImpersonnels, verbe) || FinitPar(verbe, kFamillePleuvoir)) {
+    if (DuVerbe(verbe).impersonnel) {
       return absente(kSansPassifImpersonnel);
     }
     if (etre) return absente(kSansPassifEtre);
@@ -349,7 +364,11 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
     participePassif = entete.participe;
     if (choix.rectifiee) participePassif = Rectifie(verbe, Temps::PasseCompose, participePassif);
   }
-  const bool hAspire = CommenceParHAspire(verbe);
+  const Verbe& duVerbe = DuVerbe(verbe);
+  const TempsConjugue* etreDuTemps = choix.passif ? &Auxiliaire(true, temps) : nullptr;
+  const TempsConjugue* autreAuxiliaire =
+      changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr;
+  const bool hAspire = duVerbe.hAspire;
   const Rectification rectification =
       choix.rectifiee ? PrepareRectification(verbe, temps) : Rectification{};
   const bool imperatif = description.mode == Mode::Imperatif;
@@ -370,7 +389,7 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
 
     if (choix.passif) {
       // être in the tense, then the participle agreeing with the subject.
-      const Forme& e = Auxiliaire(true, temps).formes[k];
+      const Forme& e = etreDuTemps->formes[k];
       if (!imperatif) f.pronom = e.pronom;
       f.verbe.clear();
       if (description.compose) {
@@ -384,7 +403,7 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
       AjouteAccorde(f.participe, participePassif, pluriel, feminin);
     } else if (description.compose) {
       if (changeAuxiliaire) {
-        const Forme& a = Auxiliaire(etre, TempsDeLAuxiliaire(temps)).formes[k];
+        const Forme& a = autreAuxiliaire->formes[k];
         if (!imperatif) f.pronom = a.pronom;
         f.auxiliaire = a.verbe;
       }
@@ -423,14 +442,12 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
         if (feminin && rang == 3) sujet = "elle";
         if (feminin && rang == 6) sujet = "elles";
         if (rang == 1 && temps == Temps::PresentIndicatif) {
-          const std::string_view infinitifMot = choix.passif ? "être" : infinitif;
-          const auto courant =
-              std::find_if(kJeInverse.begin(), kJeInverse.end(),
-                           [infinitifMot](const auto& paire) { return paire.first == infinitifMot; });
-          if (courant == kJeInverse.end() || pronominal) {
+          // The passive inverts a form of être: "suis-je aimé ?".
+          const std::string_view inverse = choix.passif ? "suis" : duVerbe.jeInverse;
+          if (inverse.empty()) {
             estCeQue = true;
           } else {
-            mot = courant->second;
+            mot = inverse;
           }
         }
         if (!estCeQue) {

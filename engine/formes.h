@@ -68,6 +68,17 @@ class FormesChoisies {
  private:
   const TempsConjugue& Auxiliaire(bool etre, Temps temps);
 
+  // What the forms ask of the verb itself, found once for its seventeen tenses.
+  struct Verbe {
+    std::string infinitif;       // as conjugated, "se laver"
+    bool impersonnel = false;
+    bool hAspire = false;
+    std::string_view jeInverse;  // "puis" for pouvoir; "" where je asks "est-ce que"
+  };
+  const Verbe& DuVerbe(std::string_view verbe);
+
+  Verbe m_verbe;
+  bool m_verbeConnu = false;
   Conjugueur m_moteurAuxiliaires;
   // The tenses of avoir ([0]) and être ([1]), conjugated when first needed.
   std::array<std::array<TempsConjugue, kNombreTemps>, 2> m_auxiliaires;
