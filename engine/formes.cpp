@@ -227,12 +227,11 @@ std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme
   return resultat;
 }
 
-std::string TitreDuTemps(Temps temps, const ChoixFormes& choix) {
-  std::string titre = TitreDuTemps(temps);
-  std::string precisions;
-  const auto ajoute = [&precisions](std::string_view texte) {
-    if (!precisions.empty()) precisions.append(", ");
-    precisions.append(texte);
+std::string TexteFormes(const ChoixFormes& choix) {
+  std::string texte;
+  const auto ajoute = [&texte](std::string_view precision) {
+    if (!texte.empty()) texte.append(", ");
+    texte.append(precision);
   };
   switch (choix.phrase) {
     case TypePhrase::Affirmative: break;
@@ -243,7 +242,13 @@ std::string TitreDuTemps(Temps temps, const ChoixFormes& choix) {
   if (choix.feminin) ajoute("féminin");
   if (choix.passif) ajoute("voix passive");
   if (choix.rectifiee) ajoute("orthographe rectifiée");
-  if (!precisions.empty()) titre.append(" – ").append(precisions);
+  return texte;
+}
+
+std::string TitreDuTemps(Temps temps, const ChoixFormes& choix) {
+  std::string titre = TitreDuTemps(temps);
+  const std::string formes = TexteFormes(choix);
+  if (!formes.empty()) titre.append(" – ").append(formes);
   return titre;
 }
 

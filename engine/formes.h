@@ -38,6 +38,9 @@ struct ChoixFormes {
   bool operator==(const ChoixFormes&) const = default;
 };
 
+// "forme négative, féminin": the chosen forms as titles name them; "" when nothing is chosen.
+std::string TexteFormes(const ChoixFormes& choix);
+
 // "Passé composé de l'indicatif – forme négative"; the plain title when nothing is chosen.
 std::string TitreDuTemps(Temps temps, const ChoixFormes& choix);
 

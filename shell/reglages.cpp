@@ -45,7 +45,7 @@ QString Nombre(int valeur) {
 }
 
 // The forms as five digits: sentence type 0..3, feminine, passive, auxiliary 0..2, 1990 spelling.
-QString TexteFormes(const ChoixFormes& formes) {
+QString LigneFormes(const ChoixFormes& formes) {
   return QStringLiteral("%1 %2 %3 %4 %5")
       .arg(static_cast<int>(formes.phrase))
       .arg(formes.feminin ? 1 : 0)
@@ -54,7 +54,7 @@ QString TexteFormes(const ChoixFormes& formes) {
       .arg(formes.rectifiee ? 1 : 0);
 }
 
-bool LitFormes(const QString& ligne, ChoixFormes& formes) {
+bool LitLigneFormes(const QString& ligne, ChoixFormes& formes) {
   const QStringList chiffres = ligne.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (chiffres.size() != 5) return false;
   std::array<int, 5> v{};
@@ -233,7 +233,8 @@ LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
   }
   // A file written before the forms existed stops at the sounds: plain forms, nothing replaced.
   reglages.Formes = defaut.Formes;
-  if (ligne(kLigneFormes - 1) == kEnteteFormes && !LitFormes(ligne(kLigneFormes), reglages.Formes)) {
+  if (ligne(kLigneFormes - 1) == kEnteteFormes &&
+      !LitLigneFormes(ligne(kLigneFormes), reglages.Formes)) {
     reglages.Formes = defaut.Formes;
     remplace(kLigneFormes);
   }
@@ -249,7 +250,7 @@ QStringList LignesReglages(const Reglages& r) {
       QStringLiteral("[Couleur]"),     Nombre(r.CouleurChoisie),
       QStringLiteral("[Fichiers WAV]")};
   for (const QString& chemin : r.FichiersWav) lignes << chemin;
-  lignes << kEnteteFormes << TexteFormes(r.Formes);
+  lignes << kEnteteFormes << LigneFormes(r.Formes);
   Q_ASSERT(lignes.size() == kNombreLignes);
   return lignes;
 }

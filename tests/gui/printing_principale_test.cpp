@@ -114,7 +114,7 @@ class ImpressionPrincipaleTest : public QObject {
     QVERIFY(JournalBoites().empty());
   }
 
-  // The sheet follows the chosen forms: every title says which, every tense shows them.
+  // The sheet follows the chosen forms: it names them, every tense shows them.
   void exportPdfFormes() {
     ChoixFormes formes;
     formes.phrase = TypePhrase::Negative;
@@ -131,10 +131,13 @@ class ImpressionPrincipaleTest : public QObject {
     ExportePdf()->trigger();
     F().Etat().Formes = {};
     const QString texte = TexteDuPdf(pdf);
+    // The tense titles stay whole in their columns; the forms are named once.
     for (int indice = 0; indice < kNombreTemps; ++indice) {
-      const std::string titre = TitreDuTemps(TempsDIndice(indice), formes);
-      QVERIFY2(texte.contains(QString::fromStdString(titre)), titre.c_str());
+      QVERIFY2(texte.contains(QString::fromStdString(TitreDuTemps(indice))),
+               TitreDuTemps(indice).c_str());
     }
+    QVERIFY(!texte.contains(QStringLiteral("– forme")));
+    QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(Formes[^\n]*\n\s*forme négative[^\n]*\n\s*féminin)"))));
     QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(elle\s+n'aimera pas)"))));
     QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(elles\s+n'ont pas aimé)"))));
     QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(n'ayons\s+pas\s+aimé)"))));
