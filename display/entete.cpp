@@ -3,11 +3,14 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "analyse.h"
 #include "attente.h"
+#include "boite_propositions.h"
 #include "bouton.h"
 #include "champ_verbe.h"
 #include "commun.h"
 #include "f_conjug.h"
+#include "geometrie.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
@@ -84,7 +87,25 @@ void F_CONJUG::AfficheEntete(int indice) {
     } else {
       groupe = QStringLiteral("%1e groupe").arg(m_conj.Groupe);
     }
-    Et_Groupe->setText(groupe);
+    if (!m_conj.FormePronominaleDe.empty() && m_conj.FormePronominaleDerivee()) {
+      // The pronominal form of a plain entry says which verb it comes from.
+      Et_Groupe->setText(
+          groupe + QStringLiteral(", pronominal de « %1 »").arg(Texte(m_conj.FormePronominaleDe)));
+      // The longer line stays centred on the group's place, smaller if the page needs it.
+      const int centre = Et_Groupe->geometry().center().x();
+      int largeur = 0;
+      for (double taille = 12; taille >= 8; taille -= 1) {
+        Et_Groupe->setFont(PoliceInterface(taille));
+        largeur = Et_Groupe->sizeHint().width();
+        if (largeur <= kPageDroite.width()) break;
+      }
+      largeur = std::min(largeur, kPageDroite.width());
+      Et_Groupe->setGeometry(
+          std::clamp(centre - largeur / 2, kPageDroite.left(), kPageDroite.right() - largeur),
+          Et_Groupe->y(), largeur, Et_Groupe->height());
+    } else {
+      Et_Groupe->setText(groupe);
+    }
     Et_Groupe->show();
     Info[2]->setText(groupe);
 
@@ -165,26 +186,76 @@ void F_CONJUG::VerifieVerbe() {
     return;
   }
 
+  m_conj.FormePronominaleDe.clear();
   if (ChercheVerbe(m_conj.VerbeCourant).Trouve()) {
-    MsgPatiente->hide();
-    AfficheEntete(0);
-    if (!m_conj.ConjugaisonAnnulee) {
-      ActiveImpression(true);
-      I_Options->show();
-      Texte1->hide();
-      ActiveMenusTemps(true);
-    }
-    m_conj.ConjugaisonAnnulee = false;
-    Sablier(0);
+    MontreVerbeTrouve(0);
+    return;
+  }
+  if (const std::optional<VerbeConnu> connu = VerbeOuFormePronominale(m_conj.VerbeCourant)) {
+    m_conj.FormePronominaleDe = connu->pronominalDe;
+    MontreVerbeTrouve(0);
     return;
   }
 
+  // The forms index is built here the first time, behind the wait strip.
+  std::vector<Proposition> propositions = Analyseur::Commun().Propose(m_conj.VerbeCourant);
   Sablier(0);
   MsgPatiente->hide();
   JoueSon(SlotSon::MessageErreur);
+  if (!propositions.empty()) {
+    BoitePropositions boite(verbe, std::move(propositions), this);
+    if (boite.exec() == QDialog::Accepted && boite.Choix() != nullptr) {
+      const Proposition choix = *boite.Choix();
+      Texte1->setText(Texte(choix.verbe));
+      m_conj.VerbeCourant = choix.verbe;
+      m_conj.FormePronominaleDe = choix.pronominalDe;
+      const bool uneForme = choix.lecture && choix.lecture->temps;
+      MontreVerbeTrouve(uneForme ? Indice(*choix.lecture->temps) : 0,
+                        uneForme ? choix.lecture->personne : 0);
+      return;
+    }
+    // Nothing chosen: the word stays in the field, to be put right.
+    EtatBoutonOK();
+    Texte1->setFocus();
+    return;
+  }
+
   MessageSysteme(IconeSysteme::Exclamation, QStringLiteral("Impossible de conjuguer"), kTexteInconnu,
                  false, this);
   RetourDepart();
+}
+
+void F_CONJUG::MontreVerbeTrouve(int indice, int personne) {
+  MsgPatiente->hide();
+  AfficheEntete(0);
+  if (indice != 0 && !m_conj.ConjugaisonAnnulee) AfficheEntete(indice);
+  if (!m_conj.ConjugaisonAnnulee) {
+    ActiveImpression(true);
+    I_Options->show();
+    Texte1->hide();
+    ActiveMenusTemps(true);
+    if (personne != 0) SurligneForme(personne);
+  }
+  m_conj.ConjugaisonAnnulee = false;
+  Sablier(0);
+}
+
+void F_CONJUG::SurligneForme(int personne) {
+  const Forme* forme = m_conj.Valeur.Rang(personne);
+  if (forme == nullptr) return;
+  // The page holds the form in pieces at their columns: compared without blanks.
+  const auto sansBlancs = [](QString texte) {
+    texte.remove(QLatin1Char(' '));
+    texte.remove(QLatin1Char('\t'));
+    return texte;
+  };
+  const QString cherche = sansBlancs(Texte(forme->Texte()));
+  for (std::size_t i = 0; i < I_CONJUG->Lignes().size(); ++i) {
+    if (sansBlancs(I_CONJUG->TexteLigne(i)) == cherche) {
+      I_CONJUG->Surligne(i);
+      return;
+    }
+  }
 }
 
 }  // namespace tempora::affichage

@@ -48,9 +48,13 @@ class F_CONJUG : public QMainWindow {
   // except the présent de l'indicatif.
   void AfficheEntete(int indice);
   void DessinePanneauTemps();
-  // Looks up the text of the verb field and, when the list holds it, shows the
-  // verb at the présent de l'indicatif; otherwise "VERBE INCONNU !" and back to
-  // the idle page. The verb-list window calls it after filling the field.
+  // Looks up the text of the verb field and, when the list holds it (or the
+  // plain verb of its pronominal form), shows the verb at the présent de
+  // l'indicatif. A word the program can read otherwise (a conjugated form, the
+  // verb without its accents, a near spelling) gets the proposals box; the
+  // verb chosen there is shown, at the tense of the form with the form
+  // highlighted. Nothing found: "VERBE INCONNU !" and back to the idle page.
+  // The verb-list window calls it after filling the field.
   void VerifieVerbe();
   // Back to the idle page through the flight of the pages (the conjugation
   // state's part included). With the panel out of sight (left -500), at once.
@@ -193,6 +197,11 @@ class F_CONJUG : public QMainWindow {
   // field on the idle page, to the window otherwise.
   void RendLeClavier();
   void ActiveMenusTemps(bool actifs);
+  // The verb of the field, found: its page at tense `indice`; with `personne`,
+  // that person's line highlighted.
+  void MontreVerbeTrouve(int indice, int personne = 0);
+  // Highlights the page line of `personne` (1..6) in the tense shown.
+  void SurligneForme(int personne);
   void ActiveImpression(bool active);
 
   Conjugaison m_conj;

@@ -143,6 +143,12 @@ void PageEcran::Efface() {
   m_finMorceau = -1;
   m_plusLongue = 0;
   m_echelle = 1;
+  m_surlignee.reset();
+  update();
+}
+
+void PageEcran::Surligne(std::optional<std::size_t> ligne) {
+  m_surlignee = ligne;
   update();
 }
 
@@ -199,6 +205,11 @@ void PageEcran::paintEvent(QPaintEvent*) {
   peintre.setPen(m_couleur);
   if (m_echelle < 1) peintre.scale(m_echelle, 1);
   const QFontMetrics mesure(m_dessin);
+  if (m_surlignee && *m_surlignee < m_lignes.size()) {
+    peintre.fillRect(QRectF(0, static_cast<double>(*m_surlignee) * mesure.height(),
+                            width() / m_echelle, mesure.height()),
+                     QColor(kJauneClair));
+  }
   int haut = 0;
   for (const Ligne& ligne : m_lignes) {
     for (const Morceau& morceau : ligne) {

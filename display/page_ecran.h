@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "surface_page.h"
@@ -90,8 +91,11 @@ class PageEcran : public QWidget, public SurfacePage {
   // True when a line written since Efface cannot fit even condensed.
   bool Deborde() const;
 
-  // Clears everything written, back to column 1 of the first line.
+  // Clears everything written (and the highlight), back to column 1 of the first line.
   void Efface();
+  // Marks line `ligne` (from 0) with a highlight behind its text, or none.
+  void Surligne(std::optional<std::size_t> ligne);
+  std::optional<std::size_t> LigneSurlignee() const { return m_surlignee; }
   // Font of the engine's lines (PoliceChoisie, TaillePolice) and their colour.
   void FixePolice(const QFont& police);
   // The font as given, its size in points.
@@ -138,6 +142,7 @@ class PageEcran : public QWidget, public SurfacePage {
   int m_limiteLargeur = 0;  // 0: no limits
   int m_limiteBas = 0;      // 0: the page keeps its height
   std::vector<TexteLibre> m_textes;
+  std::optional<std::size_t> m_surlignee;
 };
 
 }  // namespace tempora::affichage

@@ -18,6 +18,11 @@ class Conjugueur {
   // holds the tense); Note when the verb is given a usage note instead (Note()
   // holds it); SansModele when no model applies.
   ResultatModele Conjugue(std::string_view verbe, Temps temps);
+  // Conjugates the pronominal form of the plain verb `simple` ("se laver" for
+  // "laver"), from the plain verb's model; Entete() then names `simple`.
+  // Meant for a verb the dictionary holds only in plain form and for which
+  // PeutEtrePronominal holds.
+  ResultatModele ConjuguePronominal(std::string_view simple, Temps temps);
 
   // The tense of the last Conjugue that answered Conjugue; valid until the next call.
   const TempsConjugue& Valeur() const { return m_etat.Valeur; }

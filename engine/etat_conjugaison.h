@@ -54,6 +54,10 @@ class EtatConjugaison {
   std::array<std::string, 7> Pronoms;
   std::array<std::string, 7> PronomsReflechis;
   std::string PremiereLettre;
+  // The plain verb whose pronominal form VerbeCourant is, when the dictionary
+  // holds only the plain one ("laver" for "se laver"); empty otherwise. Such a
+  // form is conjugated from the plain verb's model.
+  std::string FormePronominaleDe;
 
   // What the last ConjugueVerbe produced.
   TempsConjugue Valeur;
@@ -72,6 +76,10 @@ class EtatConjugaison {
   void EcritTemps(CasMiseEnPage cas);
   // Builds a pronominal verb's six persons.
   void FormesPronominales();
+  // VerbeCourant is the pronominal form of FormePronominaleDe.
+  bool FormePronominaleDerivee() const;
+  // Conjugates it: the plain verb through the chain, then its value made pronominal.
+  ResultatModele ConjugueFormePronominale();
 
   // True when "je" elides in front of this verb (vowels, mute h).
   bool ElideJe() const;

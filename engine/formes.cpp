@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "elision.h"
+#include "forme_pronominale.h"
 #include "texte.h"
 
 namespace tempora {
@@ -284,6 +285,21 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   m_formes.Applique(verbe,
+                    FormesChoisies::LitLEntete(choix) ? m_moteur.Entete() : EnteteVerbe{}, choix,
+                    m_moteur.Valeur());
+  return resultat;
+}
+
+ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Temps temps,
+                                                    const ChoixFormes& choix) {
+  m_choix = choix;
+  const ResultatModele resultat = m_moteur.ConjuguePronominal(simple, temps);
+  if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
+  if (m_pronominalDe != simple) {
+    m_pronominalDe.assign(simple);
+    m_pronominal = FormePronominale(simple);
+  }
+  m_formes.Applique(m_pronominal,
                     FormesChoisies::LitLEntete(choix) ? m_moteur.Entete() : EnteteVerbe{}, choix,
                     m_moteur.Valeur());
   return resultat;

@@ -94,6 +94,8 @@ class ConjugueurFormes {
  public:
   // As Conjugueur::Conjugue, the value made by FormesChoisies::Applique.
   ResultatModele Conjugue(std::string_view verbe, Temps temps, const ChoixFormes& choix);
+  // As Conjugueur::ConjuguePronominal, in the chosen forms.
+  ResultatModele ConjuguePronominal(std::string_view simple, Temps temps, const ChoixFormes& choix);
 
   // Valid until the next call.
   const TempsConjugue& Valeur() const { return m_moteur.Valeur(); }
@@ -106,6 +108,8 @@ class ConjugueurFormes {
   Conjugueur m_moteur;
   FormesChoisies m_formes;
   ChoixFormes m_choix;
+  std::string m_pronominalDe;  // the plain verb of the last ConjuguePronominal
+  std::string m_pronominal;    // and its pronominal infinitive
 };
 
 }  // namespace tempora

@@ -255,6 +255,7 @@ void EtatConjugaison::ChoisitTemps(int indice) {
 }
 
 ResultatModele EtatConjugaison::ConjugueVerbe() {
+  if (FormePronominaleDerivee()) return ConjugueFormePronominale();
   RemetPronoms();
   Groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
   PremiereLettre.assign(Premiers(VerbeCourant, 1));

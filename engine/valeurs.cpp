@@ -63,6 +63,7 @@ EnteteVerbe EtatConjugaison::Entete() const {
     entete.auxiliaire = tempora::Auxiliaire::Aucun;
   }
   entete.texteAuxiliaire = Auxiliaire;
+  if (FormePronominaleDerivee()) entete.pronominalDe = FormePronominaleDe;
   return entete;
 }
 

@@ -77,6 +77,7 @@ struct EnteteVerbe {
   std::string_view varianteParticipe;  // a second participle ("bénit" beside "béni"), or ""
   Auxiliaire auxiliaire = Auxiliaire::Aucun;
   std::string texteAuxiliaire;      // as the header writes it: "avoir", "\"être\" (ou \"avoir\")"
+  std::string pronominalDe;         // "laver" for "se laver" when only the plain verb is an entry
 };
 
 // "1er groupe", "2e groupe", "3e groupe", "Auxiliaire".

@@ -206,6 +206,19 @@ void F_Exercice::Place() {
   setFixedSize(Px(largeur), Bt_OK->y() + Bt_OK->height() + Px(400));
 }
 
+void F_Exercice::AjouteChoixSerie(QWidget* choix) {
+  choix->setParent(this);
+  choix->setFont(font());
+  const int haut = Px(m_cadres[2] + 1000 + 200);
+  choix->setGeometry(Px(300), haut, Px(m_largeurCadres), choix->sizeHint().height());
+  const int decalage = choix->height() + Px(200);
+  for (QWidget* bouton : {static_cast<QWidget*>(Bt_Aide), static_cast<QWidget*>(Bt_OK)}) {
+    bouton->move(bouton->x(), bouton->y() + decalage);
+  }
+  setFixedSize(width(), height() + decalage);
+  choix->show();
+}
+
 QPoint F_Exercice::CentreOption(int option) const {
   const Zone& z = ZoneOption(option);
   return {Px((z.Gauche + z.Droite) / 2), Px((z.Haut + z.Bas) / 2)};

@@ -61,6 +61,9 @@ class F_Exercice : public QDialog {
   void ChoisitOption(int option);
   void Confirme();
   void Aide();
+  // Places `choix` (the list and length of a series) under the verb options and
+  // grows the dialog to hold it.
+  void AjouteChoixSerie(QWidget* choix);
 
  public slots:
   void reject() override;  // no cancelling: the only way out is OK

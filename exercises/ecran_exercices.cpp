@@ -2,16 +2,27 @@
 // exercise and the quick help.
 #include "ecran_exercices.h"
 
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
+#include <memory>
 #include <utility>
 
 #include "attente.h"
 #include "bouton_souris.h"
+#include "choix_serie.h"
+#include "code_maitre.h"
 #include "commun.h"
 #include "dessin.h"
+#include "dialogue_bilan.h"
 #include "dialogue_reglages.h"
 #include "hote_exercices.h"
 #include "image_svg.h"
@@ -178,7 +189,172 @@ EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
 
   TimerExercice.setInterval(300);
   connect(&TimerExercice, &QTimer::timeout, this, &EcranExercices::EtapeAnimation);
+
+  // Keys 1, 2 and 3 choose the proposals, for a pupil who would rather not aim.
+  for (int i = 1; i <= 3; ++i) {
+    auto* touche = new QShortcut(QKeySequence(Qt::Key_0 + i), this);
+    touche->setContext(Qt::WindowShortcut);
+    connect(touche, &QShortcut::activated, this, [this, i] {
+      CaseProposition* boite = Bt_Propo[static_cast<std::size_t>(i)];
+      if (m_ouvert && boite->isVisible() && boite->isEnabled()) ChoisitProposition(i);
+    });
+  }
+
+  m_fichierRegistre =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+          .filePath(QStringLiteral("registre.sqlite"));
+  m_choixEleve = [](QWidget* parent, const QStringList& eleves) {
+    bool ok = false;
+    const QString nom = QInputDialog::getItem(parent, QStringLiteral("Qui fait la série ?"),
+                                              QStringLiteral("Choisis ou écris ton prénom :"),
+                                              eleves, 0, true, &ok);
+    return ok ? nom : QString();
+  };
+  m_verifieMaitre = [this](QWidget* parent) {
+    bool ok = false;
+    if (m_reglagesSerie.empreinteCodeMaitre.isEmpty()) {
+      const QString code = QInputDialog::getText(
+          parent, QStringLiteral("Code du maître"),
+          QStringLiteral("Choisissez le code qui protégera la partie du maître :"),
+          QLineEdit::Password, QString(), &ok);
+      if (!ok || code.isEmpty()) return false;
+      const QString encore = QInputDialog::getText(parent, QStringLiteral("Code du maître"),
+                                                   QStringLiteral("Tapez ce code une seconde fois :"),
+                                                   QLineEdit::Password, QString(), &ok);
+      if (!ok || encore != code) {
+        MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme,
+                       QStringLiteral("Les deux codes diffèrent : aucun code n'est enregistré."),
+                       false, parent);
+        return false;
+      }
+      m_reglagesSerie.empreinteCodeMaitre = EmpreinteCodeMaitre(code);
+      return true;
+    }
+    const QString code = QInputDialog::getText(parent, QStringLiteral("Code du maître"),
+                                               QStringLiteral("Code du maître :"),
+                                               QLineEdit::Password, QString(), &ok);
+    if (!ok) return false;
+    if (CodeMaitreJuste(code, m_reglagesSerie.empreinteCodeMaitre)) return true;
+    MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme,
+                   QStringLiteral("Ce code n'est pas celui du maître."), false, parent);
+    return false;
+  };
+  m_cheminReglagesSerie = CheminReglagesSerie();
+  m_reglagesSerie = LitReglagesSerie(m_cheminReglagesSerie);
+  m_choixFichierListe = [](QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Liste de verbes"), QString(),
+                                        QStringLiteral("Listes de verbes (*.txt);;Tous (*)"));
+  };
   hide();
+}
+
+void EcranExercices::SetReglagesSerie(const ReglagesSerie& reglages, const QString& chemin) {
+  m_reglagesSerie = reglages;
+  m_cheminReglagesSerie = chemin;
+}
+
+void EcranExercices::ReponduPuis(SlotSon slot, std::function<void()> ensuite) {
+  if (m_dureeImages <= 0) {
+    JoueSonPuis(slot, this, std::move(ensuite));
+    return;
+  }
+  // Without sound the picture would go as soon as it came: it stays its time.
+  auto debut = std::make_shared<QElapsedTimer>();
+  debut->start();
+  JoueSonPuis(slot, this, [this, debut, ensuite = std::move(ensuite)] {
+    const qint64 reste = m_dureeImages - debut->elapsed();
+    if (reste <= 0) {
+      ensuite();
+    } else {
+      QTimer::singleShot(static_cast<int>(reste), this, ensuite);
+    }
+  });
+}
+
+void EcranExercices::NoteReponse(int personne, const QString& donnee, const QString& attendue) {
+  for (const ReponseDonnee& deja : m_exercice.reponses) {
+    if (deja.personne == personne) return;  // the first try is the one that counts
+  }
+  const bool compose = kTemps[static_cast<std::size_t>(m_hote.Moteur().IndiceTemps)].compose;
+  m_exercice.reponses.push_back({personne, donnee, attendue, ClasseErreur(donnee, attendue, compose)});
+}
+
+void EcranExercices::DitEchecRegistre() {
+  // Once a series: the pupil goes on, the teacher learns where it failed.
+  if (m_echecRegistreDit) return;
+  m_echecRegistreDit = true;
+  MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme,
+                 m_registre.Erreur() +
+                     QStringLiteral("\nLes exercices continuent sans être enregistrés."),
+                 false, window());
+}
+
+void EcranExercices::DebutSerie() {
+  m_echecRegistreDit = false;
+  if (!m_registre.Ok()) {
+    if (!m_reglagesSerie.hoteServeur.isEmpty()) {
+      QString erreur;
+      const QString motDePasse = MotDePasseServeur(m_reglagesSerie.fichierMotDePasse, &erreur);
+      if (!erreur.isEmpty()) {
+        MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme, erreur, false, window());
+      }
+      m_registre.OuvreServeur({m_reglagesSerie.hoteServeur, m_reglagesSerie.portServeur,
+                               m_reglagesSerie.baseServeur, m_reglagesSerie.utilisateurServeur},
+                              motDePasse);
+    } else {
+      m_registre.OuvreFichier(m_fichierRegistre);
+    }
+    if (!m_registre.Ok()) DitEchecRegistre();
+  }
+  m_eleve = m_choixEleve ? m_choixEleve(window(), m_registre.Eleves()).simplified() : QString();
+  m_paires = m_eleve.isEmpty() ? std::vector<PaireARevoir>{}
+                               : PairesARevoir(m_registre.Historique(m_eleve));
+}
+
+bool EcranExercices::TirePaireManquee() {
+  if (m_eleve.isEmpty() || m_paires.empty() || m_etat.VerbeChoisi != kAucunVerbe) return false;
+  Conjugaison& moteur = m_hote.Moteur();
+  std::optional<Temps> tempsFixe;
+  if (m_etat.TempsAleatoire != 1) {
+    for (int i = 0; i < kNombreTemps; ++i) {
+      if (moteur.Temps(i)) tempsFixe = TempsDIndice(i);
+    }
+  }
+  const std::optional<PaireARevoir> paire = TirePaireARevoir(m_paires, m_hasard, tempsFixe);
+  if (!paire) return false;
+  // The pair is drawn as a verb and a tense the pupil would have chosen.
+  EtatExercices etat = m_etat;
+  etat.VerbeChoisi = paire->verbe.toStdString();
+  etat.TempsAleatoire = 0;
+  const auto drapeaux = moteur.TempsChoisi;
+  moteur.TempsChoisi.fill(0);
+  moteur.TempsChoisi[static_cast<std::size_t>(paire->temps)] = 1;
+  const bool pret = TireExercice(moteur, etat, m_hasard) == IssueTirage::Pret;
+  moteur.TempsChoisi = drapeaux;
+  if (pret) m_etat.PersonneCourante = etat.PersonneCourante;
+  return pret;
+}
+
+void EcranExercices::FinExercice() {
+  if (m_bilan.Longueur() == 0 || m_exercice.verbe.isEmpty()) return;
+  std::sort(m_exercice.reponses.begin(), m_exercice.reponses.end(),
+            [](const ReponseDonnee& a, const ReponseDonnee& b) { return a.personne < b.personne; });
+  if (!m_eleve.isEmpty() && m_registre.Ok()) {
+    if (m_registre.EnregistreExercice(m_eleve, m_exercice, QDateTime::currentDateTimeUtc(),
+                                      static_cast<int>(m_chronometre.elapsed()))) {
+      m_paires = PairesARevoir(m_registre.Historique(m_eleve));
+    } else {
+      DitEchecRegistre();
+    }
+  }
+  m_bilan.Ajoute(std::move(m_exercice));
+  m_exercice = {};
+  if (!m_bilan.Finie()) return;
+  auto* resultats = new DialogueBilan(m_bilan, window());
+  resultats->setAttribute(Qt::WA_DeleteOnClose);
+  m_resultats = resultats;
+  m_bilan = BilanSerie(m_reglagesSerie.longueur);
+  resultats->open();
 }
 
 EcranExercices::~EcranExercices() = default;
@@ -298,9 +474,34 @@ void EcranExercices::OuvreReglages() {
       m_etat, m_hote.Moteur(), Et_TempsExercice,
       [this](QWidget* parent) { return m_hote.ChoisitVerbe(parent); }, m_hote.FondTheme(),
       window());
+  auto* choix = new ChoixSerie(m_reglagesSerie, m_choixFichierListe);
+  choix->SetVerifieMaitre(m_verifieMaitre);
+  reglages.AjouteChoixSerie(choix);
   CentreFenetre(reglages);
   if (m_observateurReglages) m_observateurReglages(reglages);
   reglages.exec();
+
+  if (!m_cheminReglagesSerie.isEmpty()) {
+    QString erreur;
+    if (!EcritReglagesSerie(m_cheminReglagesSerie, m_reglagesSerie, &erreur)) {
+      MessageSysteme(IconeSysteme::Exclamation, kTitreProgramme, erreur, false, window());
+    }
+  }
+  const VerbesDeSerie tirage = VerbesATirer(m_reglagesSerie);
+  // Refused lines were told when the list was chosen; a list gone since is told now.
+  if (tirage.listeRemplacee) {
+    MessageSysteme(IconeSysteme::Exclamation, QStringLiteral("Liste de verbes"), tirage.message,
+                   false, window());
+  }
+  m_etat.VerbesATirer = tirage.verbes;
+  // Worksheets are printed, not scored.
+  m_bilan = BilanSerie(m_etat.NiveauExercice == 3 ? 0 : m_reglagesSerie.longueur);
+  m_exercice = {};
+  if (m_bilan.Longueur() > 0) {
+    DebutSerie();
+  } else {
+    m_eleve.clear();
+  }
 }
 
 void EcranExercices::NouvelExercice() {
@@ -309,7 +510,8 @@ void EcranExercices::NouvelExercice() {
   MontreEnfants(1);
   Sablier(1);
   Conjugaison& moteur = m_hote.Moteur();
-  const IssueTirage issue = TireExercice(moteur, m_etat, m_hasard);
+  const IssueTirage issue =
+      TirePaireManquee() ? IssueTirage::Pret : TireExercice(moteur, m_etat, m_hasard);
   Et_TempsExercice->setText(QString::fromStdString(moteur.TitreTemps));
   Sablier(0);
 
@@ -336,6 +538,11 @@ void EcranExercices::NouvelExercice() {
     return;
   }
 
+  m_exercice = {};
+  m_chronometre.start();
+  m_exercice.verbe = QString::fromStdString(moteur.VerbeCourant);
+  m_exercice.temps = TempsDIndice(moteur.IndiceTemps);
+  m_exercice.niveau = m_etat.NiveauExercice;
   Et_VerbeExercice->setText(QStringLiteral("verbe : ") +
                             QString::fromStdString(moteur.VerbeCourant));
   Et_VerbeExercice->show();

@@ -2,6 +2,7 @@
 // exercises drawn one after another, level 1, level 2 and printed worksheets.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -11,7 +12,13 @@
 #include <functional>
 #include <optional>
 
+#include "bilan_serie.h"
+#include "dialogue_bilan.h"
+#include "reglages_serie.h"
+#include "registre.h"
+#include "revision.h"
 #include "serie.h"
+#include "sons.h"
 #include "source_aleatoire.h"
 
 class QAction;
@@ -68,6 +75,38 @@ class EcranExercices : public QWidget {
     m_observateurReglages = std::move(observateur);
   }
 
+  // How series run (list drawn from, length), and the file they are kept in;
+  // an empty path keeps them for this run only.
+  void SetReglagesSerie(const ReglagesSerie& reglages, const QString& chemin = {});
+  const ReglagesSerie& ReglagesDeSerie() const { return m_reglagesSerie; }
+  // Where the set-up dialog asks for a teacher's list file (tests answer here).
+  void SetChoixFichierListe(std::function<QString(QWidget*)> choix) {
+    m_choixFichierListe = std::move(choix);
+  }
+  // The SQLite file of this machine's record (a school's server, when the
+  // settings name one, comes first). Opened at the first series with a pupil.
+  void SetFichierRegistre(const QString& chemin) { m_fichierRegistre = chemin; }
+  Registre& RegistreDesEleves() { return m_registre; }
+  // Asks who runs the series, from the class list or typed; empty: nobody
+  // (the series is not kept). Tests answer here.
+  void SetChoixEleve(std::function<QString(QWidget*, const QStringList&)> choix) {
+    m_choixEleve = std::move(choix);
+  }
+  const QString& Eleve() const { return m_eleve; }
+  // Asks for the teacher's code before a teacher's part (the lists); on first
+  // use it sets the code. Tests answer here.
+  void SetVerifieMaitre(std::function<bool(QWidget*)> verifie) {
+    m_verifieMaitre = std::move(verifie);
+  }
+
+  // How long the frog and the children stay after an answer, sound or not.
+  void SetDureeImages(int millisecondes) { m_dureeImages = millisecondes; }
+  static constexpr int kDureeImagesParDefaut = 600;
+
+  // The series being played and, once it is over, the results shown.
+  const BilanSerie& Bilan() const { return m_bilan; }
+  DialogueBilan* ResultatsAffiches() const { return m_resultats; }
+
   // The controls, by their names.
   QLabel* TempsExercice() const { return Et_TempsExercice; }
   QLabel* VerbeExercice() const { return Et_VerbeExercice; }
@@ -98,6 +137,17 @@ class EcranExercices : public QWidget {
   // enables it again with its menus as they were.
   void BloqueFenetre(bool bloque);
   void AbandonneTirage();
+  // Plays `slot` and runs `ensuite` once it is over and the picture shown with
+  // it has stayed kDureeImages.
+  void ReponduPuis(SlotSon slot, std::function<void()> ensuite);
+  // The exercise shown is over: it joins the series, whose results come at its end.
+  void FinExercice();
+  void NoteReponse(int personne, const QString& donnee, const QString& attendue);
+  // At the start of a series of some length: who plays it, and their record.
+  void DebutSerie();
+  // A pair the pupil missed, drawn now and then in place of the usual draw.
+  bool TirePaireManquee();
+  void DitEchecRegistre();
 
   // Level 1.
   void PersonneSuivante();
@@ -128,6 +178,21 @@ class EcranExercices : public QWidget {
   QString m_fichierFiches;
   std::function<void(F_Exercice&)> m_observateurReglages;
   QList<QPointer<QAction>> m_menusGrises;  // greyed before BloqueFenetre(true)
+  ReglagesSerie m_reglagesSerie;
+  QString m_cheminReglagesSerie;
+  std::function<QString(QWidget*)> m_choixFichierListe;
+  int m_dureeImages = kDureeImagesParDefaut;
+  BilanSerie m_bilan;
+  ExerciceJoue m_exercice;
+  QPointer<DialogueBilan> m_resultats;
+  QString m_fichierRegistre;
+  Registre m_registre;
+  std::function<QString(QWidget*, const QStringList&)> m_choixEleve;
+  std::function<bool(QWidget*)> m_verifieMaitre;
+  QString m_eleve;
+  std::vector<PaireARevoir> m_paires;
+  bool m_echecRegistreDit = false;
+  QElapsedTimer m_chronometre;
 
   QPixmap I_Classe;
   std::array<QPixmap, 3> m_enfants;  // pictures 1 and 2

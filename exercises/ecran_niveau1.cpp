@@ -59,7 +59,8 @@ void EcranExercices::PersonneSuivante() {
   etiquette->show();
 
   m_hasard.Amorce();
-  const auto propositions = Propositions(Terminaison(moteur, personne), m_hasard.Entier(3));
+  const auto propositions =
+      PropositionsDistinctes(Terminaison(moteur, personne), m_hasard.Entier(3));
   for (int i = 1; i <= 3; ++i) {
     CaseProposition* boite = Bt_Propo[static_cast<std::size_t>(i)];
     m_propositions[static_cast<std::size_t>(i)] = propositions[static_cast<std::size_t>(i - 1)];
@@ -99,9 +100,10 @@ void EcranExercices::ChoisitProposition(int i) {
     boite->move(place);
     Sablier(0);
   };
+  NoteReponse(personne, essai, FormeEntiere(moteur, personne));
   if (essai != FormeEntiere(moteur, personne)) {
     MontreGrenouille(2);
-    JoueSonPuis(SlotSon::ReponseFausse, this, [this, boite, personne, relache] {
+    ReponduPuis(SlotSon::ReponseFausse, [this, boite, personne, relache] {
       QLabel* etiquette = I_CONJUG->Etiquette();
       etiquette->setText(Debut(m_hote.Moteur(), personne));
       etiquette->adjustSize();
@@ -115,7 +117,7 @@ void EcranExercices::ChoisitProposition(int i) {
     boite->Entoure();
     boite->repaint();
     MontreEnfants(2);
-    JoueSonPuis(SlotSon::ReponseJuste, this, [this, relache] {
+    ReponduPuis(SlotSon::ReponseJuste, [this, relache] {
       PersonneSuivante();
       relache();
     });
@@ -146,6 +148,11 @@ void EcranExercices::EtapeAnimation() {
   I_CONJUG->repaint();
   JoueSon(SlotSon::ChangementTemps);
   if (PersonneApres(temps, ligne) == 0) {
+    // The persons left when "Les réponses" was pressed count as not found.
+    for (int k = PersonneApres(temps, 0); k != 0; k = PersonneApres(temps, k)) {
+      NoteReponse(k, QString(), FormeEntiere(m_hote.Moteur(), k));
+    }
+    FinExercice();
     m_ligneAnimation = 0;
     TimerExercice.stop();
     BloqueFenetre(false);

@@ -3,11 +3,13 @@
 #include <QLineEdit>
 
 #include "attente.h"
+#include "barre_accents.h"
 #include "bouton_souris.h"
 #include "commun.h"
 #include "dessin.h"
 #include "ecran_exercices.h"
 #include "hote_exercices.h"
+#include "alignement.h"
 #include "message.h"
 #include "niveau2.h"
 #include "regles.h"
@@ -47,12 +49,14 @@ void EcranExercices::PrepareFeuille() {
     boite->setVisible(demandee);
   }
   I_Niveau2->Ecriture()->Efface();
+  I_Niveau2->Accents()->show();
   I_Niveau2->BoutonOK()->SetStyle(kSouleve);
   I_Niveau2->BoutonAide()->SetStyle(kSouleve);
   I_Niveau2->move((width() - I_Niveau2->width()) / 2, (height() - I_Niveau2->height()) / 2);
   I_Niveau2->show();
   I_Niveau2->raise();
   QLineEdit* premiere = I_Niveau2->Case(PersonneApres(temps, 0));
+  I_Niveau2->Accents()->SetCible(premiere);
   premiere->setFocus();
   premiere->end(false);
   Sablier(0);
@@ -102,6 +106,7 @@ void EcranExercices::CorrigeFeuille() {
   I_Niveau2->Titre()->setText(QStringLiteral("Corrigé :\n      au :"));
   I_Niveau2->Titre()->adjustSize();
   BloqueFenetre(true);
+  I_Niveau2->Accents()->hide();
   for (int k = 1; k <= 6; ++k) {
     QLineEdit* boite = I_Niveau2->Case(k);
     boite->setText(RangeReponse(boite->text()));
@@ -115,6 +120,7 @@ void EcranExercices::CorrigeFeuille() {
 void EcranExercices::CorrigeLigne(int k) {
   const Conjugaison& moteur = m_hote.Moteur();
   if (k == 0) {
+    FinExercice();
     Sablier(0);
     BloqueFenetre(false);
     I_Niveau2->BoutonOK()->SetStyle(kSouleve);
@@ -125,27 +131,29 @@ void EcranExercices::CorrigeLigne(int k) {
   boite->hide();
   const QString attendu = FormeAttendue(moteur, k);
   const QString saisie = boite->text();
-  // Letters typed beyond the expected form come after it in dark red, so
-  // that a wrong row always shows a wrong letter, with or without sound.
+  // The row is the expected form; its colours follow the answer aligned on it.
   std::vector<ZoneEcriture::Lettre> lettres;
   const bool juste = saisie == attendu;
-  for (const LettreCorrigee& lettre : LettresCorrigees(saisie, attendu)) {
+  NoteReponse(k, saisie, attendu);
+  for (const LettreCorrigee& lettre : LettresAlignees(saisie, attendu)) {
     lettres.push_back({lettre.lettre, QColor(lettre.juste ? kBleu : kRougeFonce)});
   }
   ecriture->Ecrit(boite->pos(), std::move(lettres));
+  // The pupil's own answer stays in sight, small, under the corrected row.
+  if (!juste) ecriture->EcritReponse(boite->pos() + QPoint(0, boite->height() - 4), saisie);
   const int suivante = PersonneApres(moteur.IndiceTemps, k);
   // Each row is heard to its end before the next one is written.
   if (!juste) {
     MontreGrenouille(2);
     ecriture->repaint();
-    JoueSonPuis(SlotSon::ReponseFausse, this, [this, suivante] {
+    ReponduPuis(SlotSon::ReponseFausse, [this, suivante] {
       MontreGrenouille(1);
       CorrigeLigne(suivante);
     });
   } else {
     MontreEnfants(2);
     ecriture->repaint();
-    JoueSonPuis(SlotSon::ReponseJuste, this, [this, suivante] {
+    ReponduPuis(SlotSon::ReponseJuste, [this, suivante] {
       MontreEnfants(1);
       CorrigeLigne(suivante);
     });

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "barre_accents.h"
 #include "bouton_souris.h"
 #include "commun.h"
 #include "dessin.h"
@@ -23,8 +24,20 @@ void ZoneEcriture::Ecrit(QPoint position, std::vector<Lettre> lettres) {
   update();
 }
 
+void ZoneEcriture::EcritReponse(QPoint position, const QString& texte) {
+  m_reponses.emplace_back(position, texte);
+  update();
+}
+
+QStringList ZoneEcriture::Reponses() const {
+  QStringList textes;
+  for (const auto& reponse : m_reponses) textes << reponse.second;
+  return textes;
+}
+
 void ZoneEcriture::Efface() {
   m_traces.clear();
+  m_reponses.clear();
   update();
 }
 
@@ -49,6 +62,15 @@ void ZoneEcriture::paintEvent(QPaintEvent*) {
       p.drawText(x, y, QString(lettre.c));
       x += mesure.horizontalAdvance(lettre.c);
     }
+  }
+  QFont petite = font();
+  petite.setPointSizeF(7.5);
+  petite.setItalic(true);
+  p.setFont(petite);
+  p.setPen(QColor(kGris));
+  const int ascent = QFontMetrics(petite).ascent();
+  for (const auto& [position, texte] : m_reponses) {
+    p.drawText(position.x() + 2, position.y() + ascent, QStringLiteral("ta réponse : ") + texte);
   }
 }
 
@@ -82,6 +104,10 @@ FeuilleNiveau2::FeuilleNiveau2(QWidget* parent) : QWidget(parent) {
     boite->installEventFilter(this);
     Rep[static_cast<std::size_t>(k)] = boite;
   }
+  // In the white space under the sixth box.
+  m_accents = new BarreAccents(I_EcritExercice);
+  m_accents->setGeometry(Px(360), Px(240 + 600 * 5 + 480 + 30), Px(4335), Px(330));
+  m_accents->SetCible(Rep[1]);
 
   Bt_AideExercice = new BoutonImage(QStringLiteral("Aide"), this);
   Bt_AideExercice->setObjectName(QStringLiteral("Bt_AideExercice"));

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -13,6 +14,7 @@ class QLineEdit;
 
 namespace tempora {
 
+class BarreAccents;
 class BoutonImage;
 class BoutonSouris;
 
@@ -29,6 +31,11 @@ class ZoneEcriture : public QWidget {
   };
   // Writes `lettres` on one line with its top-left corner at `position`.
   void Ecrit(QPoint position, std::vector<Lettre> lettres);
+  // Writes the pupil's answer small and grey with its top-left corner at
+  // `position`, beside the correction.
+  void EcritReponse(QPoint position, const QString& texte);
+  // Every answer so written, in order.
+  QStringList Reponses() const;
   void Efface();
   // The colours drawn at a place, letter by letter (empty when nothing is there).
   std::vector<Lettre> LettresEn(QPoint position) const;
@@ -42,6 +49,7 @@ class ZoneEcriture : public QWidget {
     std::vector<Lettre> lettres;
   };
   std::vector<Trace> m_traces;
+  std::vector<std::pair<QPoint, QString>> m_reponses;
 };
 
 class FeuilleNiveau2 : public QWidget {
@@ -58,6 +66,7 @@ class FeuilleNiveau2 : public QWidget {
   QLineEdit* Case(int personne) const { return Rep[static_cast<std::size_t>(personne)]; }
   BoutonSouris* BoutonOK() const { return Bt_OKExercice; }
   BoutonImage* BoutonAide() const { return Bt_AideExercice; }
+  BarreAccents* Accents() const { return m_accents; }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* event) override;
@@ -71,6 +80,7 @@ class FeuilleNiveau2 : public QWidget {
   std::array<QLineEdit*, 7> Rep{};
   BoutonImage* Bt_AideExercice;
   BoutonSouris* Bt_OKExercice;
+  BarreAccents* m_accents;
 };
 
 }  // namespace tempora

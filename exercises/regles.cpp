@@ -18,6 +18,35 @@ std::array<QString, 3> Propositions(const QString& t, int b) {
   }
 }
 
+std::array<QString, 3> PropositionsDistinctes(const QString& t, int b) {
+  std::array<QString, 3> propositions = Propositions(t, b);
+  const QString un = t.left(1);
+  const QString deux = t.left(2);
+  const std::array<QString, 10> remplacantes = {
+      deux + "t", un + "is", un + "es", un + "s", deux + "e",
+      deux + "s", un + "nt", un + "ent", t + "s", deux + "x"};
+  // Where Propositions puts the right ending for each arrangement.
+  constexpr std::array<std::size_t, 3> kPlaceJuste = {2, 0, 1};
+  const std::size_t droite = kPlaceJuste[static_cast<std::size_t>(std::clamp(b, 0, 2))];
+  for (std::size_t i = 0; i < propositions.size(); ++i) {
+    if (i == droite) continue;
+    const auto dejaVue = [&](const QString& texte) {
+      for (std::size_t k = 0; k < propositions.size(); ++k) {
+        if (k != i && propositions[k] == texte) return true;
+      }
+      return texte == t;
+    };
+    if (!dejaVue(propositions[i])) continue;
+    for (const QString& remplacante : remplacantes) {
+      if (!dejaVue(remplacante)) {
+        propositions[i] = remplacante;
+        break;
+      }
+    }
+  }
+  return propositions;
+}
+
 QString Preremplissage(const QString& attendu, int personne, bool imperatif) {
   if (imperatif) return {};
   int n;

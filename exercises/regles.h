@@ -13,6 +13,11 @@ namespace tempora {
 // proposal may happen to equal `t`.
 std::array<QString, 3> Propositions(const QString& t, int b);
 
+// The proposals of Propositions(t, b) with the right ending shown once only:
+// a wrong proposal equal to `t`, or to another proposal, is replaced by the
+// first ending built from `t` that none of the three shows yet.
+std::array<QString, 3> PropositionsDistinctes(const QString& t, int b);
+
 // What box `personne` (1..6) of the level-2 sheet shows before the pupil types:
 // the pronoun, "que" or "qu'" taken from the expected form, and a blank unless
 // that beginning ends with an apostrophe ("j'", "qu'"). An imperative form has

@@ -38,7 +38,10 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
       const int indice = PremierTempsChoisi(moteur);
       FixeTemps(moteur, indice < 0 ? 0 : indice);
     }
-    const int numero = hasard.Entier(kNombreEntrees - 1) + 1;
+    const bool dansUneListe = !etat.VerbesATirer.empty();
+    const int numero =
+        dansUneListe ? hasard.Entier(static_cast<int>(etat.VerbesATirer.size()))
+                     : hasard.Entier(kNombreEntrees - 1) + 1;
     // A drawn tense is never an imperative: in a series of six-person
     // exercises it would ask three persons with no warning.
     if (etat.TempsAleatoire == 1 && TempsImperatif(moteur.IndiceTemps)) continue;
@@ -47,6 +50,8 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
     moteur.ReponsesCompletes = false;
     if (verbeDuPupille) {
       moteur.VerbeCourant = etat.VerbeChoisi;
+    } else if (dansUneListe) {
+      moteur.VerbeCourant = etat.VerbesATirer[static_cast<std::size_t>(numero)];
     } else {
       moteur.VerbeCourant = std::string(ListeVerbesCommune().ChargeBlocDe(numero));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "conjugaison.h"
 
@@ -18,6 +19,8 @@ struct EtatExercices {
   int TempsAleatoire = 0;                 // 1: the series draws a tense for each exercise
   std::string VerbeChoisi = kAucunVerbe;  // the pupil's verb, or "Aucun" when drawn
   int PersonneCourante = 0;               // level 1: the person asked, 0 before the first
+  // The verbs drawn when none is chosen; empty: the whole dictionary.
+  std::vector<std::string> VerbesATirer;
 };
 
 // The imperative tenses. They have three persons, so an exercise in them asks

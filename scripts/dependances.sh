@@ -10,6 +10,7 @@ paquets=(
   fonts-liberation fonts-dejavu-core
   qt6-translations-l10n
   pulseaudio
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 manquants=()

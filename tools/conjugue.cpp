@@ -1,4 +1,6 @@
 // tempora-conjugue: prints the conjugation of French verbs as the book page lays it out.
+#include "conjugue.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analyse.h"
 #include "conjugue.h"
 #include "formes.h"
 #include "liste_verbes.h"
@@ -35,6 +38,8 @@ constexpr std::size_t kOctetsMax = 4 * kLongueurMax + 4;
 constexpr std::string_view kUsage =
     "Usage : tempora-conjugue [--temps N]... [VERBE]...\n"
     "        tempora-conjugue [--temps N]... --tous\n"
+    "        tempora-conjugue [--temps N]... --corrige [VERBE]...\n"
+    "        tempora-conjugue --analyse [FORME]...\n"
     "Conjugue chaque VERBE (un verbe par ligne de l'entrée standard quand aucun n'est donné),\n"
     "ou avec --tous chaque verbe du dictionnaire une fois, dans l'ordre du dictionnaire,\n"
     "aux dix-sept temps, ou aux temps donnés par --temps N (N de 0 à 16) :\n"
@@ -43,6 +48,11 @@ constexpr std::string_view kUsage =
     "  8, 9    impératif : présent, passé\n"
     "  10 à 12 conditionnel : présent, passé 1ère forme, passé 2ème forme\n"
     "  13 à 16 subjonctif : présent, imparfait, passé, plus-que-parfait\n"
+    "Un verbe inconnu est signalé avec les verbes proches (« Suggestions : ... ») ;\n"
+    "avec --corrige, le premier d'entre eux est conjugué à sa place.\n"
+    "--analyse dit pour chaque FORME conjuguée (une par ligne de l'entrée standard quand\n"
+    "aucune n'est donnée) son infinitif, son numéro de temps (ou « participe ») et sa\n"
+    "personne (0 pour un participe), une ligne par lecture, séparées par des tabulations.\n"
     "Options de forme, à combiner :\n"
     "  --negatif                forme négative\n"
     "  --interrogatif           forme interrogative (avec --negatif : interro-négative)\n"
@@ -211,10 +221,15 @@ class Pupitre {
   // Writes the verb's header and its tenses to `sortie`, or nothing at all
   // when the engine has no model for it (Refuse). A verb that the engine
   // answers with a usage note gets its header line and the note.
-  Issue Conjugue(const std::string& verbe, Sortie& sortie) {
+  // `pronominalDe`: the plain entry whose pronominal form `verbe` is, or "".
+  Issue Conjugue(const std::string& verbe, Sortie& sortie, std::string_view pronominalDe = {}) {
+    const auto conjugue = [&](Temps temps) {
+      return pronominalDe.empty()
+                 ? m_conjugueur.Conjugue(verbe, temps, m_choix)
+                 : m_conjugueur.ConjuguePronominal(pronominalDe, temps, m_choix);
+    };
     // The header is the one the present indicative leaves.
-    const ResultatModele resultat =
-        m_conjugueur.Conjugue(verbe, Temps::PresentIndicatif, m_choix);
+    const ResultatModele resultat = conjugue(Temps::PresentIndicatif);
     if (resultat == ResultatModele::SansModele) return Issue::Refuse;
     sortie << "Verbe \"" << verbe << "\"\n";
     if (resultat == ResultatModele::Note) {
@@ -225,9 +240,7 @@ class Pupitre {
     // The engine still holds the present conjugated for the header.
     bool presentConjugue = true;
     for (const Temps temps : m_temps) {
-      if (temps != Temps::PresentIndicatif || !presentConjugue) {
-        m_conjugueur.Conjugue(verbe, temps, m_choix);
-      }
+      if (temps != Temps::PresentIndicatif || !presentConjugue) conjugue(temps);
       presentConjugue = false;
       sortie << '\n' << Titre(temps) << '\n';
       m_page.Efface();
@@ -240,6 +253,9 @@ class Pupitre {
 
  private:
   static void EcritEntete(const EnteteVerbe& entete, Sortie& sortie) {
+    if (!entete.pronominalDe.empty()) {
+      sortie << "Forme pronominale du verbe \"" << entete.pronominalDe << "\"\n";
+    }
     sortie << TexteGroupe(entete.groupe) << '\n';
     if (!entete.participe.empty()) {
       sortie << "Participe passé : " << entete.participe;
@@ -272,6 +288,8 @@ struct Options {
   std::vector<Temps> temps;
   std::vector<std::string> verbes;
   bool tous = false;
+  bool analyse = false;
+  bool corrige = false;
   ChoixFormes choix;
 };
 
@@ -311,6 +329,14 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
       }
       if (argument == "--tous") {
         options.tous = true;
+        continue;
+      }
+      if (argument == "--analyse") {
+        options.analyse = true;
+        continue;
+      }
+      if (argument == "--corrige") {
+        options.corrige = true;
         continue;
       }
       ChoixFormes& choix = options.choix;
@@ -367,6 +393,11 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
     }
     options.verbes.emplace_back(argument);
   }
+  if (options.analyse && (options.tous || options.corrige)) {
+    Erreur("--analyse ne se combine ni avec --tous ni avec --corrige.");
+    statut = 2;
+    return std::nullopt;
+  }
   if (options.tous && !options.verbes.empty()) {
     Erreur("--tous conjugue tout le dictionnaire et ne prend pas de verbe.");
     statut = 2;
@@ -398,32 +429,82 @@ bool ContientControle(std::string_view texte) {
 // the verb came from in messages ("argument 2", "ligne 5"). False when the
 // verb is refused, unknown or without a model: the reason goes to standard
 // error, after what was gathered for standard output.
-bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view origine,
+// The reason `saisie` (trimmed: `texte`) cannot even be looked up, or "".
+std::string TexteRefuse(std::string_view texte, bool tropLongue, std::string_view quoi) {
+  const std::string tropLong =
+      std::string(quoi) + " trop long (" + std::to_string(kLongueurMax) + " caractères au plus).";
+  // A cut line may end inside a character: its length is what went wrong.
+  if (tropLongue) return tropLong;
+  if (!EstUtf8Valide(texte)) return "le texte n'est pas en UTF-8.";
+  if (NombreCaracteres(texte) > kLongueurMax) return tropLong;
+  if (texte.empty()) return std::string(quoi) + " vide.";
+  if (ContientControle(texte)) {
+    return "le " + std::string(quoi) + " contient un caractère de contrôle.";
+  }
+  return {};
+}
+
+bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view origine, bool corrige,
                  Pupitre& pupitre, Sortie& sortie) {
   const std::string_view verbe = SansBlancsAutour(saisie);
   const auto refuse = [origine, &sortie](std::string_view raison) {
     if (sortie.Vide()) Erreur(std::string(origine) + " : " + std::string(raison));
     return false;
   };
-  const std::string tropLong =
-      "verbe trop long (" + std::to_string(kLongueurMax) + " caractères au plus).";
-  // A cut line may end inside a character: its length is what went wrong.
-  if (tropLongue) return refuse(tropLong);
-  if (!EstUtf8Valide(verbe)) return refuse("le texte n'est pas en UTF-8.");
-  if (NombreCaracteres(verbe) > kLongueurMax) return refuse(tropLong);
-  if (verbe.empty()) return refuse("verbe vide.");
-  if (ContientControle(verbe)) return refuse("le verbe contient un caractère de contrôle.");
+  if (const std::string raison = TexteRefuse(verbe, tropLongue, "verbe"); !raison.empty()) {
+    return refuse(raison);
+  }
 
   const RechercheVerbe recherche = ChercheVerbe(verbe);
-  if (!recherche.Trouve()) {
-    if (sortie.Vide()) std::cerr << "VERBE INCONNU ! \"" << verbe << "\"\n";
+  if (recherche.Trouve()) {
+    if (recherche.renvoiDepartir) {
+      sortie << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
+    }
+    if (pupitre.Conjugue(recherche.verbe, sortie) != Issue::Refuse) return true;
+    return refuse("\"" + recherche.verbe + "\" : " + std::string(kSansModele));
+  }
+  if (const std::optional<VerbeConnu> connu = VerbeOuFormePronominale(verbe)) {
+    if (pupitre.Conjugue(connu->verbe, sortie, connu->pronominalDe) != Issue::Refuse) return true;
+    return refuse("\"" + connu->verbe + "\" : " + std::string(kSansModele));
+  }
+
+  const std::vector<Proposition> propositions = Analyseur::Commun().Propose(verbe);
+  if (!sortie.Vide()) return false;
+  std::cerr << "VERBE INCONNU ! \"" << verbe << "\"\n";
+  if (propositions.empty()) return false;
+  std::string noms;
+  std::vector<std::string_view> vus;
+  for (const Proposition& p : propositions) {
+    if (std::find(vus.begin(), vus.end(), p.verbe) != vus.end()) continue;
+    vus.push_back(p.verbe);
+    noms.append(noms.empty() ? "" : ", ").append(p.verbe);
+  }
+  std::cerr << "Suggestions : " << noms << '\n';
+  if (!corrige) return false;
+  const Proposition& premiere = propositions.front();
+  if (pupitre.Conjugue(premiere.verbe, sortie, premiere.pronominalDe) != Issue::Refuse) return true;
+  return refuse("\"" + premiere.verbe + "\" : " + std::string(kSansModele));
+}
+
+// One line per reading of `saisie`; "VERBE INCONNU !" when it has none.
+bool AnalyseForme(std::string_view saisie, bool tropLongue, std::string_view origine,
+                  Sortie& sortie) {
+  const std::string_view forme = SansBlancs(saisie);
+  if (const std::string raison = TexteRefuse(forme, tropLongue, "texte"); !raison.empty()) {
+    if (sortie.Vide()) Erreur(std::string(origine) + " : " + raison);
     return false;
   }
-  if (recherche.renvoiDepartir) {
-    sortie << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
+  const std::vector<Lecture> lectures = Analyseur::Commun().Analyse(forme);
+  if (lectures.empty()) {
+    if (sortie.Vide()) std::cerr << "VERBE INCONNU ! \"" << forme << "\"\n";
+    return false;
   }
-  if (pupitre.Conjugue(recherche.verbe, sortie) != Issue::Refuse) return true;
-  return refuse("\"" + recherche.verbe + "\" : " + std::string(kSansModele));
+  for (const Lecture& lecture : lectures) {
+    sortie << forme << '\t' << lecture.Verbe() << '\t'
+           << (lecture.temps ? std::to_string(Indice(*lecture.temps)) : std::string("participe"))
+           << '\t' << static_cast<char>('0' + lecture.personne) << '\n';
+  }
+  return true;
 }
 
 // Every distinct entry once, in dictionary order. The entries that no model
@@ -448,13 +529,18 @@ int Principal(int argc, char** argv) {
   Pupitre pupitre(options->temps, options->choix);
   Sortie sortie;
   bool toutVaBien = true;
+  const auto traite = [&](std::string_view texte, bool tropLongue, std::string_view origine) {
+    return options->analyse
+               ? AnalyseForme(texte, tropLongue, origine, sortie)
+               : TraiteVerbe(texte, tropLongue, origine, options->corrige, pupitre, sortie);
+  };
   if (options->tous) {
     ConjugueTout(pupitre, sortie);
   } else if (!options->verbes.empty()) {
     for (std::size_t i = 0; i < options->verbes.size() && ErreurSortie() == 0; ++i) {
       const std::string& verbe = options->verbes[i];
       const std::string origine = "argument " + std::to_string(i + 1);
-      toutVaBien &= TraiteVerbe(verbe, false, origine, pupitre, sortie);
+      toutVaBien &= traite(verbe, false, origine);
       sortie.VideSiPlein();
     }
   } else {
@@ -466,8 +552,7 @@ int Principal(int argc, char** argv) {
       // Blank lines separate verbs in a list; they are not verbs.
       if (!tropLongue && SansBlancs(ligne).empty()) continue;
       unVerbe = true;
-      toutVaBien &= TraiteVerbe(ligne, tropLongue, "ligne " + std::to_string(entree.Numero()),
-                                pupitre, sortie);
+      toutVaBien &= traite(ligne, tropLongue, "ligne " + std::to_string(entree.Numero()));
       // Whoever feeds the lines one by one reads each answer before the next.
       sortie.Vide();
     }

@@ -212,7 +212,7 @@ class LigneCommandeTest : public QObject {
   // An unknown verb: the program starts as usual and says "VERBE INCONNU !", then waits on the
   // idle page.
   void verbeInconnu() {
-    Demarre({QStringLiteral("aimerr")}, {Reponse::Oui});
+    Demarre({QStringLiteral("zqxwvk")}, {Reponse::Oui});
     QTRY_COMPARE_WITH_TIMEOUT(JournalBoites().size(), std::size_t{2}, 8000);
     QVERIFY(JournalBoites().back().texte.startsWith(QStringLiteral("VERBE INCONNU !")));
     QTRY_VERIFY_WITH_TIMEOUT(!F().EnVol() && F().Texte1->isVisible(), 5000);

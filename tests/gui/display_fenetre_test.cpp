@@ -297,7 +297,8 @@ class FenetreTest : public QObject {
 
   void verbeInconnu() {
     RepondAuxBoites({Reponse::Oui});
-    Valide(QStringLiteral("écrier"));
+    // Nothing near it in the list: no proposal either.
+    Valide(QStringLiteral("zqxwvk"));
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Impossible de conjuguer"));
     QCOMPARE(DerniereBoite().texte,

@@ -19,6 +19,7 @@
 #include "niveau2.h"
 #include "panneau_temps.h"
 #include "reglages.h"
+#include "reglages_serie.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
@@ -48,6 +49,9 @@ class FenetreTest : public QObject {
 
  private slots:
   void initTestCase() {
+    // The series settings are written after each set-up: not into the user's folder.
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(CheminReglagesSerie());
     ReglagesCourants().SonActive = 0;
     ReglagesCourants().NombreCouleurs = 65000;
   }
@@ -127,6 +131,8 @@ class FenetreTest : public QObject {
     fenetre.M_Retour->trigger();
     QVERIFY(ecran.EstOuvert());
     QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::LeftButton);
+    // Each corrected row's picture stays its time, sound or not.
+    QTRY_VERIFY_WITH_TIMEOUT(fenetre.isEnabled(), 10000);
     QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::RightButton);
     fenetre.M_Retour->trigger();
     QVERIFY(!ecran.EstOuvert());
@@ -170,7 +176,8 @@ class FenetreTest : public QObject {
     QVERIFY(!ecran.Feuille()->isHidden());
     QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::LeftButton);
     QCOMPARE(ecran.Feuille()->BoutonOK()->Legende(), QStringLiteral("Suite..."));
-    QVERIFY(fenetre.isEnabled());
+    QVERIFY(!fenetre.isEnabled());  // the pictures of the correction hold it a while
+    QTRY_VERIFY_WITH_TIMEOUT(fenetre.isEnabled(), 10000);
     QVERIFY(menusGrises());
     QCOMPARE(fenetre.Etat().TitreTemps, std::string("Présent de l'indicatif"));
 

@@ -90,9 +90,9 @@ class Niveau2Test : public QObject {
     QCOMPARE(Couleurs(lettres(1)), QStringLiteral("bbbbbb"));
     QCOMPARE(Couleurs(lettres(2)), QStringLiteral("bbbbbbbb"));
     QCOMPARE(Couleurs(lettres(3)), QStringLiteral("bbbbbbb"));
-    // "nous aim ons" against "nous aimons": right up to the extra blank, and
-    // the letter typed beyond the form is drawn after it, wrong.
-    QCOMPARE(Couleurs(lettres(4)), QStringLiteral("bbbbbbbbrrrr"));
+    // "nous aim ons" against "nous aimons": the extra blank marks the one
+    // letter after it; the rest of the row stays right.
+    QCOMPARE(Couleurs(lettres(4)), QStringLiteral("bbbbbbbbrbb"));
     // "vous aimes" against "vous aimez": only the last letter is wrong.
     QCOMPARE(Couleurs(lettres(5)), QStringLiteral("bbbbbbbbbr"));
     QCOMPARE(Couleurs(lettres(6)), QStringLiteral("bbbbbbbbbb"));
@@ -150,12 +150,13 @@ class Niveau2Test : public QObject {
     QTest::newRow("juste") << "aller" << 4 << 2 << "es allé"
                            << "tu es allé"
                            << "bbbbbbbbbb";
+    // The row is the expected form: a letter in excess at the end marks its last letter.
     QTest::newRow("une lettre en trop") << "aller" << 4 << 2 << "es allée"
-                                        << "tu es allée"
-                                        << "bbbbbbbbbbr";
+                                        << "tu es allé"
+                                        << "bbbbbbbbbr";
     QTest::newRow("deux lettres en trop") << "aimer" << 0 << 3 << "aimes"
-                                          << "il aimes"
-                                          << "bbbbbbbr";
+                                          << "il aime"
+                                          << "bbbbbbr";
     QTest::newRow("une lettre en moins") << "aller" << 4 << 4 << "sommes allé"
                                          << "nous sommes allés"
                                          << "bbbbbbbbbbbbbbbbr";

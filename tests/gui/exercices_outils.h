@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -60,6 +61,16 @@ class Classe {
     ReglagesCourants().NombreCouleurs = 65000;
     fenetre.setFixedSize(793, 553);
     ecran = std::make_unique<EcranExercices>(hote, &fenetre, graine);
+    // The tests written for the whole-dictionary draw and immediate feedback
+    // keep them; the tests of lists and of held pictures set their own.
+    ReglagesSerie serie;
+    serie.liste = ListeTirage::Dictionnaire;
+    ecran->SetReglagesSerie(serie);
+    ecran->SetDureeImages(0);
+    // Nobody's name: a series is not kept unless a test names a pupil.
+    ecran->SetChoixEleve([](QWidget*, const QStringList&) { return QString(); });
+    ecran->SetFichierRegistre(m_dossier.filePath(QStringLiteral("registre.sqlite")));
+    ecran->SetVerifieMaitre([](QWidget*) { return true; });  // the teacher is at the desk
     ecran->SetObservateurReglages([this](F_Exercice& dialogue) {
       ++dialoguesOuverts;
       if (reglages.empty()) {
@@ -104,6 +115,7 @@ class Classe {
     return QString::fromStdString(hote.moteur.ReponsesExercice[k] + hote.moteur.Terminaisons[k]);
   }
 
+  QTemporaryDir m_dossier;
   QWidget fenetre;
   HoteTest hote;
   std::unique_ptr<EcranExercices> ecran;

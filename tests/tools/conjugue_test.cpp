@@ -498,20 +498,24 @@ struct CasInconnu {
 class TexteInconnu : public testing::TestWithParam<CasInconnu> {};
 
 // Well-formed text that the dictionary does not hold reaches no model: only
-// "VERBE INCONNU !" on the error output, nothing on standard output.
+// "VERBE INCONNU !" on the error output, perhaps followed by the suggestions
+// line, and nothing on standard output.
 TEST_P(TexteInconnu, EnArgumentEtSurLEntree) {
   const CasInconnu& c = GetParam();
   const std::string attendu =
       "VERBE INCONNU ! \"" + std::string(tempora::SansBlancsAutour(c.texte)) + "\"\n";
-  const Execution argument = Lance({"--temps", "0", "--", c.texte});
-  EXPECT_EQ(argument.statut, 1);
-  EXPECT_EQ(argument.sortie, "");
-  EXPECT_EQ(argument.erreurs, attendu);
-
-  const Execution entree = Lance({"--temps", "0"}, c.texte + "\n");
-  EXPECT_EQ(entree.statut, 1);
-  EXPECT_EQ(entree.sortie, "");
-  EXPECT_EQ(entree.erreurs, attendu);
+  const auto verifie = [&attendu](const Execution& e) {
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.sortie, "");
+    ASSERT_EQ(e.erreurs.substr(0, attendu.size()), attendu);
+    const std::string suite = e.erreurs.substr(attendu.size());
+    if (!suite.empty()) {
+      EXPECT_EQ(suite.rfind("Suggestions : ", 0), 0u) << suite;
+      EXPECT_EQ(std::count(suite.begin(), suite.end(), '\n'), 1) << suite;
+    }
+  };
+  verifie(Lance({"--temps", "0", "--", c.texte}));
+  verifie(Lance({"--temps", "0"}, c.texte + "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -525,6 +529,108 @@ INSTANTIATE_TEST_SUITE_P(
                     CasInconnu{"long_pronominal", "se " + std::string(47, 'z')},
                     CasInconnu{"signes", "s'\"'- ~#{[|`\\^@]}"}),
     [](const testing::TestParamInfo<CasInconnu>& info) { return std::string(info.param.nom); });
+
+// ---- A word that is no entry -------------------------------------------------
+
+struct CasSuggestion {
+  const char* nom;
+  std::string texte;
+  std::string suggestions;  // the line's beginning; "" for no line at all
+};
+
+class Suggestions : public testing::TestWithParam<CasSuggestion> {};
+
+TEST_P(Suggestions, ApresVerbeInconnu) {
+  const CasSuggestion& c = GetParam();
+  const Execution e = Lance({"--temps", "0", c.texte});
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.sortie, "");
+  const std::string inconnu = "VERBE INCONNU ! \"" + c.texte + "\"\n";
+  if (c.suggestions.empty()) {
+    EXPECT_EQ(e.erreurs, inconnu);
+  } else {
+    EXPECT_EQ(e.erreurs.substr(0, inconnu.size() + c.suggestions.size()), inconnu + c.suggestions)
+        << e.erreurs;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recherches, Suggestions,
+    testing::Values(CasSuggestion{"sans_accents", "etre", "Suggestions : être, "},
+                    CasSuggestion{"majuscule", "Aimer", "Suggestions : aimer"},
+                    CasSuggestion{"pronom_manquant", "écrier", "Suggestions : s'écrier, "},
+                    CasSuggestion{"forme_conjuguee", "sommes", "Suggestions : être, sommer"},
+                    CasSuggestion{"deux_lectures", "allions", "Suggestions : aller, allier\n"},
+                    CasSuggestion{"consonne_doublee", "apeller", "Suggestions : appeler, "},
+                    CasSuggestion{"lettre_manquante", "conaitre", "Suggestions : connaître, "},
+                    CasSuggestion{"rien_de_proche", "xqwzk", ""}),
+    [](const testing::TestParamInfo<CasSuggestion>& info) { return std::string(info.param.nom); });
+
+TEST(Conjugue, CorrigeConjugueLaPremiereSuggestion) {
+  const Execution e = Lance({"--corrige", "--temps", "0", "etre", "xqwzk", "aimer"});
+  EXPECT_EQ(e.statut, 1);  // xqwzk has nothing near it
+  EXPECT_EQ(VerbesEntete(e.sortie), (std::vector<std::string>{"être", "aimer"}));
+  EXPECT_NE(e.erreurs.find("VERBE INCONNU ! \"xqwzk\""), std::string::npos);
+  EXPECT_EQ(Lance({"--corrige", "--temps", "0", "apeller"}).sortie.rfind("Verbe \"appeler\"", 0),
+            0u);
+}
+
+TEST(Conjugue, FormePronominaleDUneEntreeSimple) {
+  const Execution e = Lance({"--temps", "4", "--temps", "8", "se laver", "s'amuser"});
+  EXPECT_EQ(e.statut, 0) << e.erreurs;
+  EXPECT_EQ(e.sortie.rfind("Verbe \"se laver\"\nForme pronominale du verbe \"laver\"\n"
+                           "1er groupe\nParticipe passé : lavé\nAuxiliaire : être\n",
+                           0),
+            0u)
+      << e.sortie;
+  EXPECT_NE(e.sortie.find("ils   se    sont      lavés\n"), std::string::npos);
+  EXPECT_NE(e.sortie.find("lave-toi\n"), std::string::npos);
+  EXPECT_NE(e.sortie.find("amusez-vous\n"), std::string::npos);
+  // Impersonal verbs and the auxiliaries have none; "se " wants a consonant.
+  for (const char* verbe : {"se falloir", "se pleuvoir", "s'être", "se amuser", "s'laver"}) {
+    const Execution refus = Lance({"--temps", "0", verbe});
+    EXPECT_EQ(refus.statut, 1) << verbe;
+    EXPECT_EQ(refus.sortie, "") << verbe;
+  }
+}
+
+TEST(Conjugue, AnalyseUneLigneParLecture) {
+  const Execution e = Lance({"--analyse", "sommes", "j'aie", "prît", "eu", "xqwzk", "eussent"});
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.sortie,
+            "sommes\têtre\t0\t4\n"
+            "sommes\tsommer\t0\t2\n"
+            "sommes\tsommer\t13\t2\n"
+            "j'aie\tavoir\t13\t1\n"
+            "prît\tprendre\t14\t3\n"
+            "eu\tavoir\tparticipe\t0\n"
+            "eussent\tavoir\t14\t6\n");
+  EXPECT_EQ(e.erreurs, "VERBE INCONNU ! \"xqwzk\"\n");
+
+  const Execution entree = Lance({"--analyse"}, "allions\n\n  Nous sommes  \r\nje me lave\n");
+  EXPECT_EQ(entree.statut, 0) << entree.erreurs;
+  EXPECT_EQ(entree.sortie,
+            "allions\taller\t1\t4\nallions\taller\t13\t4\n"
+            "allions\tallier\t0\t4\nallions\tallier\t8\t4\n"
+            "Nous sommes\têtre\t0\t4\n"
+            "je me lave\tse laver\t0\t1\nje me lave\tse laver\t13\t1\n");
+}
+
+TEST(Conjugue, AnalyseRefuseLeTexteMalForme) {
+  for (const auto& [texte, message] : std::vector<std::pair<std::string, std::string>>{
+           {"", "argument 1 : texte vide."},
+           {std::string(10000, 'a'), "argument 1 : texte trop long"},
+           {"som\xffmes", "argument 1 : le texte n'est pas en UTF-8."},
+           {"som\x01mes", "argument 1 : le texte contient un caractère de contrôle."},
+           {"'", "VERBE INCONNU ! \"'\""},
+           {"se ", "VERBE INCONNU ! \"se\""}}) {
+    const Execution e = Lance({"--analyse", texte});
+    EXPECT_EQ(e.statut, 1) << message;
+    EXPECT_EQ(e.sortie, "") << message;
+    EXPECT_NE(e.erreurs.find(message), std::string::npos) << e.erreurs;
+  }
+  EXPECT_EQ(Lance({"--analyse", "--tous"}).statut, 2);
+}
 
 TEST(Conjugue, AccepteLesEntreesAvecDesBlancsAutour) {
   const Execution e = Lance({"--temps", "0", "  aimer ", "se blottir", "crapaüter"});
