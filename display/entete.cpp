@@ -109,7 +109,7 @@ bool F_CONJUG::MontreTemps(int indice) {
       Et_Participe->setText(texte);
       Et_Participe->show();
     }
-    const QString auxiliaire = Texte(m_conj.Auxiliaire);
+    const QString auxiliaire = Texte(m_conj.TexteAuxiliaire());
     Et_Auxiliaire->setText(QStringLiteral("Auxiliaire : ") + auxiliaire);
     Et_Auxiliaire->show();
     Et_Souligne->show();

@@ -130,7 +130,7 @@ void F_CONJUG::CreeControles() {
   I_CONJUG->setObjectName(QStringLiteral("I_CONJUG"));
   I_CONJUG->setGeometry(kPageConjug);
   // A conjugation may take the whole right-hand page when its lines need it.
-  I_CONJUG->FixeLimites(kPageDroite.left(), kPageDroite.width());
+  I_CONJUG->FixeLimites(kPageDroite.left(), kPageDroite.width(), kPageDroite.bottom());
   I_CONJUG->setMouseTracking(true);
   I_CONJUG->FixePolice(QFont(ReglagesCourants().PoliceChoisie, ReglagesCourants().TaillePolice));
   I_CONJUG->hide();

@@ -48,7 +48,13 @@ PageEcran::PageEcran(QWidget* parent) : QWidget(parent), m_couleur(QColor(kRouge
 }
 
 PageEcran::Ligne& PageEcran::LigneCourante() {
-  if (m_lignes.size() <= m_ligne) m_lignes.resize(m_ligne + 1);
+  if (m_lignes.size() <= m_ligne) {
+    m_lignes.resize(m_ligne + 1);
+    const int hauteur = static_cast<int>(m_lignes.size()) * HauteurLigne();
+    if (m_limiteBas > 0 && hauteur > height()) {
+      setGeometry(x(), y(), width(), std::min(hauteur, m_limiteBas - y() + 1));
+    }
+  }
   return m_lignes[m_ligne];
 }
 
@@ -98,9 +104,17 @@ int PageEcran::PositionHorizontale() const {
 
 int PageEcran::LargeurUtile() const { return m_limiteLargeur > 0 ? m_limiteLargeur : width(); }
 
-void PageEcran::FixeLimites(int gauche, int largeur) {
+void PageEcran::FixeLimites(int gauche, int largeur, int bas) {
   m_limiteGauche = gauche;
   m_limiteLargeur = largeur;
+  m_limiteBas = bas;
+}
+
+bool PageEcran::Tient(std::string_view texte) const {
+  const QString morceau = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+  const double echelle = m_limiteLargeur > 0 ? kEchelleMinimale : 1.0;
+  // A pixel to spare: pieces are placed at whole pixels.
+  return (m_x + LargeurTexte(morceau) + 1) * echelle <= LargeurUtile() - 1;
 }
 
 bool PageEcran::Deborde() const {

@@ -66,6 +66,8 @@ class PageEcran : public QWidget, public SurfacePage {
   int PositionHorizontale() const override;
   // The width of the limits when they are set, else the page's own width.
   int LargeurUtile() const override;
+  // Measured in the page font, condensed as far as the limits allow.
+  bool Tient(std::string_view texte) const override;
 
   // The horizontal span, in the parent's coordinates, that the page may take
   // (the right-hand page of the book). The window places the page for each
@@ -79,7 +81,10 @@ class PageEcran : public QWidget, public SurfacePage {
   // pixels wide even with single blanks) is drawn condensed, down to
   // kEchelleMinimale of its width; only a line that would need more does not
   // fit. Without limits (the default) the page keeps its geometry.
-  void FixeLimites(int gauche, int largeur);
+  // With `bas` (the lowest row of pixels the page may reach), a page with more
+  // lines than its height holds grows downwards up to there: a long form may
+  // continue on a line of its own.
+  void FixeLimites(int gauche, int largeur, int bas = 0);
   static constexpr double kEchelleMinimale = 0.85;
   // Horizontal scale of the engine's lines (1 unless condensed).
   double Echelle() const { return m_echelle; }
@@ -135,6 +140,7 @@ class PageEcran : public QWidget, public SurfacePage {
   double m_echelle = 1;
   int m_limiteGauche = 0;
   int m_limiteLargeur = 0;  // 0: no limits
+  int m_limiteBas = 0;      // 0: the page keeps its height
   std::vector<TexteLibre> m_textes;
   std::optional<std::size_t> m_surlignee;
 };

@@ -11,6 +11,7 @@
 #include "erreur.h"
 #include "f_conjug.h"
 #include "f_ressou.h"
+#include "menu_formes.h"
 #include "message.h"
 #include "options.h"
 #include "panneau_temps.h"
@@ -76,6 +77,7 @@ void Programme::ChargeFenetre() {
 
   m_options = new MenuOptions(fenetre);
   m_options->Remplit();
+  m_formes = new MenuFormes(fenetre);
 
   connect(&fenetre, &F_CONJUG::QuitterDemande, this, &Programme::Quitte);
   connect(&fenetre, &F_CONJUG::AideDemandee, &fenetre, [&fenetre] { OuvreAide(&fenetre); });

@@ -10,6 +10,7 @@ namespace tempora::affichage {
 
 class F_CONJUG;
 class MenuOptions;
+class MenuFormes;
 
 class Programme : public QObject {
   Q_OBJECT
@@ -28,6 +29,7 @@ class Programme : public QObject {
 
   F_CONJUG* Fenetre() const { return m_fenetre.get(); }
   MenuOptions* Options() const { return m_options; }
+  MenuFormes* Formes() const { return m_formes; }
 
  signals:
   // The user confirmed the end of the program; the application's loop should now end.
@@ -38,6 +40,7 @@ class Programme : public QObject {
 
   std::unique_ptr<F_CONJUG> m_fenetre;
   MenuOptions* m_options = nullptr;
+  MenuFormes* m_formes = nullptr;
 };
 
 }  // namespace tempora::affichage

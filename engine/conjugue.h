@@ -26,6 +26,8 @@ class Conjugueur {
 
   // The tense of the last Conjugue that answered Conjugue; valid until the next call.
   const TempsConjugue& Valeur() const { return m_etat.Valeur; }
+  // The same, for a caller that turns it into other forms in place.
+  TempsConjugue& Valeur() { return m_etat.Valeur; }
 
   // The verb's header as the last Conjugue left it. The header of a verb's page
   // is the one its présent de l'indicatif leaves.

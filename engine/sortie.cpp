@@ -100,6 +100,8 @@ void EtatConjugaison::NouvelleValeur(std::uint8_t rangs) {
   Valeur.troisiemesPersonnesSeules = false;
   Valeur.rangs = rangs;
   Valeur.presente.fill(false);
+  Valeur.disposition = DispositionRangs::Colonnes;
+  Valeur.absence.clear();
 }
 
 Forme& EtatConjugaison::Rang(int rang) {

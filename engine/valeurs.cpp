@@ -7,21 +7,28 @@ namespace tempora {
 
 std::string Forme::Texte() const {
   std::string texte;
+  AjouteTexte(texte);
+  return texte;
+}
+
+void Forme::AjouteTexte(std::string& texte, bool sujet) const {
+  const std::size_t debut = texte.size();
   bool colle = false;  // an elided word joins what follows: "j'aime", "qu'il", "je m'appelle"
-  const auto ajoute = [&texte, &colle](std::string_view morceau, bool elidable) {
+  const auto ajoute = [&texte, &colle, debut](std::string_view morceau, bool elidable) {
     if (morceau.empty()) return;
-    if (!texte.empty() && !colle) texte.push_back(' ');
+    if (texte.size() > debut && !colle) texte.push_back(' ');
     texte.append(morceau);
     colle = elidable && morceau.ends_with('\'');
   };
-  ajoute(que, true);
-  ajoute(pronom, true);
+  if (sujet) {
+    ajoute(que, true);
+    ajoute(pronom, true);
+  }
   ajoute(reflechi, true);
   ajoute(auxiliaire, false);
   ajoute(verbe, false);
   ajoute(participe, false);
   texte.append(accord);
-  return texte;
 }
 
 std::string_view TexteGroupe(GroupeVerbe groupe) {

@@ -31,7 +31,14 @@ struct Forme {
   // sommes levés". The pieces are joined by a blank, except behind an elided
   // word (que, a pronoun).
   std::string Texte() const;
+  // The same behind `texte`; without the subject (que and the pronoun) when `sujet` is false.
+  void AjouteTexte(std::string& texte, bool sujet = true) const;
 };
+
+// How the rows of a tense stand on the page: in the columns of its layout case; as a
+// sentence behind the subject (negative, passive forms); or whole from the left edge
+// (interrogative forms, which do not open with the subject).
+enum class DispositionRangs : std::uint8_t { Colonnes, Phrase, PhraseEntiere };
 
 // One tense of one verb.
 struct TempsConjugue {
@@ -51,6 +58,10 @@ struct TempsConjugue {
   std::uint8_t rangs = 6;
   std::array<bool, 6> presente{};
   std::array<Forme, 6> formes;
+  DispositionRangs disposition = DispositionRangs::Colonnes;
+  // When existe is false because the asked form cannot be made of this verb:
+  // the sentence that says why, shown instead of "cette forme n'existe pas".
+  std::string absence;
 
   // Row `rang` (1..6), or nullptr when nothing stands there.
   const Forme* Rang(int rang) const {

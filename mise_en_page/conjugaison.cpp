@@ -20,6 +20,10 @@ ResultatConjugaison Conjugaison::ConjugueSur(SurfacePage& page, Support support)
     case ResultatModele::Conjugue:
       break;
   }
+  if (!Formes.ParDefaut()) {
+    m_formes.Applique(VerbeCourant, FormesChoisies::LitLEntete(Formes) ? Entete() : EnteteVerbe{},
+                      Formes, Valeur);
+  }
   const bool ecran = support == Support::Ecran;
   tempora::EcritTemps(Valeur, ecran ? kColonnesEcran : kColonnesImprimante, support, page);
   return ecran && DepasseLaLargeur(page) ? ResultatConjugaison::TropLarge
@@ -49,6 +53,12 @@ bool Conjugaison::ConjugueReponses() {
     ReponsesExercice[k] = std::string(SansDerniers(formes[k], kLongueurTerminaison));
   }
   return ReponsesCompletes;
+}
+
+void Conjugaison::ChoisitTemps(int indice) {
+  EtatConjugaison::ChoisitTemps(indice);
+  // The exercises set their own plain title after choosing.
+  if (!Formes.ParDefaut()) TitreTemps = TitreDuTemps(TempsDIndice(indice), Formes);
 }
 
 void Conjugaison::RetourDepart() {

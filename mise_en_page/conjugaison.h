@@ -7,6 +7,7 @@
 #include <string>
 
 #include "etat_conjugaison.h"
+#include "formes.h"
 #include "mise_en_page.h"
 #include "surface_page.h"
 
@@ -36,10 +37,27 @@ class Conjugaison : public EtatConjugaison {
   // Back to the idle state: no tense chosen, an empty header.
   void RetourDepart();
 
+  // As the engine's, the title saying which forms are shown.
+  void ChoisitTemps(int indice);
+  void ChoisitTemps(Temps temps) { ChoisitTemps(Indice(temps)); }
+
+  // The header's auxiliary as the page shows it: the one in use named first.
+  // REQUIRES: the last conjugation answered Conjugue.
+  std::string TexteAuxiliaire() const {
+    return FormesChoisies::Entete(Entete(), Formes).texteAuxiliaire;
+  }
+
+  // The forms the page and the printer show, made in Valeur; the exercise answers always
+  // take the plain ones.
+  ChoixFormes Formes;
+
   // The exercise answers of the last ConjugueReponses: the beginning of each form in
   // ReponsesExercice, its last three characters in Terminaisons.
   std::array<std::string, 7> ReponsesExercice;
   bool ReponsesCompletes = false;
+
+ private:
+  FormesChoisies m_formes;
 };
 
 }  // namespace tempora

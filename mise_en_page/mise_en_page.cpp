@@ -26,6 +26,81 @@ void EcritInexistant(Support support, SurfacePage& page) {
   page.FinLigne();
 }
 
+// The sentence that says why a form cannot be made, in lines of a few words: it stands
+// where "cette forme n'existe pas" would, and must fit the narrowest page.
+constexpr std::size_t kCaracteresParLigneAbsence = 24;
+
+void EcritAbsence(std::string_view phrase, SurfacePage& page) {
+  page.LigneVide();
+  std::string ligne;
+  const auto termine = [&page, &ligne] {
+    page.Ecrit(ligne);
+    page.FinLigne();
+    ligne.clear();
+  };
+  while (!phrase.empty()) {
+    const std::size_t blanc = phrase.find(' ');
+    const std::string_view mot = phrase.substr(0, blanc);
+    phrase = blanc == std::string_view::npos ? std::string_view() : phrase.substr(blanc + 1);
+    if (!ligne.empty() &&
+        NombreCaracteres(ligne) + 1 + NombreCaracteres(mot) > kCaracteresParLigneAbsence) {
+      termine();
+    }
+    if (!ligne.empty()) ligne.push_back(' ');
+    ligne.append(mot);
+  }
+  termine();
+}
+
+// `texte` from the current position; when the page cannot hold it, the words that do not fit
+// go on to the next line, from column `suite`.
+void EcritCoupe(std::string_view texte, int suite, SurfacePage& page) {
+  if (page.Tient(texte)) return page.Ecrit(texte);
+  bool debutDeLigne = true;
+  while (!texte.empty()) {
+    std::size_t blanc = texte.find(' ');
+    // The question mark stays with its word.
+    if (blanc != std::string_view::npos && texte.substr(blanc + 1, 1) == "?") {
+      blanc = texte.find(' ', blanc + 1);
+    }
+    const std::string_view mot = texte.substr(0, blanc);
+    texte = blanc == std::string_view::npos ? std::string_view() : texte.substr(blanc + 1);
+    if (!debutDeLigne && !page.Tient(std::string(" ").append(mot))) {
+      page.FinLigne();
+      page.Tab(suite);
+      debutDeLigne = true;
+    }
+    if (!debutDeLigne) page.Ecrit(" ");
+    page.Ecrit(mot);
+    debutDeLigne = false;
+  }
+}
+
+// A row written as a sentence: behind its subject in the verb's column, or whole from the
+// left edge.
+void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
+                 const ColonnesPage& c, SurfacePage& page) {
+  // The texts of the rows, built in one buffer kept from row to row.
+  thread_local std::string texte;
+  texte.clear();
+  if (temps.disposition == DispositionRangs::PhraseEntiere) {
+    forme.AjouteTexte(texte);
+    EcritCoupe(texte, c.TabVerbe, page);
+    return;
+  }
+  const bool subjonctif = cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
+  const bool imperatif = cas == CasMiseEnPage::Imperatif || cas == CasMiseEnPage::ImperatifPasse;
+  if (subjonctif) {
+    page.Ecrit(forme.que);
+    page.Tab(c.TabPronomSubj);
+  }
+  if (!imperatif) page.Ecrit(forme.pronom);
+  const int colonne = subjonctif ? c.TabVerbeSubj : c.TabVerbe;
+  page.Tab(colonne);
+  forme.AjouteTexte(texte, false);
+  EcritCoupe(texte, colonne, page);
+}
+
 void EcritParticipe(const Forme& forme, SurfacePage& page) {
   page.Ecrit(forme.participe);
   if (!forme.accord.empty()) page.Ecrit(forme.accord);
@@ -34,6 +109,7 @@ void EcritParticipe(const Forme& forme, SurfacePage& page) {
 // One row of a tense in its layout case.
 void EcritForme(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
                 const ColonnesPage& c, SurfacePage& page) {
+  if (temps.disposition != DispositionRangs::Colonnes) return EcritPhrase(temps, cas, forme, c, page);
   const bool pronominal = temps.pronominal;
   if (temps.troisiemesPersonnesSeules) {
     page.Tab(c.TabVerbe);
@@ -121,6 +197,7 @@ MargesPage MargesPourVerbe(std::string_view verbe, Temps temps) {
 
 void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
                 SurfacePage& page) {
+  if (!temps.existe && !temps.absence.empty()) return EcritAbsence(temps.absence, page);
   if (!temps.existe) return EcritInexistant(support, page);
   const CasMiseEnPage cas = Description(temps.temps).cas;
   const int dernier = temps.troisiemesPersonnesSeules ? 0 : DernierRang(cas);
@@ -142,6 +219,10 @@ void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Suppor
 
 std::array<std::string, 7> TextesDesRangs(const TempsConjugue& temps) {
   std::array<std::string, 7> textes;
+  if (!temps.existe && !temps.absence.empty()) {
+    textes[2] = temps.absence;
+    return textes;
+  }
   if (!temps.existe) {
     textes[2] = kFormeInexistante;
     textes[5] = std::string(kRetraitPlusEmployee).append(kPlusEmployee);

@@ -26,6 +26,13 @@ class SurfacePage {
   // Usable width of the surface; a line whose end lies at or beyond
   // LargeurUtile() - 1 does not fit.
   virtual int LargeurUtile() const = 0;
+  // False when `texte`, written from the current position, would end where the
+  // surface cannot hold it, however it may widen or condense its lines. A
+  // surface that does not measure its text holds everything.
+  virtual bool Tient(std::string_view texte) const {
+    (void)texte;
+    return true;
+  }
 };
 
 }  // namespace tempora

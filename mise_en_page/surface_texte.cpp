@@ -58,6 +58,13 @@ void SurfaceTexte::Ecrit(std::string_view texte) {
   m_horsAscii |= CopieCourte(Place(texte.size()), texte.data(), texte.size());
 }
 
+bool SurfaceTexte::Tient(std::string_view texte) const {
+  if (m_largeurUtile == kLargeurIllimitee) return true;
+  return static_cast<long long>(PositionHorizontale()) +
+             static_cast<long long>(NombreCaracteres(texte)) <=
+         m_largeurUtile - 1;
+}
+
 int SurfaceTexte::PositionHorizontale() const {
   const std::size_t nonComptes = m_taille - m_compte;
   return m_position +

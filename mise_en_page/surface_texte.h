@@ -33,6 +33,8 @@ class SurfaceTexte final : public SurfacePage {
   // Characters on the current line (0 at its start).
   int PositionHorizontale() const override;
   int LargeurUtile() const override { return m_largeurUtile; }
+  // A character is a column: the text fits when it ends short of LargeurUtile() - 1.
+  bool Tient(std::string_view texte) const override;
 
   void ChangeLargeurUtile(int largeur) { m_largeurUtile = largeur; }
   // Forgets every line.

@@ -57,7 +57,8 @@ static_assert(std::size(kRangees) == 9);
 bool EcritBloc(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre,
                Temps temps) {
   fenetre.MarqueTemps(conjugaison, temps);
-  EcritTitreTemps(imprimante, conjugaison.TitreTemps);
+  // The chosen forms would run the title past its column: the sheet names them once.
+  EcritTitreTemps(imprimante, TitreDuTemps(temps));
   const ResultatConjugaison resultat = conjugaison.ConjugueSur(imprimante, Support::Imprimante);
   return resultat == ResultatConjugaison::Ecrite;
 }
@@ -186,6 +187,28 @@ bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpre
     imprimante.PositionY(rangee.haut);
     imprimante.Origine(kOrigineDroite);
     if (!EcritBloc(conjugaison, imprimante, fenetre, rangee.droite)) return false;
+  }
+  // The forms shown, in the place the last row leaves free on the left.
+  const std::string formes = TexteFormes(conjugaison.Formes);
+  if (!formes.empty()) {
+    const Rangee& derniere = kRangees[std::size(kRangees) - 1];
+    imprimante.PositionX(0);
+    imprimante.Origine(kOrigineGauche);
+    imprimante.PositionY(derniere.haut);
+    imprimante.TaillePolice(12);
+    imprimante.LigneVide();
+    imprimante.Souligne(true);
+    imprimante.Ecrit("Formes");
+    imprimante.FinLigne();
+    imprimante.Souligne(false);
+    imprimante.TaillePolice(10);
+    std::string_view reste = formes;
+    while (!reste.empty()) {
+      const std::size_t virgule = reste.find(", ");
+      imprimante.Ecrit(reste.substr(0, virgule));
+      imprimante.FinLigne();
+      reste = virgule == std::string_view::npos ? std::string_view() : reste.substr(virgule + 2);
+    }
   }
   return true;
 }

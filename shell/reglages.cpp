@@ -20,7 +20,9 @@ namespace tempora {
 namespace {
 
 const QString kNomFichier = QStringLiteral("Conjugue.ini");
-constexpr int kNombreLignes = 21;
+constexpr int kNombreLignes = 23;
+const QString kEnteteFormes = QStringLiteral("[Formes]");
+constexpr int kLigneFormes = 23;
 constexpr int kPremiereLigneWav = 12;
 // Far more than 21 short lines means this is not our file; the first 64 KiB are plenty.
 constexpr qint64 kTailleLue = 64 * 1024;
@@ -40,6 +42,34 @@ QString& DossierImpose() {
 QString Nombre(int valeur) {
   return (valeur < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
          QString::number(std::abs(valeur)) + QLatin1Char(' ');
+}
+
+// The forms as five digits: sentence type 0..3, feminine, passive, auxiliary 0..2, 1990 spelling.
+QString LigneFormes(const ChoixFormes& formes) {
+  return QStringLiteral("%1 %2 %3 %4 %5")
+      .arg(static_cast<int>(formes.phrase))
+      .arg(formes.feminin ? 1 : 0)
+      .arg(formes.passif ? 1 : 0)
+      .arg(static_cast<int>(formes.auxiliaire))
+      .arg(formes.rectifiee ? 1 : 0);
+}
+
+bool LitLigneFormes(const QString& ligne, ChoixFormes& formes) {
+  const QStringList chiffres = ligne.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (chiffres.size() != 5) return false;
+  std::array<int, 5> v{};
+  const std::array<int, 5> maximum = {3, 1, 1, 2, 1};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    bool ok = false;
+    v[i] = chiffres[static_cast<int>(i)].toInt(&ok);
+    if (!ok || v[i] < 0 || v[i] > maximum[i]) return false;
+  }
+  formes.phrase = static_cast<TypePhrase>(v[0]);
+  formes.feminin = v[1] == 1;
+  formes.passif = v[2] == 1;
+  formes.auxiliaire = static_cast<ChoixAuxiliaire>(v[3]);
+  formes.rectifiee = v[4] == 1;
+  return true;
 }
 
 bool LitNombre(const QString& ligne, int& valeur) {
@@ -201,6 +231,13 @@ LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
     }
     reglages.FichiersWav[static_cast<std::size_t>(i)] = chemin;
   }
+  // A file written before the forms existed stops at the sounds: plain forms, nothing replaced.
+  reglages.Formes = defaut.Formes;
+  if (ligne(kLigneFormes - 1) == kEnteteFormes &&
+      !LitLigneFormes(ligne(kLigneFormes), reglages.Formes)) {
+    reglages.Formes = defaut.Formes;
+    remplace(kLigneFormes);
+  }
   return lecture;
 }
 
@@ -213,6 +250,7 @@ QStringList LignesReglages(const Reglages& r) {
       QStringLiteral("[Couleur]"),     Nombre(r.CouleurChoisie),
       QStringLiteral("[Fichiers WAV]")};
   for (const QString& chemin : r.FichiersWav) lignes << chemin;
+  lignes << kEnteteFormes << LigneFormes(r.Formes);
   Q_ASSERT(lignes.size() == kNombreLignes);
   return lignes;
 }

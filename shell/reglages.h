@@ -1,11 +1,13 @@
-// The program-wide settings (ReglagesCourants) and their file Conjugue.ini: 21 lines, read once at
-// start-up, written once at the confirmed quit. Damaged values fall back to their defaults.
+// The program-wide settings (ReglagesCourants) and their file Conjugue.ini: 23 lines, read once at
+// start-up, written once at the confirmed quit. Damaged values fall back to their defaults; a file
+// of the 21 lines written before the forms existed reads with the plain forms.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <array>
 
+#include "formes.h"
 #include "sons.h"
 
 namespace tempora {
@@ -20,6 +22,7 @@ struct Reglages {
   int NombreCouleurs =
       65000;            // 65000 or 100, from the start-up question; pictures test it against 1000
   int TailleBase = 10;  // tense panel and verb field
+  ChoixFormes Formes;   // the "Formes" menu
 
   QString& Wav(SlotSon slot) { return FichiersWav[static_cast<std::size_t>(slot) - 1]; }
   const QString& Wav(SlotSon slot) const { return FichiersWav[static_cast<std::size_t>(slot) - 1]; }
@@ -55,7 +58,7 @@ QString CheminReglages();
 // Outcome of reading the file.
 struct LectureReglages {
   bool trouve = false;          // false: no file, every default taken
-  QList<int> lignesRemplacees;  // lines (1..21) missing or invalid, whose default was taken
+  QList<int> lignesRemplacees;  // lines (1..23) missing or invalid, whose default was taken
 };
 
 // Reads a settings file into `reglages` (NombreCouleurs and TailleBase are left alone). A missing
@@ -64,7 +67,7 @@ struct LectureReglages {
 // as no file.
 LectureReglages LitReglages(const QString& chemin, Reglages& reglages);
 
-// The 21 lines, numbers as " 1 ", the tooltip line bare.
+// The 23 lines, numbers as " 1 ", the tooltip line bare, the forms as five digits.
 QStringList LignesReglages(const Reglages& reglages);
 
 // Writes the file through a temporary file renamed over the old one: Windows-1252 when every value

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "analyse.h"
+#include "conjugue.h"
+#include "formes.h"
 #include "liste_verbes.h"
 #include "mise_en_page.h"
 #include "recherche.h"
@@ -50,7 +52,14 @@ constexpr std::string_view kUsage =
     "avec --corrige, le premier d'entre eux est conjugué à sa place.\n"
     "--analyse dit pour chaque FORME conjuguée (une par ligne de l'entrée standard quand\n"
     "aucune n'est donnée) son infinitif, son numéro de temps (ou « participe ») et sa\n"
-    "personne (0 pour un participe), une ligne par lecture, séparées par des tabulations.\n";
+    "personne (0 pour un participe), une ligne par lecture, séparées par des tabulations.\n"
+    "Options de forme, à combiner :\n"
+    "  --negatif                forme négative\n"
+    "  --interrogatif           forme interrogative (avec --negatif : interro-négative)\n"
+    "  --feminin                au féminin\n"
+    "  --passif                 à la voix passive\n"
+    "  --auxiliaire avoir|être  l'auxiliaire d'un verbe qui en a deux\n"
+    "  --rectifiee              orthographe rectifiée de 1990\n";
 
 enum class Issue { Conjugue, Note, Refuse };
 
@@ -206,7 +215,8 @@ class EntreeStandard {
 // Conjugates verbs one after the other with one engine and one text page.
 class Pupitre {
  public:
-  explicit Pupitre(std::vector<Temps> temps) : m_temps(std::move(temps)) {}
+  Pupitre(std::vector<Temps> temps, const ChoixFormes& choix)
+      : m_temps(std::move(temps)), m_choix(choix) {}
 
   // Writes the verb's header and its tenses to `sortie`, or nothing at all
   // when the engine has no model for it (Refuse). A verb that the engine
@@ -214,8 +224,9 @@ class Pupitre {
   // `pronominalDe`: the plain entry whose pronominal form `verbe` is, or "".
   Issue Conjugue(const std::string& verbe, Sortie& sortie, std::string_view pronominalDe = {}) {
     const auto conjugue = [&](Temps temps) {
-      return pronominalDe.empty() ? m_conjugueur.Conjugue(verbe, temps)
-                                  : m_conjugueur.ConjuguePronominal(pronominalDe, temps);
+      return pronominalDe.empty()
+                 ? m_conjugueur.Conjugue(verbe, temps, m_choix)
+                 : m_conjugueur.ConjuguePronominal(pronominalDe, temps, m_choix);
     };
     // The header is the one the present indicative leaves.
     const ResultatModele resultat = conjugue(Temps::PresentIndicatif);
@@ -257,18 +268,20 @@ class Pupitre {
   }
 
   // The seventeen titles, composed once.
-  static std::string_view Titre(Temps temps) {
-    static const std::array<std::string, kNombreTemps> kTitres = [] {
-      std::array<std::string, kNombreTemps> titres;
-      for (int i = 0; i < kNombreTemps; ++i) titres[static_cast<std::size_t>(i)] = TitreDuTemps(i);
-      return titres;
-    }();
-    return kTitres[static_cast<std::size_t>(Indice(temps))];
+  std::string_view Titre(Temps temps) {
+    if (m_titres[0].empty()) {
+      for (int i = 0; i < kNombreTemps; ++i) {
+        m_titres[static_cast<std::size_t>(i)] = TitreDuTemps(TempsDIndice(i), m_choix);
+      }
+    }
+    return m_titres[static_cast<std::size_t>(Indice(temps))];
   }
 
-  Conjugueur m_conjugueur;
+  ConjugueurFormes m_conjugueur;
   SurfaceTexte m_page;
   std::vector<Temps> m_temps;
+  ChoixFormes m_choix;
+  std::array<std::string, kNombreTemps> m_titres;
 };
 
 struct Options {
@@ -277,6 +290,7 @@ struct Options {
   bool tous = false;
   bool analyse = false;
   bool corrige = false;
+  ChoixFormes choix;
 };
 
 std::optional<int> LitNumeroTemps(std::string_view texte) {
@@ -323,6 +337,39 @@ std::optional<Options> LitOptions(int argc, char** argv, int& statut) {
       }
       if (argument == "--corrige") {
         options.corrige = true;
+        continue;
+      }
+      ChoixFormes& choix = options.choix;
+      if (argument == "--negatif") {
+        choix.phrase = choix.Interrogative() ? TypePhrase::InterroNegative : TypePhrase::Negative;
+        continue;
+      }
+      if (argument == "--interrogatif") {
+        choix.phrase = choix.Negative() ? TypePhrase::InterroNegative : TypePhrase::Interrogative;
+        continue;
+      }
+      if (argument == "--feminin" || argument == "--passif" || argument == "--rectifiee") {
+        (argument == "--feminin" ? choix.feminin
+         : argument == "--passif" ? choix.passif
+                                  : choix.rectifiee) = true;
+        continue;
+      }
+      if (argument == "--auxiliaire" || CommencePar(argument, "--auxiliaire=")) {
+        std::string_view nom;
+        if (argument != "--auxiliaire") {
+          nom = argument.substr(13);
+        } else if (i + 1 < argc) {
+          nom = argv[++i];
+        }
+        if (nom == "avoir") {
+          choix.auxiliaire = ChoixAuxiliaire::Avoir;
+        } else if (nom == "être" || nom == "etre") {
+          choix.auxiliaire = ChoixAuxiliaire::Etre;
+        } else {
+          Erreur("--auxiliaire attend « avoir » ou « être ».");
+          statut = 2;
+          return std::nullopt;
+        }
         continue;
       }
       std::optional<std::string_view> valeur;
@@ -479,7 +526,7 @@ int Principal(int argc, char** argv) {
   const std::optional<Options> options = LitOptions(argc, argv, statut);
   if (!options) return statut;
 
-  Pupitre pupitre(options->temps);
+  Pupitre pupitre(options->temps, options->choix);
   Sortie sortie;
   bool toutVaBien = true;
   const auto traite = [&](std::string_view texte, bool tropLongue, std::string_view origine) {

@@ -184,6 +184,52 @@ class DictionnaireTest : public QObject {
     // Only the very longest lines are condensed, and only a little.
     QVERIFY2(condenses <= 2, qPrintable(QString::number(condenses)));
   }
+
+  // The whole dictionary again in the longest of the chosen forms: each adds words to the plain
+  // form (ne ... pas, être and its participle, the feminine agreement, être rather than avoir),
+  // so a page that holds these holds every other combination. A form too long for a line
+  // continues on the next one rather than leave the page.
+  void dictionnaireEntierFormes_data() {
+    QTest::addColumn<int>("phrase");
+    QTest::addColumn<bool>("passif");
+    for (const TypePhrase phrase : {TypePhrase::Negative, TypePhrase::InterroNegative}) {
+      for (const bool passif : {false, true}) {
+        QTest::addRow("%s%s", phrase == TypePhrase::Negative ? "negative" : "interro-negative",
+                      passif ? "/passive" : "")
+            << static_cast<int>(phrase) << passif;
+      }
+    }
+  }
+  void dictionnaireEntierFormes() {
+    QFETCH(int, phrase);
+    QFETCH(bool, passif);
+    F_CONJUG fenetre;
+    Conjugaison& conj = fenetre.Etat();
+    conj.Formes.phrase = static_cast<TypePhrase>(phrase);
+    conj.Formes.passif = passif;
+    conj.Formes.feminin = true;
+    conj.Formes.auxiliaire = ChoixAuxiliaire::Etre;
+    const std::vector<std::string> verbes = VerbesConjugues();
+    EffaceJournalBoites();
+    QStringList fautes;
+    for (const std::string& verbe : verbes) {
+      for (int temps = 0; temps < kNombreTemps; ++temps) {
+        conj.VerbeCourant = verbe;
+        conj.ChoisitTemps(temps);
+        const ResultatConjugaison resultat = fenetre.ConjugueSurLaPage();
+        QString faute = Defaut(*fenetre.I_CONJUG);
+        if (resultat != ResultatConjugaison::Ecrite) faute += QStringLiteral(" (too wide)");
+        if (!faute.isEmpty())
+          fautes << QStringLiteral("%1/%2: %3")
+                        .arg(QString::fromStdString(verbe))
+                        .arg(temps)
+                        .arg(faute);
+      }
+    }
+    QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(fautes.size()) + QLatin1Char('\n') +
+                                          fautes.mid(0, 30).join(QLatin1Char('\n'))));
+    QVERIFY(JournalBoites().empty());
+  }
 };
 
 QTEST_MAIN(DictionnaireTest)

@@ -113,6 +113,36 @@ class ImpressionPrincipaleTest : public QObject {
     QVERIFY(JournalBoites().empty());
   }
 
+  // The sheet follows the chosen forms: it names them, every tense shows them.
+  void exportPdfFormes() {
+    ChoixFormes formes;
+    formes.phrase = TypePhrase::Negative;
+    formes.feminin = true;
+    F().Etat().Formes = formes;
+    AimerAu(4);
+    const QString pdf = m_dossier.filePath(QStringLiteral("aimer_negatif.pdf"));
+    QTimer::singleShot(0, this, [&] {
+      if (auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        choix->selectFile(pdf);
+        QMetaObject::invokeMethod(choix, "accept");
+      }
+    });
+    ExportePdf()->trigger();
+    F().Etat().Formes = {};
+    const QString texte = TexteDuPdf(pdf);
+    // The tense titles stay whole in their columns; the forms are named once.
+    for (int indice = 0; indice < kNombreTemps; ++indice) {
+      QVERIFY2(texte.contains(QString::fromStdString(TitreDuTemps(indice))),
+               TitreDuTemps(indice).c_str());
+    }
+    QVERIFY(!texte.contains(QStringLiteral("– forme")));
+    QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(Formes[^\n]*\n\s*forme négative[^\n]*\n\s*féminin)"))));
+    QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(elle\s+n'aimera pas)"))));
+    QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(elles\s+n'ont pas aimé)"))));
+    QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(n'ayons\s+pas\s+aimé)"))));
+    QVERIFY(JournalBoites().empty());
+  }
+
   // "Imprimer le verbe" asks first; "Non" leaves the screen as it was.
   void impressionRefusee() {
     AimerAu(2);

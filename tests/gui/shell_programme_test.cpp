@@ -213,8 +213,8 @@ class ProgrammeTest : public QObject {
     QCOMPARE(F().Livre(), EtatLivre::Couverture);
     QVERIFY(F().Bt_Quitte->isHidden());
     const QByteArray octets = Lit(Fichier());
-    QCOMPARE(octets.count("\r\n"), 21);
-    QCOMPARE(QString::fromUtf8(octets).split(QStringLiteral("\r\n")).mid(0, 21),
+    QCOMPARE(octets.count("\r\n"), 23);
+    QCOMPARE(QString::fromUtf8(octets).split(QStringLiteral("\r\n")).mid(0, 23),
              LignesReglages(ReglagesCourants()));
     QCOMPARE(octets.split('\n').value(7), QByteArray("0\r"));
     // Ending the application closes every window first: the main window must let it, without a

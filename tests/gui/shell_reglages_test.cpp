@@ -103,6 +103,38 @@ class ReglagesTest : public QObject {
     EffaceJournalBoites();
   }
 
+  // The chosen forms are saved and read back; a file of the 21 older lines reads with the plain
+  // forms and nothing replaced; a damaged forms line takes the plain forms and is told.
+  void formesEnregistrees() {
+    const QString chemin = m_dossier.filePath(QStringLiteral("Conjugue.ini"));
+    Reglages choisis = ReglagesParDefaut();
+    choisis.Formes.phrase = TypePhrase::InterroNegative;
+    choisis.Formes.feminin = true;
+    choisis.Formes.auxiliaire = ChoixAuxiliaire::Avoir;
+    choisis.Formes.rectifiee = true;
+    QVERIFY(EcritReglages(chemin, choisis));
+    Reglages relus;
+    QVERIFY(LitReglages(chemin, relus).lignesRemplacees.isEmpty());
+    QCOMPARE(relus, choisis);
+
+    const struct {
+      QByteArray fichier;
+      QList<int> remplacees;
+    } cas[] = {
+        {FichierAvec({}), {}},
+        {FichierAvec({{23, "3 1 1 2 7"}}, 23), {23}},
+        {FichierAvec({{23, "1 0"}}, 23), {23}},
+        {FichierAvec({}, 22), {23}},
+    };
+    for (const auto& c : cas) {
+      Ecrit(chemin, c.fichier);
+      Reglages lus = choisis;
+      QCOMPARE(LitReglages(chemin, lus).lignesRemplacees, c.remplacees);
+      QVERIFY(lus.Formes == ChoixFormes{});
+      QCOMPARE(lus.TaillePolice, ReglagesParDefaut().TaillePolice);
+    }
+  }
+
   // The default file, byte for byte, and it reads back identically.
   void allerRetourDesDefauts() {
     const QString chemin = m_dossier.filePath(QStringLiteral("Conjugue.ini"));
@@ -114,8 +146,9 @@ class ReglagesTest : public QObject {
         "[Fichiers WAV]\r\n";
     for (const char* nom : kFichiersParDefaut)
       attendu += (DossierProgramme() + QLatin1Char('/') + nom).toUtf8() + "\r\n";
+    attendu += "[Formes]\r\n0 0 0 0 0\r\n";
     QCOMPARE(octets, attendu);
-    QCOMPARE(octets.count("\r\n"), 21);
+    QCOMPARE(octets.count("\r\n"), 23);
 
     Reglages relus;
     relus.SonActive = 5;

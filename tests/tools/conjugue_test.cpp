@@ -244,6 +244,39 @@ TEST(Conjugue, TempsChoisisDansLOrdreDonne) {
             "\n");
 }
 
+// The form options combine, in any order, in the usual layout; the titles say which form, the
+// header which auxiliary.
+TEST(Conjugue, FormesCombinees) {
+  const Execution e = Lance({"--feminin", "--temps", "4", "--negatif", "--auxiliaire=avoir",
+                             "--passif", "monter", "--temps", "8", "--interrogatif"});
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.sortie,
+            "Verbe \"monter\"\n"
+            "1er groupe\n"
+            "Participe passé : monté\n"
+            "Auxiliaire : \"avoir\" (ou \"être\")\n"
+            "\n"
+            "Passé composé de l'indicatif – forme interro-négative, féminin, voix passive\n"
+            "n'ai-je pas été montée ?\n"
+            "n'as-tu pas été montée ?\n"
+            "n'a-t-elle pas été montée ?\n"
+            "n'avons-nous pas été montées ?\n"
+            "n'avez-vous pas été montées ?\n"
+            "n'ont-elles pas été montées ?\n"
+            "\n"
+            "Présent de l'impératif – forme interro-négative, féminin, voix passive\n"
+            "\n"
+            "L'impératif n'a pas de\n"
+            "forme interrogative.\n"
+            "\n");
+  const Execution f = Lance({"--temps", "3", "--rectifiee", "--auxiliaire", "être", "épousseter"});
+  EXPECT_EQ(f.statut, 0);
+  EXPECT_NE(f.sortie.find("Futur simple de l'indicatif – orthographe rectifiée\n"
+                          "j'    époussèterai\n"),
+            std::string::npos)
+      << f.sortie;
+}
+
 TEST(Conjugue, EnteteDesAuxiliaires) {
   const Execution e = Lance({"--temps", "0", "être", "avoir"});
   EXPECT_EQ(e.statut, 0);
@@ -330,7 +363,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "--temps attend un numéro de temps de 0 à 16."},
         CasErreur{"temps_manquant", {"aimer", "--temps"}, "", 2, "--temps attend"},
         CasErreur{"temps_pas_un_nombre", {"--temps=-1", "aimer"}, "", 2, "--temps attend"},
-        CasErreur{"option_inconnue", {"--bidule", "aimer"}, "", 2, "option inconnue"}),
+        CasErreur{"option_inconnue", {"--bidule", "aimer"}, "", 2, "option inconnue"},
+        CasErreur{"auxiliaire_inconnu", {"--auxiliaire", "aller", "monter"}, "", 2,
+                  "--auxiliaire attend « avoir » ou « être »."},
+        CasErreur{"auxiliaire_manquant", {"monter", "--auxiliaire"}, "", 2, "--auxiliaire attend"}),
     [](const testing::TestParamInfo<CasErreur>& info) { return std::string(info.param.nom); });
 
 TEST(Conjugue, LigneDemesureeSignaleeEtLaSuiteConjuguee) {

@@ -1,0 +1,43 @@
+// The Formes menu of the main window: negative and interrogative sentences, the feminine, the
+// passive voice, the auxiliary of a two-auxiliary verb and the 1990 spelling.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "formes.h"
+
+class QAction;
+class QMenu;
+
+namespace tempora::affichage {
+
+class F_CONJUG;
+
+class MenuFormes : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the menu to the window's menu bar, behind Options, checked from the settings, and
+  // hands the settings' forms to the conjugation station.
+  explicit MenuFormes(F_CONJUG& fenetre);
+
+  // Takes `formes` as the settings' and the station's, and shows them at once on the page of
+  // the verb on display.
+  void Choisit(const ChoixFormes& formes);
+  // Check marks from the settings.
+  void RafraichitCoches();
+
+  QMenu* M_Formes = nullptr;
+  QAction* M_Negative = nullptr;
+  QAction* M_Interrogative = nullptr;
+  QAction* M_Feminin = nullptr;
+  QAction* M_Passive = nullptr;
+  std::array<QAction*, 3> M_Auxiliaire{};  // the first named, avoir, être
+  QAction* M_Rectifiee = nullptr;
+
+ private:
+  F_CONJUG& m_fenetre;
+};
+
+}  // namespace tempora::affichage

@@ -1,0 +1,115 @@
+// The forms a pupil may ask for beside the plain one: negative and interrogative sentences, the
+// feminine, the passive voice, the other auxiliary of a two-auxiliary verb and the 1990 spelling.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "conjugue.h"
+#include "temps.h"
+#include "valeurs.h"
+
+namespace tempora {
+
+enum class TypePhrase : std::uint8_t { Affirmative, Negative, Interrogative, InterroNegative };
+
+// For a verb whose header names two auxiliaries: the one it names first, or either by name.
+enum class ChoixAuxiliaire : std::uint8_t { Premier, Avoir, Etre };
+
+struct ChoixFormes {
+  TypePhrase phrase = TypePhrase::Affirmative;
+  bool feminin = false;
+  bool passif = false;
+  ChoixAuxiliaire auxiliaire = ChoixAuxiliaire::Premier;
+  bool rectifiee = false;  // the 1990 rectified spelling
+
+  bool ParDefaut() const {
+    return phrase == TypePhrase::Affirmative && !feminin && !passif &&
+           auxiliaire == ChoixAuxiliaire::Premier && !rectifiee;
+  }
+  bool Negative() const {
+    return phrase == TypePhrase::Negative || phrase == TypePhrase::InterroNegative;
+  }
+  bool Interrogative() const {
+    return phrase == TypePhrase::Interrogative || phrase == TypePhrase::InterroNegative;
+  }
+  bool operator==(const ChoixFormes&) const = default;
+};
+
+// "forme négative, féminin": the chosen forms as titles name them; "" when nothing is chosen.
+std::string TexteFormes(const ChoixFormes& choix);
+
+// "Passé composé de l'indicatif – forme négative"; the plain title when nothing is chosen.
+std::string TitreDuTemps(Temps temps, const ChoixFormes& choix);
+
+// The 1990 spelling of one form of `verbe` in `temps`; the form itself where the rules
+// change nothing.
+std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme);
+
+// Makes the chosen forms from the engine's value of one tense. Keeps the tenses of avoir and
+// être it needs, so one instance serves many verbs.
+class FormesChoisies {
+ public:
+  // Turns `valeur`, the engine's value of `verbe` (whose header is `entete`), into the forms
+  // `choix`, in place. When the asked form does not exist for the verb (interrogative
+  // imperative or subjunctive, passive of an être, pronominal or impersonal verb), `valeur`
+  // has existe false and `absence` holds the sentence that says so. `entete` is read only
+  // when LitLEntete(choix).
+  void Applique(std::string_view verbe, const EnteteVerbe& entete, const ChoixFormes& choix,
+                TempsConjugue& valeur);
+  // Whether Applique needs the header for `choix`: the negative and the interrogative alone
+  // do without it, and the header costs a little in a run over the whole dictionary.
+  static bool LitLEntete(const ChoixFormes& choix) {
+    return choix.feminin || choix.passif || choix.auxiliaire != ChoixAuxiliaire::Premier;
+  }
+
+  // The header with the auxiliary in use named first.
+  static EnteteVerbe Entete(EnteteVerbe entete, const ChoixFormes& choix);
+
+ private:
+  const TempsConjugue& Auxiliaire(bool etre, Temps temps);
+
+  // What the forms ask of the verb itself, found once for its seventeen tenses.
+  struct Verbe {
+    std::string infinitif;       // as conjugated, "se laver"
+    bool impersonnel = false;
+    bool hAspire = false;
+    std::string_view jeInverse;  // "puis" for pouvoir; "" where je asks "est-ce que"
+  };
+  const Verbe& DuVerbe(std::string_view verbe);
+
+  Verbe m_verbe;
+  bool m_verbeConnu = false;
+  Conjugueur m_moteurAuxiliaires;
+  // The tenses of avoir ([0]) and être ([1]), conjugated when first needed.
+  std::array<std::array<TempsConjugue, kNombreTemps>, 2> m_auxiliaires;
+  std::array<std::array<bool, kNombreTemps>, 2> m_auxiliaireConnu{};
+};
+
+// A Conjugueur whose values carry the chosen forms. With nothing chosen, its values are
+// the engine's own.
+class ConjugueurFormes {
+ public:
+  // As Conjugueur::Conjugue, the value made by FormesChoisies::Applique.
+  ResultatModele Conjugue(std::string_view verbe, Temps temps, const ChoixFormes& choix);
+  // As Conjugueur::ConjuguePronominal, in the chosen forms.
+  ResultatModele ConjuguePronominal(std::string_view simple, Temps temps, const ChoixFormes& choix);
+
+  // Valid until the next call.
+  const TempsConjugue& Valeur() const { return m_moteur.Valeur(); }
+  // The header, its auxiliary written with the one in use named first.
+  // REQUIRES: the last Conjugue answered Conjugue.
+  EnteteVerbe Entete() const { return FormesChoisies::Entete(m_moteur.Entete(), m_choix); }
+  const std::string& Note() const { return m_moteur.Note(); }
+
+ private:
+  Conjugueur m_moteur;
+  FormesChoisies m_formes;
+  ChoixFormes m_choix;
+  std::string m_pronominalDe;  // the plain verb of the last ConjuguePronominal
+  std::string m_pronominal;    // and its pronominal infinitive
+};
+
+}  // namespace tempora

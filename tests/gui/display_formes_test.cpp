@@ -1,0 +1,115 @@
+// The Formes menu driven as a pupil does: the page of the verb on display changes at once, the
+// header names the auxiliary in use, the choices go to the settings.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "champ_verbe.h"
+#include "f_conjug.h"
+#include "menu_formes.h"
+#include "page_ecran.h"
+#include "reglages.h"
+
+using namespace tempora;
+using namespace tempora::affichage;
+
+namespace {
+
+constexpr int kAttente = 5000;
+
+void Tape(QWidget* cible, const QString& texte) {
+  for (const QChar c : texte) {
+    const QChar majuscule = c.toUpper();
+    const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
+    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c), Qt::NoModifier);
+  }
+}
+
+}  // namespace
+
+class FormesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  F_CONJUG* m_fenetre = nullptr;
+  MenuFormes* m_menu = nullptr;
+
+  F_CONJUG& F() { return *m_fenetre; }
+
+  QStringList Lignes() const {
+    QStringList lignes;
+    for (std::size_t i = 0; i < m_fenetre->I_CONJUG->Lignes().size(); ++i) {
+      lignes << m_fenetre->I_CONJUG->TexteLigne(i);
+    }
+    return lignes;
+  }
+
+  void Affiche(const QString& verbe, int temps) {
+    if (!F().Texte1->isVisible()) {
+      F().RetourDepart();
+      QTRY_VERIFY_WITH_TIMEOUT(F().Texte1->isVisible() && !F().EnVol(), kAttente);
+    }
+    Tape(F().Texte1, verbe);
+    QTest::keyClick(F().Texte1, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(F().VerbeAffiche(), kAttente);
+    F().AfficheEntete(temps);
+  }
+
+ private slots:
+  void initTestCase() {
+    ReglagesCourants().Formes = {};
+    m_fenetre = new F_CONJUG;
+    m_menu = new MenuFormes(F());
+    F().show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+    QTRY_VERIFY_WITH_TIMEOUT(F().Texte1->isVisible() && !F().EnVol(), kAttente);
+  }
+
+  void cleanupTestCase() { delete m_fenetre; }
+
+  // The menu stands in the menu bar behind Options, with a letter to reach it from the keyboard.
+  void menuAuClavier() {
+    const QList<QAction*> barre = F().menuBar()->actions();
+    const qsizetype options = barre.indexOf(F().M_Options->menuAction());
+    QCOMPARE(barre.indexOf(m_menu->M_Formes->menuAction()), options + 1);
+    QVERIFY(m_menu->M_Formes->title().contains(QLatin1Char('&')));
+    for (QAction* action : m_menu->M_Formes->actions()) {
+      if (!action->isSeparator()) QVERIFY2(action->isCheckable(), qPrintable(action->text()));
+    }
+  }
+
+  void pageChangeAussitot() {
+    Affiche(QStringLiteral("aimer"), 4);
+    QCOMPARE(Lignes().first(), QStringLiteral("j'\tai\taimé"));
+    m_menu->M_Negative->trigger();
+    QCOMPARE(Lignes().first(), QStringLiteral("je\tn'ai pas aimé"));
+    QCOMPARE(F().Etat().TitreTemps, std::string("Passé composé de l'indicatif – forme négative"));
+    QVERIFY(ReglagesCourants().Formes.phrase == TypePhrase::Negative);
+    m_menu->M_Interrogative->trigger();
+    QCOMPARE(Lignes()[2], QStringLiteral("n'a-t-il pas aimé ?"));
+    QVERIFY(ReglagesCourants().Formes.phrase == TypePhrase::InterroNegative);
+    QVERIFY(m_menu->M_Negative->isChecked() && m_menu->M_Interrogative->isChecked());
+    // Another tense keeps the forms.
+    F().AfficheEntete(8);
+    QVERIFY(F().I_CONJUG->TexteLigne(1).startsWith(QStringLiteral("L'impératif")));
+    m_menu->Choisit({});
+    QCOMPARE(F().Etat().TitreTemps, std::string("Présent de l'impératif"));
+    QVERIFY(!m_menu->M_Negative->isChecked());
+  }
+
+  void auxiliaireEnUsageDansLEntete() {
+    Affiche(QStringLiteral("monter"), 4);
+    QCOMPARE(F().Et_Auxiliaire->text(), QStringLiteral("Auxiliaire : \"être\" (ou \"avoir\")"));
+    m_menu->M_Auxiliaire[1]->trigger();
+    QCOMPARE(Lignes().first(), QStringLiteral("j'\tai\tmonté"));
+    QCOMPARE(F().Et_Auxiliaire->text(), QStringLiteral("Auxiliaire : \"avoir\" (ou \"être\")"));
+    QVERIFY(!m_menu->M_Auxiliaire[0]->isChecked());
+    m_menu->M_Auxiliaire[0]->trigger();
+    QCOMPARE(Lignes().first(), QStringLiteral("je\tsuis\tmonté"));
+  }
+};
+
+QTEST_MAIN(FormesTest)
+#include "display_formes_test.moc"

@@ -1,0 +1,59 @@
+// The chosen forms on a page: negative rows behind their subject, interrogative rows whole,
+// the sentence of a form that cannot be made, and a form too long for the page continued on
+// the next line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formes.h"
+#include "mise_en_page.h"
+#include "surface_texte.h"
+
+namespace tempora {
+namespace {
+
+using Lignes = std::vector<std::string>;
+
+Lignes Page(const char* verbe, Temps temps, TypePhrase phrase, bool feminin = false,
+            int largeur = SurfaceTexte::kLargeurIllimitee) {
+  ChoixFormes choix;
+  choix.phrase = phrase;
+  choix.feminin = feminin;
+  ConjugueurFormes conjugueur;
+  EXPECT_EQ(conjugueur.Conjugue(verbe, temps, choix), ResultatModele::Conjugue);
+  SurfaceTexte page(largeur);
+  EcritTemps(conjugueur.Valeur(), kColonnesEcran, Support::Ecran, page);
+  return page.Lignes();
+}
+
+TEST(FormesPage, NegativeDerriereLeSujet) {
+  EXPECT_EQ(Page("aimer", Temps::PresentSubjonctif, TypePhrase::Negative),
+            (Lignes{"que  je    n'aime pas", "que  tu    n'aimes pas", "qu'  il    n'aime pas",
+                    "que  nous  n'aimions pas", "que  vous  n'aimiez pas",
+                    "qu'  ils   n'aiment pas"}));
+  EXPECT_EQ(Page("se laver", Temps::PresentImperatif, TypePhrase::Negative),
+            (Lignes{"", "      ne te lave pas", "", "      ne nous lavons pas",
+                    "      ne vous lavez pas"}));
+}
+
+TEST(FormesPage, InterrogativeEntiere) {
+  EXPECT_EQ(Page("aimer", Temps::PresentIndicatif, TypePhrase::Interrogative),
+            (Lignes{"est-ce que j'aime ?", "aimes-tu ?", "aime-t-il ?", "aimons-nous ?",
+                    "aimez-vous ?", "aiment-ils ?"}));
+  EXPECT_EQ(Page("aimer", Temps::PresentSubjonctif, TypePhrase::Interrogative),
+            (Lignes{"", "Le subjonctif n'a pas de", "forme interrogative."}));
+}
+
+// Each row that the page cannot hold goes on at the verb's column, cut between words.
+TEST(FormesPage, FormeTropLongueSurDeuxLignes) {
+  const Lignes lignes =
+      Page("se laver", Temps::PasseCompose, TypePhrase::InterroNegative, true, 26);
+  EXPECT_EQ(lignes, (Lignes{"ne me suis-je pas lavée ?", "ne t'es-tu pas lavée ?",
+                            "ne s'est-elle pas lavée ?", "ne nous sommes-nous pas",
+                            "      lavées ?", "ne vous êtes-vous pas",
+                            "      lavées ?", "ne se sont-elles pas", "      lavées ?"}));
+}
+
+}  // namespace
+}  // namespace tempora
