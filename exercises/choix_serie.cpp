@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "commun.h"
@@ -26,7 +27,8 @@ ChoixSerie::ChoixSerie(ReglagesSerie& reglages, ChoixFichier choixFichier, QWidg
   m_listes = new QComboBox(this);
   m_listes->setObjectName(QStringLiteral("ListesVerbes"));
   for (const DescriptionListe& liste : kListesTirage) {
-    m_listes->addItem(QString::fromUtf8(liste.nom.data(), static_cast<qsizetype>(liste.nom.size())));
+    m_listes->addItem(
+        QString::fromUtf8(liste.nom.data(), static_cast<qsizetype>(liste.nom.size())));
   }
   m_listes->setCurrentIndex(static_cast<int>(m_reglages.liste));
   if (m_reglages.liste == ListeTirage::Personnelle && !m_reglages.fichierListe.isEmpty()) {
@@ -47,6 +49,14 @@ ChoixSerie::ChoixSerie(ReglagesSerie& reglages, ChoixFichier choixFichier, QWidg
   formulaire->setContentsMargins(0, 0, 0, 0);
   formulaire->addRow(QStringLiteral("Verbes tirés :"), m_listes);
   formulaire->addRow(QStringLiteral("Série :"), m_longueurs);
+  m_maitre = new QPushButton(QStringLiteral("Partie du maître..."), this);
+  m_maitre->setObjectName(QStringLiteral("PartieMaitre"));
+  m_maitre->setToolTip(QStringLiteral(
+      "Bilan des élèves, effacement d'un registre, serveur partagé (code du maître)"));
+  formulaire->addRow(QString(), m_maitre);
+  connect(m_maitre, &QPushButton::clicked, this, [this] {
+    if (m_partieMaitre && (!m_verifieMaitre || m_verifieMaitre(window()))) m_partieMaitre(window());
+  });
 
   connect(m_listes, &QComboBox::activated, this, &ChoixSerie::ChoisitListe);
   connect(m_longueurs, &QComboBox::activated, this,

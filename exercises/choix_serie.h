@@ -8,6 +8,7 @@
 #include "reglages_serie.h"
 
 class QComboBox;
+class QPushButton;
 
 namespace tempora {
 
@@ -23,9 +24,16 @@ class ChoixSerie : public QWidget {
 
   // Asks for the teacher's code; the teacher's own list is chosen only when it
   // answers true.
-  void SetVerifieMaitre(std::function<bool(QWidget*)> verifie) { m_verifieMaitre = std::move(verifie); }
+  void SetVerifieMaitre(std::function<bool(QWidget*)> verifie) {
+    m_verifieMaitre = std::move(verifie);
+  }
+
+  // Opens the teacher's part (report, records, server); "Partie du maître..."
+  // runs it once the teacher's code is given.
+  void SetPartieMaitre(std::function<void(QWidget*)> partie) { m_partieMaitre = std::move(partie); }
 
   QComboBox* Listes() const { return m_listes; }
+  QPushButton* BoutonMaitre() const { return m_maitre; }
   QComboBox* Longueurs() const { return m_longueurs; }
 
  private:
@@ -36,8 +44,10 @@ class ChoixSerie : public QWidget {
   ReglagesSerie& m_reglages;
   ChoixFichier m_choixFichier;
   std::function<bool(QWidget*)> m_verifieMaitre;
+  std::function<void(QWidget*)> m_partieMaitre;
   QComboBox* m_listes;
   QComboBox* m_longueurs;
+  QPushButton* m_maitre;
 };
 
 }  // namespace tempora

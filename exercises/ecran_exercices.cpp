@@ -31,6 +31,7 @@
 #include "message.h"
 #include "niveau1.h"
 #include "niveau2.h"
+#include "partie_maitre.h"
 #include "reglages.h"
 #include "sons.h"
 
@@ -471,6 +472,11 @@ void EcranExercices::OuvreReglages() {
       window());
   auto* choix = new ChoixSerie(m_reglagesSerie, m_choixFichierListe);
   choix->SetVerifieMaitre(m_verifieMaitre);
+  choix->SetPartieMaitre([this](QWidget* parent) {
+    PartieMaitre partie(m_reglagesSerie, m_fichierRegistre, m_cheminReglagesSerie, parent);
+    partie.exec();
+    m_registre.Ferme();  // the server may have changed, a pupil may be gone: reopened at the next series
+  });
   reglages.AjouteChoixSerie(choix);
   CentreFenetre(reglages);
   if (m_observateurReglages) m_observateurReglages(reglages);

@@ -5,12 +5,16 @@
 // where): the exercises go on without the record.
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "bilan_serie.h"
+#include "valeurs.h"
 
 namespace tempora {
 
@@ -32,6 +36,49 @@ struct IssueExercice {
   QString verbe;
   Temps temps = Temps::PresentIndicatif;
   bool juste = false;
+};
+
+// Exercises done, and how many of them with every person right.
+struct Reussite {
+  int justes = 0;
+  int total = 0;
+  void Ajoute(Reussite autre) {
+    justes += autre.justes;
+    total += autre.total;
+  }
+};
+
+struct JourRapport {
+  QDate jour;  // UTC, as the moments are stored
+  Reussite reussite;
+};
+
+struct VerbeManque {
+  QString verbe;
+  int manques = 0;
+  int total = 0;
+};
+
+struct EleveRapport {
+  QString nom;
+  Reussite reussite;
+};
+
+// How many verbs the report lists as most missed.
+inline constexpr int kVerbesManquesRapport = 10;
+
+// The teacher's report on one pupil, or on the whole class.
+struct RapportRegistre {
+  QString eleve;  // empty: the class
+  Reussite ensemble;
+  std::vector<JourRapport> parJour;  // oldest first, days with exercises only
+  std::array<Reussite, kNombreTemps> parTemps{};
+  std::array<Reussite, 4> parGroupe{};  // indexed by GroupeVerbe
+  std::array<int, kNombreGenresErreur> erreursParGenre{};  // wrong answers, by GenreErreur
+  // Verbs missed at least once, most missed first (then by name), at most
+  // kVerbesManquesRapport.
+  std::vector<VerbeManque> verbesManques;
+  std::vector<EleveRapport> parEleve;  // the class report only, by name
 };
 
 class Registre {
@@ -65,6 +112,10 @@ class Registre {
   std::vector<IssueExercice> Historique(const QString& eleve);
   // Removes a pupil and everything stored for them.
   bool EffaceEleve(const QString& eleve);
+  // The report on `eleve`, or on the class when it is empty; nullopt when the
+  // record cannot be read (Erreur says why). A name not in the record gives
+  // an empty report.
+  std::optional<RapportRegistre> Rapport(const QString& eleve);
 
  private:
   bool Prepare();
