@@ -100,20 +100,10 @@ bool RemplitClasse(const QString& connexion, QString* erreur) {
   for (int eleve = 1; eleve <= kEleves; ++eleve) {
     for (int n = 0; n < kExercicesParEleve; ++n) {
       ++id;
-      const auto verbe = verbes[static_cast<std::size_t>((n * 7 + eleve) % 100 % verbes.size())];
+      const auto verbe = verbes[static_cast<std::size_t>((n * 7 + eleve) % verbes.size())];
+      const auto bonne = [id](int personne) { return (id * 6 + personne) % 8 != 0; };
       bool juste = true;
-      for (int personne = 1; personne <= 6; ++personne) {
-        const bool bonne = (id * 6 + personne) % 8 != 0;
-        juste = juste && bonne;
-        r.addBindValue(id);
-        r.addBindValue(personne);
-        r.addBindValue(bonne ? QStringLiteral("nous faisons") : QStringLiteral("nous fesons"));
-        r.addBindValue(QStringLiteral("nous faisons"));
-        r.addBindValue(bonne ? 1 : 0);
-        r.addBindValue(bonne ? QVariant(QMetaType::fromType<int>())
-                             : QVariant((id + personne) % 5));
-        if (!r.exec()) return echec(r);
-      }
+      for (int personne = 1; personne <= 6; ++personne) juste = juste && bonne(personne);
       q.addBindValue(id);
       q.addBindValue(eleve);
       q.addBindValue(debut.addSecs(n * 9000LL).toString(Qt::ISODateWithMs));
@@ -123,9 +113,23 @@ bool RemplitClasse(const QString& connexion, QString* erreur) {
       q.addBindValue(juste ? 1 : 0);
       q.addBindValue(30000);
       if (!q.exec()) return echec(q);
+      for (int personne = 1; personne <= 6; ++personne) {
+        r.addBindValue(id);
+        r.addBindValue(personne);
+        r.addBindValue(bonne(personne) ? QStringLiteral("nous faisons")
+                                       : QStringLiteral("nous fesons"));
+        r.addBindValue(QStringLiteral("nous faisons"));
+        r.addBindValue(bonne(personne) ? 1 : 0);
+        r.addBindValue(bonne(personne) ? QVariant(QMetaType::fromType<int>())
+                                       : QVariant((id + personne) % 5));
+        if (!r.exec()) return echec(r);
+      }
     }
   }
-  return base.commit();
+  if (!base.commit()) return false;
+  // A server's own maintenance would have gathered statistics on a year's record by now.
+  if (base.driverName() == QStringLiteral("QPSQL")) q.exec(QStringLiteral("ANALYZE"));
+  return true;
 }
 
 // The report on the whole class (argument 0) or on one pupil (1).

@@ -83,9 +83,13 @@ std::optional<RapportRegistre> Registre::Rapport(const QString& eleve) {
     rapport.verbesManques.resize(kVerbesManquesRapport);
   }
 
-  if (!execute(QStringLiteral("SELECT r.genre, COUNT(*) FROM reponses r JOIN exercices e ON "
-                              "e.id = r.exercice_id WHERE r.genre IS NOT NULL") +
-               Filtre(eleve, "AND") + QStringLiteral(" GROUP BY r.genre"))) {
+  // The class's mistakes need no exercise: the join is only there to pick a pupil's.
+  if (!execute(eleve.isEmpty()
+                   ? QStringLiteral("SELECT r.genre, COUNT(*) FROM reponses r WHERE r.genre IS NOT "
+                                    "NULL GROUP BY r.genre")
+                   : QStringLiteral("SELECT r.genre, COUNT(*) FROM reponses r JOIN exercices e ON "
+                                    "e.id = r.exercice_id WHERE r.genre IS NOT NULL") +
+                         Filtre(eleve, "AND") + QStringLiteral(" GROUP BY r.genre"))) {
     return std::nullopt;
   }
   while (q.next()) {

@@ -14,8 +14,8 @@ namespace {
 
 // The schema of version 1, which a version-2 program still reads and upgrades.
 QStringList SchemaVersion1(bool postgres) {
-  const QString cle = postgres ? QStringLiteral("SERIAL PRIMARY KEY")
-                               : QStringLiteral("INTEGER PRIMARY KEY");
+  const QString cle =
+      postgres ? QStringLiteral("SERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY");
   return {
       QStringLiteral("CREATE TABLE eleves (id %1, nom VARCHAR(200) NOT NULL UNIQUE)").arg(cle),
       QStringLiteral("CREATE TABLE exercices (id %1, eleve_id INTEGER NOT NULL REFERENCES "
@@ -37,6 +37,16 @@ QStringList MigrationVersion2() {
   };
 }
 
+// What version 3 adds: indexes that let the teacher's report count a class's
+// mistakes and verbs without sorting every row.
+QStringList MigrationVersion3() {
+  return {
+      QStringLiteral("CREATE INDEX reponses_genre ON reponses (genre, exercice_id)"),
+      QStringLiteral("CREATE INDEX exercices_verbe ON exercices (verbe, juste)"),
+      QStringLiteral("CREATE INDEX exercices_jour ON exercices (moment, temps, juste)"),
+  };
+}
+
 int CompteurConnexions = 0;
 
 }  // namespace
@@ -50,8 +60,9 @@ QString MotDePasseServeur(const QString& fichier, QString* erreur) {
                       QFileDevice::WriteOther;
   if (info.permissions() & autres) {
     if (erreur != nullptr) {
-      *erreur = QStringLiteral("Le fichier du mot de passe « %1 » est lisible par d'autres "
-                               "utilisateurs : il n'est pas utilisé (chmod 600).")
+      *erreur = QStringLiteral(
+                    "Le fichier du mot de passe « %1 » est lisible par d'autres "
+                    "utilisateurs : il n'est pas utilisé (chmod 600).")
                     .arg(QDir::toNativeSeparators(fichier));
     }
     return {};
@@ -67,8 +78,7 @@ QString MotDePasseServeur(const QString& fichier, QString* erreur) {
   return QString::fromUtf8(lecture.readLine()).trimmed();
 }
 
-Registre::Registre()
-    : m_connexion(QStringLiteral("registre-%1").arg(++CompteurConnexions)) {}
+Registre::Registre() : m_connexion(QStringLiteral("registre-%1").arg(++CompteurConnexions)) {}
 
 Registre::~Registre() { Ferme(); }
 
@@ -96,8 +106,7 @@ bool Registre::OuvreFichier(const QString& chemin) {
     return Echec(QStringLiteral("ouverture"), QStringLiteral("le pilote SQLite de Qt manque"));
   }
   if (!QDir().mkpath(QFileInfo(chemin).absolutePath())) {
-    return Echec(QStringLiteral("ouverture"),
-                 QStringLiteral("le dossier ne peut être créé"));
+    return Echec(QStringLiteral("ouverture"), QStringLiteral("le dossier ne peut être créé"));
   }
   QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connexion);
   base.setDatabaseName(chemin);
@@ -123,8 +132,7 @@ bool Registre::OuvreServeur(const ServeurRegistre& serveur, const QString& motDe
   base.setConnectOptions(QStringLiteral("connect_timeout=3"));
   if (!base.open()) {
     // The driver's text may quote the connection string: only its first line is kept.
-    return Echec(QStringLiteral("connexion"),
-                 base.lastError().databaseText().section('\n', 0, 0));
+    return Echec(QStringLiteral("connexion"), base.lastError().databaseText().section('\n', 0, 0));
   }
   return Prepare();
 }
@@ -154,6 +162,7 @@ bool Registre::Prepare() {
     QStringList etapes;
     if (version < 1) etapes << SchemaVersion1(m_postgres);
     if (version < 2) etapes << MigrationVersion2();
+    if (version < 3) etapes << MigrationVersion3();
     for (const QString& etape : std::as_const(etapes)) {
       if (!q.exec(etape)) {
         const QString detail = q.lastError().text();
@@ -207,8 +216,9 @@ bool Registre::EnregistreExercice(const QString& eleve, const ExerciceJoue& exer
     if (!q.exec()) return abandonne();
     idEleve = q.lastInsertId();
   }
-  q.prepare(QStringLiteral("INSERT INTO exercices (eleve_id, moment, verbe, temps, niveau, juste, "
-                           "duree_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  q.prepare(
+      QStringLiteral("INSERT INTO exercices (eleve_id, moment, verbe, temps, niveau, juste, "
+                     "duree_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"));
   q.addBindValue(idEleve);
   q.addBindValue(moment.toUTC().toString(Qt::ISODateWithMs));
   q.addBindValue(exercice.verbe);
@@ -218,8 +228,9 @@ bool Registre::EnregistreExercice(const QString& eleve, const ExerciceJoue& exer
   q.addBindValue(dureeMs);
   if (!q.exec()) return abandonne();
   const QVariant idExercice = q.lastInsertId();
-  q.prepare(QStringLiteral("INSERT INTO reponses (exercice_id, personne, donnee, attendue, juste, "
-                           "genre) VALUES (?, ?, ?, ?, ?, ?)"));
+  q.prepare(
+      QStringLiteral("INSERT INTO reponses (exercice_id, personne, donnee, attendue, juste, "
+                     "genre) VALUES (?, ?, ?, ?, ?, ?)"));
   for (const ReponseDonnee& reponse : exercice.reponses) {
     q.addBindValue(idExercice);
     q.addBindValue(reponse.personne);
@@ -251,8 +262,9 @@ std::vector<IssueExercice> Registre::Historique(const QString& eleve) {
   std::vector<IssueExercice> issues;
   if (!m_ouvert) return issues;
   QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-  q.prepare(QStringLiteral("SELECT e.verbe, e.temps, e.juste FROM exercices e JOIN eleves p ON "
-                           "p.id = e.eleve_id WHERE p.nom = ? ORDER BY e.moment, e.id"));
+  q.prepare(
+      QStringLiteral("SELECT e.verbe, e.temps, e.juste FROM exercices e JOIN eleves p ON "
+                     "p.id = e.eleve_id WHERE p.nom = ? ORDER BY e.moment, e.id"));
   q.addBindValue(eleve);
   if (!q.exec()) {
     Echec(QStringLiteral("lecture"), q.lastError().text());
@@ -274,7 +286,8 @@ bool Registre::EffaceEleve(const QString& eleve) {
   const QStringList etapes = {
       QStringLiteral("DELETE FROM reponses WHERE exercice_id IN (SELECT e.id FROM exercices e "
                      "JOIN eleves p ON p.id = e.eleve_id WHERE p.nom = ?)"),
-      QStringLiteral("DELETE FROM exercices WHERE eleve_id IN (SELECT id FROM eleves WHERE nom = ?)"),
+      QStringLiteral(
+          "DELETE FROM exercices WHERE eleve_id IN (SELECT id FROM eleves WHERE nom = ?)"),
       QStringLiteral("DELETE FROM eleves WHERE nom = ?"),
   };
   for (const QString& etape : etapes) {

@@ -84,7 +84,7 @@ struct RapportRegistre {
 class Registre {
  public:
   // The schema this program writes; older files are brought up to it.
-  static constexpr int kVersionSchema = 2;
+  static constexpr int kVersionSchema = 3;
 
   Registre();
   ~Registre();

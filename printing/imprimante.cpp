@@ -46,6 +46,7 @@ bool Imprimante::Commence() {
   m_traces.clear();
   m_x = 0;
   m_y = 0;
+  m_page = 0;
   m_ouvert = m_printer.isValid();
   return m_ouvert;
 }
@@ -68,11 +69,14 @@ FinDocument Imprimante::Termine() {
   bool fini = painter.begin(&m_printer);
   if (fini) {
     painter.setPen(Qt::black);
+    int page = 0;
     for (const Trace& trace : m_traces) {
+      for (; page < trace.page && fini; ++page) fini = m_printer.newPage();
       painter.setFont(trace.police);
       painter.drawText(trace.ligneDeBase, trace.texte);
     }
-    fini = painter.end() && m_printer.printerState() != QPrinter::Error &&
+    const bool ferme = painter.end();
+    fini = fini && ferme && m_printer.printerState() != QPrinter::Error &&
            m_printer.printerState() != QPrinter::Aborted;
   }
   m_traces.clear();
@@ -97,6 +101,16 @@ void Imprimante::Abandonne() {
 }
 
 int Imprimante::PositionY() const { return qRound(m_y); }
+
+void Imprimante::NouvellePage() {
+  ++m_page;
+  m_x = 0;
+  m_y = 0;
+}
+
+int Imprimante::HauteurUtile() const {
+  return qRound(m_printer.pageLayout().paintRect(QPageLayout::Inch).height() * kTwipsParPouce);
+}
 
 void Imprimante::TaillePolice(double points) { m_police.setPointSizeF(points); }
 
@@ -128,8 +142,9 @@ void Imprimante::Ecrit(std::string_view texte) {
   const QFontMetricsF mesures(m_police, &m_printer);
   if (m_ouvert && !qtexte.isEmpty()) {
     // The position is the top of the text, as on the screen page.
-    m_traces.push_back({QPointF(VersAppareil(m_origine + m_x), VersAppareil(m_y) + mesures.ascent()),
-                        m_police, qtexte});
+    m_traces.push_back(
+        {QPointF(VersAppareil(m_origine + m_x), VersAppareil(m_y) + mesures.ascent()), m_police,
+         qtexte, m_page});
   }
   m_x += VersTwips(mesures.horizontalAdvance(qtexte));
 }

@@ -61,6 +61,11 @@ class Imprimante : public SurfacePage {
   void Abandonne();
   bool Ouvert() const { return m_ouvert; }
 
+  // Starts a new sheet: the position goes back to the top left corner.
+  void NouvellePage();
+  // Height of the printable area, in twips.
+  int HauteurUtile() const;
+
   // Horizontal origin, in twips from the left edge of the printable area.
   void Origine(int twips) { m_origine = twips; }
   int Origine() const { return m_origine; }
@@ -95,11 +100,13 @@ class Imprimante : public SurfacePage {
     QPointF ligneDeBase;  // device units
     QFont police;
     QString texte;
+    int page = 0;
   };
 
   QPrinter& m_printer;
   std::vector<Trace> m_traces;
   bool m_ouvert = false;
+  int m_page = 0;
   QFont m_police;
   int m_origine = 0;
   double m_x = 0;

@@ -1,6 +1,7 @@
 // Printed worksheets: the masking rule, the sheet read back from a PDF with
-// pdftotext, "Non" printing nothing, a file that cannot be written, and the
-// set-up dialog coming back each time.
+// pdftotext (subjects in full, the name line, several exercises on a page, the
+// answer key on a page of its own), "Non" printing nothing, a file that cannot
+// be written, and the set-up dialog coming back each time.
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
@@ -29,6 +30,33 @@ QString TexteDuPdf(const QString& chemin) {
 QString SansBlancs(QString texte) {
   texte.remove(QRegularExpression(QStringLiteral("\\s")));
   return texte;
+}
+
+// The rows to complete of a page, without blanks.
+QStringList LignesMasquees(const QString& page) {
+  QStringList lignes;
+  for (const QString& ligne : page.split('\n')) {
+    if (ligne.contains('_')) lignes << SansBlancs(ligne);
+  }
+  return lignes;
+}
+
+// Whether `forme` fills the masked row: as long, the same wherever a letter is shown,
+// and something hidden.
+bool Remplit(const QString& masquee, const QString& forme) {
+  const QString pleine = SansBlancs(forme);
+  if (masquee.size() != pleine.size() || !masquee.contains('_')) return false;
+  for (qsizetype c = 0; c < masquee.size(); ++c) {
+    if (masquee[c] != '_' && masquee[c] != pleine[c]) return false;
+  }
+  return true;
+}
+
+// The pages of a PDF's text.
+QStringList Pages(const QString& texte) {
+  QStringList pages = texte.split('\f');
+  while (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
 }
 
 }  // namespace
@@ -85,43 +113,88 @@ class FicheTest : public QObject {
       QFile::remove(QDir(captures).filePath(QStringLiteral("fiche.pdf")));
       QFile::copy(chemin, QDir(captures).filePath(QStringLiteral("fiche.pdf")));
     }
-    const QString texte = TexteDuPdf(chemin);
-    QVERIFY2(!texte.isEmpty(), "pdftotext read nothing");
-    QVERIFY(texte.contains(QStringLiteral("Retrouver la conjugaison du verbe AIMER")));
-    QVERIFY(texte.contains(QStringLiteral("au Présent de l'indicatif")));
+    const QStringList pages = Pages(TexteDuPdf(chemin));
+    QVERIFY2(!pages.isEmpty(), "pdftotext read nothing");
+    // A verb and a tense the pupil chose make one exercise: the sheet, then the key.
+    QCOMPARE(pages.size(), 2);
+    const QString& fiche = pages[0];
+    QVERIFY(fiche.contains(QStringLiteral("Nom :")));
+    QVERIFY(fiche.contains(QStringLiteral("Date :")));
+    QVERIFY(fiche.contains(QStringLiteral("Retrouver la conjugaison du verbe AIMER")));
+    QVERIFY(fiche.contains(QStringLiteral("au Présent de l'indicatif")));
+    // The subjects in full, the verbs masked as the rule masks them within the whole form.
+    QCOMPARE(LignesMasquees(fiche),
+             (QStringList{"j'ai_e", "tua_m__", "ila_m_", "nousa__o__", "vousa__e_", "ils_i__n_"}));
     const QStringList formes = {"j'aime",      "tu aimes",   "il aime",
                                 "nous aimons", "vous aimez", "ils aiment"};
-    QStringList lignes;
-    for (const QString& ligne : texte.split('\n')) {
-      if (ligne.contains('_')) lignes << SansBlancs(ligne);
+    // No whole form is given away on the sheet; the key gives them all, in order.
+    for (const QString& forme : formes) QVERIFY(!SansBlancs(fiche).contains(SansBlancs(forme)));
+    const QString& corrige = pages[1];
+    QVERIFY(corrige.contains(QStringLiteral("Corrigé")));
+    QVERIFY(corrige.contains(QStringLiteral("AIMER au Présent de l'indicatif")));
+    QVERIFY2(SansBlancs(corrige).contains(SansBlancs(formes.join(QString()))), qPrintable(corrige));
+  }
+
+  // Verbs drawn by the computer: as many exercises as the page holds, each a
+  // different verb, and a key whose forms fill the sheet's rows letter for letter.
+  void plusieursVerbesEtCorrige() {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("fiche.pdf"));
+    Classe classe;
+    classe.ecran->SetFichierFiches(chemin);
+    RepondAuxBoites({Reponse::Oui});
+    classe.reglages.push_back({1, 0, QStringLiteral("aimer")});
+    classe.Entre({3, 3, QString()});
+    QTRY_COMPARE(classe.dialoguesOuverts, 2);
+
+    const QStringList pages = Pages(TexteDuPdf(chemin));
+    QCOMPARE(pages.size(), 2);
+    static const QRegularExpression kTitre(
+        QStringLiteral("Retrouver la conjugaison du verbe (\\S+)"));
+    QStringList verbes;
+    for (auto it = kTitre.globalMatch(pages[0]); it.hasNext();) verbes << it.next().captured(1);
+    QVERIFY2(verbes.size() >= 3, qPrintable(pages[0]));
+    QCOMPARE(QSet<QString>(verbes.begin(), verbes.end()).size(), verbes.size());
+    QCOMPARE(pages[0].count(QStringLiteral("au Futur simple")), verbes.size());
+    QCOMPARE(pages[0].count(QStringLiteral("Nom :")), 1);
+
+    const QStringList masquees = LignesMasquees(pages[0]);
+    QCOMPARE(masquees.size(), 6 * verbes.size());
+    QStringList corrigees;
+    int verbe = -1;
+    for (const QString& ligne : pages[1].split('\n')) {
+      const QString propre = ligne.trimmed();
+      if (propre.isEmpty() || propre == QStringLiteral("Corrigé")) continue;
+      if (propre.contains(QStringLiteral(" au Futur simple"))) {
+        ++verbe;
+        QVERIFY(verbe < verbes.size());
+        QVERIFY(propre.startsWith(verbes[verbe] + QStringLiteral(" au Futur simple")));
+        continue;
+      }
+      corrigees << SansBlancs(propre);
     }
-    QCOMPARE(lignes.size(), 6);
-    for (int k = 0; k < 6; ++k) {
-      QCOMPARE(lignes[k], SansBlancs(MasqueForme(formes[k])));
+    QVERIFY2(corrigees.size() == masquees.size(), qPrintable(pages[1]));
+    for (int i = 0; i < masquees.size(); ++i) {
+      QVERIFY2(Remplit(masquees[i], corrigees[i]), qPrintable(masquees[i] + " / " + corrigees[i]));
     }
-    QCOMPARE(lignes[0], QStringLiteral("j'ai_e"));  // position 5 hidden, 6 shown
-    QCOMPARE(lignes[1], QStringLiteral("tua_m__"));
-    // No whole form is given away.
-    for (const QString& forme : formes) QVERIFY(!SansBlancs(texte).contains(SansBlancs(forme)));
   }
 
   void lignesDeLaFiche_data() {
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<int>("temps");
-    QTest::addColumn<QStringList>("formes");  // the rows the sheet prints, in order
-    QTest::newRow("subjonctif: qu'il")
-        << "chanter" << 13
-        << QStringList{"que je chante",      "que tu chantes",    "qu'il chante",
-                       "que nous chantions", "que vous chantiez", "qu'ils chantent"};
+    QTest::addColumn<QStringList>("lignes");  // the rows the sheet prints, without blanks
+    QTest::newRow("subjonctif: que et qu' écrits")
+        << "chanter" << 13 << QStringList{"queje_h__t_",      "quetu_h__t__",    "qu'il__a__e",
+                                          "quenous__a__i__s", "quevous__a__i__", "qu'ils_h__t__t"};
     QTest::newRow("impératif: trois lignes")
-        << "chanter" << 8 << QStringList{"chante", "chantons", "chantez"};
+        << "chanter" << 8 << QStringList{"chan_e", "chan_o__", "chan_e_"};
     QTest::newRow("impératif passé: trois lignes")
-        << "chanter" << 9 << QStringList{"aie chanté", "ayons chanté", "ayez chanté"};
+        << "chanter" << 9 << QStringList{"aie_h__t_", "ayon___a__é", "ayezc__n__"};
   }
   void lignesDeLaFiche() {
     QFETCH(QString, verbe);
     QFETCH(int, temps);
-    QFETCH(QStringList, formes);
+    QFETCH(QStringList, lignes);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("fiche.pdf"));
     Classe classe;
@@ -131,17 +204,11 @@ class FicheTest : public QObject {
     classe.Entre({3, temps, verbe});
     QCOMPARE(JournalBoites().back().titre, QStringLiteral("Verbe ") + verbe.toUpper());
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
-    QStringList lignes;
-    for (const QString& ligne : TexteDuPdf(chemin).split('\n')) {
-      if (ligne.contains('_')) lignes << SansBlancs(ligne);
-    }
-    QStringList attendues;
-    for (const QString& forme : formes) attendues << SansBlancs(MasqueForme(forme));
-    QCOMPARE(lignes, attendues);
+    QCOMPARE(LignesMasquees(Pages(TexteDuPdf(chemin)).value(0)), lignes);
   }
 
   void formesLonguesEntieres() {
-    // At 20 points a long compound subjunctive runs off the page: the row must
+    // At the rows' size a long compound subjunctive runs off the page: the row must
     // still be printed whole, smaller.
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("longue.pdf"));
@@ -150,15 +217,14 @@ class FicheTest : public QObject {
     RepondAuxBoites({Reponse::Oui});
     classe.reglages.push_back({1, 0, QStringLiteral("aimer")});
     classe.Entre({3, 16, QStringLiteral("institutionnaliser")});
-    QStringList attendues;
-    for (int k = 1; k <= 6; ++k) attendues << SansBlancs(MasqueForme(classe.Forme(k)));
+    QStringList formes;
+    for (int k = 1; k <= 6; ++k) formes << classe.Forme(k);
     QTRY_COMPARE(classe.dialoguesOuverts, 2);
 
-    QStringList lignes;
-    for (const QString& ligne : TexteDuPdf(chemin).split('\n')) {
-      if (ligne.contains('_')) lignes << SansBlancs(ligne);
-    }
-    QCOMPARE(lignes, attendues);
+    const QStringList lignes = LignesMasquees(Pages(TexteDuPdf(chemin)).value(0));
+    QCOMPARE(lignes.size(), 6);
+    QCOMPARE(lignes[0], QStringLiteral("quej'__s____s__t__i__n__i__"));
+    for (int k = 0; k < 6; ++k) QVERIFY2(Remplit(lignes[k], formes[k]), qPrintable(lignes[k]));
   }
 
   void nonNImprimeRien() {

@@ -160,7 +160,7 @@ class RegistreTest : public QObject {
       registre.OuvreFichier(fichier);
     }
     QVERIFY2(registre.Ok(), qPrintable(registre.Erreur()));
-    QCOMPARE(registre.VersionSchema(), 2);
+    QCOMPARE(registre.VersionSchema(), Registre::kVersionSchema);
     const auto tom = registre.Historique(QStringLiteral("Tom"));
     QCOMPARE(int(tom.size()), 1);
     QCOMPARE(tom[0].verbe, QStringLiteral("venir"));
