@@ -68,12 +68,10 @@ class FenetreFiche : public FenetreImpression {
 void EcranExercices::ImprimeExercice() {
   Conjugaison& moteur = m_hote.Moteur();
   const QString verbe = EnCapitales(moteur.VerbeCourant);
-  if (AfficheMessage(QStringLiteral("Verbe ") + verbe,
-                     QStringLiteral("Impression de l'exercice ?"),
-                     {.avecNon = true,
-                      .alignement = Qt::AlignHCenter,
-                      .largeurTwips = 4000,
-                      .taille = 12}) != Reponse::Oui) {
+  if (AfficheMessage(
+          QStringLiteral("Verbe ") + verbe, QStringLiteral("Impression de l'exercice ?"),
+          {.avecNon = true, .alignement = Qt::AlignHCenter, .largeurTwips = 4000, .taille = 12}) !=
+      Reponse::Oui) {
     FinImpression();
     return;
   }

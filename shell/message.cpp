@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QtDebug>
 
 #include "attente.h"
 #include "bouton.h"
@@ -115,8 +114,7 @@ void F_MSG::Prepare(const QString& titre, const QString& texte, const OptionsMes
   Et_Titre->setText(titre);
   Et_Titre->adjustSize();
 
-  const int largeurTexte =
-      Px(options.largeurTwips != 0 ? options.largeurTwips : kLargeurTexte);
+  const int largeurTexte = Px(options.largeurTwips != 0 ? options.largeurTwips : kLargeurTexte);
   const int hauteurTexte = Et_Texte->heightForWidth(largeurTexte);
   Et_Texte->setGeometry(Px(kGaucheTexte), Px(kHautTexte), largeurTexte, hauteurTexte);
 
@@ -200,8 +198,8 @@ Reponse AfficheMessage(const QString& titre, const QString& texte, const Options
   return boite.Resultat();
 }
 
-Reponse MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte,
-                       bool ouiNon, QWidget* parent) {
+Reponse MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte, bool ouiNon,
+                       QWidget* parent) {
   static constexpr QMessageBox::Icon kIcones[] = {QMessageBox::Critical, QMessageBox::Warning,
                                                   QMessageBox::Question, QMessageBox::Information,
                                                   QMessageBox::NoIcon};

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 #include <deque>
@@ -79,19 +78,20 @@ class Observateur : public QObject {
       QWidget* bouton = boite->BoutonOK();
       if (reponse == Reponse::Non) {
         if (boite->BoutonAnnule()->isHidden())
-          qWarning("Réponse de test « Non » à une boîte sans bouton Non : la boîte est fermée par OK.");
+          qWarning(
+              "Réponse de test « Non » à une boîte sans bouton Non : la boîte est fermée par OK.");
         else
           bouton = boite->BoutonAnnule();
       }
       QTest::mousePress(bouton, Qt::LeftButton);  // the box's buttons act on mouse-down
     } else if (auto* boite = qobject_cast<QMessageBox*>(ouverte)) {
-      QAbstractButton* bouton =
-          reponse == Reponse::Oui
-              ? (boite->button(QMessageBox::Yes) ? boite->button(QMessageBox::Yes)
-                                                 : boite->button(QMessageBox::Ok))
-              : boite->button(QMessageBox::No);
+      QAbstractButton* bouton = reponse == Reponse::Oui ? (boite->button(QMessageBox::Yes)
+                                                               ? boite->button(QMessageBox::Yes)
+                                                               : boite->button(QMessageBox::Ok))
+                                                        : boite->button(QMessageBox::No);
       if (!bouton) {
-        qWarning("Réponse de test sans bouton correspondant : la boîte est fermée par son seul bouton.");
+        qWarning(
+            "Réponse de test sans bouton correspondant : la boîte est fermée par son seul bouton.");
         bouton = boite->buttons().value(0);
       }
       if (bouton) bouton->click();
