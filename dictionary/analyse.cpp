@@ -735,9 +735,10 @@ std::vector<Proposition> Analyseur::Orthographe(std::string_view texte, std::siz
 
 std::vector<Proposition> Analyseur::Propose(std::string_view texte) const {
   std::vector<Proposition> resultat;
+  // One proposal per verb and reading: a verb already proposed is no near spelling as well.
   const auto ajoute = [&resultat](Proposition p) {
     const bool deja = std::any_of(resultat.begin(), resultat.end(), [&p](const Proposition& q) {
-      return q.verbe == p.verbe && q.lecture == p.lecture;
+      return q.verbe == p.verbe && (q.lecture == p.lecture || !p.lecture);
     });
     if (!deja) resultat.push_back(std::move(p));
   };

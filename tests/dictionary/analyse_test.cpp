@@ -224,6 +224,17 @@ TEST(Propose, SansAccentsPuisFormesPuisOrthographe) {
   EXPECT_EQ(sommes[0].source, Proposition::Source::Forme);
   EXPECT_EQ(sommes[0].lecture, (Lecture{kEtre, Temps::PresentIndicatif, 4}));
   EXPECT_EQ(sommes.back().source, Proposition::Source::Orthographe);
+  // sommer is read from the word (tu sommes): it is not proposed again as a near spelling.
+  bool sommerLu = false;
+  for (std::size_t i = 0; i < sommes.size(); ++i) {
+    sommerLu = sommerLu || (sommes[i].verbe == "sommer" && sommes[i].lecture);
+    EXPECT_FALSE(sommes[i].verbe == "sommer" && !sommes[i].lecture) << i;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(sommes[i].verbe == sommes[j].verbe && sommes[i].lecture == sommes[j].lecture)
+          << sommes[i].verbe;
+    }
+  }
+  EXPECT_TRUE(sommerLu);
 
   const std::vector<Proposition> lave = A().Propose("je me lave");
   ASSERT_FALSE(lave.empty());
