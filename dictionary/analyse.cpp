@@ -26,13 +26,12 @@ constexpr std::size_t kLongueurMaxForme = 120;
 // The participle's place in the tense byte of a stored reading.
 constexpr std::uint8_t kParticipe = kNombreTemps;
 // What the dictionary's forms fill, so that the build allocates once.
-constexpr std::size_t kNombreMots = 420000;
+constexpr std::size_t kNombreMots = 300000;
 
-// Eight bytes at a time, the last ones with the length. A folded text hashes apart from the
-// same bytes written exactly.
-std::uint64_t Hache(std::string_view texte, bool plie) {
+// Eight bytes at a time, the last ones with the length.
+std::uint64_t Hache(std::string_view texte) {
   constexpr std::uint64_t kMultiplicateur = 0x9E3779B97F4A7C15ULL;
-  std::uint64_t h = plie ? 0xC2B2AE3D27D4EB4FULL : 0x165667B19E3779F9ULL;
+  std::uint64_t h = 0x165667B19E3779F9ULL;
   std::size_t i = 0;
   for (; i + 8 <= texte.size(); i += 8) {
     std::uint64_t bloc;
@@ -289,20 +288,20 @@ struct Analyseur::Entrees {
 };
 
 // Which entries write a text, in which tense: one 64-bit word per entry, tense and text,
-// ordered by the bucket of the text's hash, so that a lookup reads one bucket. The texts are
-// not kept: the engine writes the candidate's tense again and the typed text is compared with
-// it, so a reading is never one the engine does not write. A compound form is found under its
-// participle (with its agreement), through the auxiliary forms it is written with; these are
-// few and kept apart.
+// ordered by the bucket of the hash of the text folded, so that a lookup reads one bucket
+// whether the accents were typed or not. The texts are not kept: the engine writes the candidate's
+// tense again and the typed text is compared with it, so a reading is never one the engine does not
+// write. A compound form is found under its participle (with its agreement), through the auxiliary
+// forms it is written with; these are few and kept apart.
 struct Analyseur::Index {
-  // A word: the hash's high half, then the entry's number, the tense, the folded flag, the
+  // A word: the high half of the folded text's hash, then the entry's number, the tense, the
   // agreement flag and the auxiliary.
   static constexpr int kBitsNumero = 13;
   static constexpr int kBitsTemps = 5;
-  static constexpr int kBitsAuxiliaire = 12;
+  static constexpr int kBitsAuxiliaire = 13;
   static_assert(kNombreEntrees < (1 << kBitsNumero));
   static_assert(kNombreTemps + 2 <= (1 << kBitsTemps));
-  static_assert(kBitsNumero + kBitsTemps + 2 + kBitsAuxiliaire == 32);
+  static_assert(kBitsNumero + kBitsTemps + 1 + kBitsAuxiliaire == 32);
   static constexpr std::uint16_t kSansAuxiliaire = (1 << kBitsAuxiliaire) - 1;
   // The reading of a participle in all the compound forms of its verb at once:
   // `auxiliaire` then names the verb's signature.
@@ -320,7 +319,6 @@ struct Analyseur::Index {
   struct Entree {
     int numero;
     std::uint8_t temps;        // a tense's index, kParticipe or kCompose
-    bool plie;                 // the text is the form folded
     bool accord;               // kCompose: the text ends in the plural "s"
     std::uint16_t auxiliaire;  // index in `auxiliaires` or `signatures`, or kSansAuxiliaire
   };
@@ -328,7 +326,6 @@ struct Analyseur::Index {
   static std::uint64_t Mot(std::uint64_t hache, const Entree& e) {
     std::uint32_t bas = static_cast<std::uint32_t>(e.numero);
     bas = (bas << kBitsTemps) | e.temps;
-    bas = (bas << 1) | (e.plie ? 1u : 0u);
     bas = (bas << 1) | (e.accord ? 1u : 0u);
     bas = (bas << kBitsAuxiliaire) | e.auxiliaire;
     return (hache & 0xFFFFFFFF00000000ULL) | bas;
@@ -338,9 +335,8 @@ struct Analyseur::Index {
     Entree e{};
     e.auxiliaire = static_cast<std::uint16_t>(bas & kSansAuxiliaire);
     e.accord = ((bas >> kBitsAuxiliaire) & 1u) != 0;
-    e.plie = ((bas >> (kBitsAuxiliaire + 1)) & 1u) != 0;
-    e.temps = static_cast<std::uint8_t>((bas >> (kBitsAuxiliaire + 2)) & ((1u << kBitsTemps) - 1));
-    e.numero = static_cast<int>(bas >> (kBitsAuxiliaire + 2 + kBitsTemps));
+    e.temps = static_cast<std::uint8_t>((bas >> (kBitsAuxiliaire + 1)) & ((1u << kBitsTemps) - 1));
+    e.numero = static_cast<int>(bas >> (kBitsAuxiliaire + 1 + kBitsTemps));
     return e;
   }
 
@@ -350,16 +346,14 @@ struct Analyseur::Index {
   std::vector<std::string> auxiliaires;       // as written
   std::vector<std::string> auxiliairesPlies;  // the same, folded
 
-  // Calls `f` with each entry stored under the hash of `texte` (a folded text when `plie`).
-  // A different text of the same hash may answer too: the caller checks with the engine.
+  // Calls `f` with each entry stored under the folded text `plie`. A different text of the
+  // same hash may answer too: the caller checks with the engine.
   template <typename F>
-  void PourChaqueEntree(std::string_view texte, bool plie, F&& f) const {
-    const std::uint64_t h = Hache(texte, plie);
+  void PourChaqueEntree(std::string_view plie, F&& f) const {
+    const std::uint64_t h = Hache(plie);
     const std::size_t seau = h >> (64 - kBitsSeau);
     for (std::uint32_t i = seaux[seau]; i < seaux[seau + 1]; ++i) {
-      if ((mots[i] ^ h) >> 32 != 0) continue;
-      const Entree e = Lit(mots[i]);
-      if (e.plie == plie) f(e);
+      if ((mots[i] ^ h) >> 32 == 0) f(Lit(mots[i]));
     }
   }
 
@@ -368,19 +362,18 @@ struct Analyseur::Index {
   std::map<Signature, std::uint16_t> indicesSignatures;
   std::string tampon;
 
-  // Under its exact text and, when it has accents, under its folded one too.
-  void AjouteForme(std::string_view texte, Entree e) { AjouteForme(texte, Hache(texte, false), e); }
-  void AjouteForme(std::string_view texte, std::uint64_t hache, Entree e) {
-    e.plie = false;
-    mots.push_back(Mot(hache, e));
+  // The hash of a form of the engine once folded; a form without accents is its own fold.
+  std::uint64_t HacheForme(std::string_view texte) {
     if (std::all_of(texte.begin(), texte.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-      return;
+      return Hache(texte);
     }
     tampon.clear();
     AjoutePlie(texte, tampon);
-    e.plie = true;
-    mots.push_back(Mot(Hache(tampon, true), e));
+    return Hache(tampon);
+  }
+  void AjouteForme(std::string_view texte, const Entree& e) {
+    mots.push_back(Mot(HacheForme(texte), e));
   }
 
   // The index of an auxiliary form; the one last met at the same tense and row first, as
@@ -474,7 +467,7 @@ struct Analyseur::Index {
           const EnteteVerbe entete = conjugueur.Entete();
           for (const std::string_view p :
                {std::string_view(entete.participe), entete.varianteParticipe}) {
-            if (!p.empty()) AjouteForme(p, {numero, kParticipe, false, false, kSansAuxiliaire});
+            if (!p.empty()) AjouteForme(p, {numero, kParticipe, false, kSansAuxiliaire});
           }
         }
         const TempsConjugue& valeur = conjugueur.Valeur();
@@ -495,14 +488,14 @@ struct Analyseur::Index {
           }
           if (forme->verbe.empty()) continue;
           // One word per text and tense: the persons come back from the engine.
-          const std::uint64_t h = Hache(forme->verbe, false);
+          const std::uint64_t h = HacheForme(forme->verbe);
           const auto rangAvant = static_cast<std::size_t>(rang - 1);
           haches[rangAvant] = h;
           bool vu = false;
           for (std::size_t avant = 0; avant < rangAvant && !vu; ++avant) {
             vu = haches[avant] == h && valeur.formes[avant].verbe == forme->verbe;
           }
-          if (!vu) AjouteForme(forme->verbe, h, {numero, temps, false, false, kSansAuxiliaire});
+          if (!vu) mots.push_back(Mot(h, {numero, temps, false, kSansAuxiliaire}));
         }
       }
       if (composees.empty()) continue;
@@ -520,7 +513,7 @@ struct Analyseur::Index {
         for (const bool accorde : {false, true}) {
           if (!accords[accorde]) continue;
           participe.assign(participeCompose).append(accorde ? "s" : "");
-          AjouteForme(participe, {numero, kCompose, false, accorde, indice});
+          AjouteForme(participe, {numero, kCompose, accorde, indice});
         }
         continue;
       }
@@ -529,7 +522,7 @@ struct Analyseur::Index {
         conjugueur.Conjugue(entree, TempsDIndice(f.temps));
         const Forme* forme = conjugueur.Valeur().Rang(f.rang);
         participe.assign(forme->participe).append(forme->accord);
-        AjouteForme(participe, {numero, f.temps, false, false, f.auxiliaire});
+        AjouteForme(participe, {numero, f.temps, false, f.auxiliaire});
       }
     }
     Range();
@@ -567,7 +560,10 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
     auxiliaire = mot.substr(0, blanc);
     mot = mot.substr(blanc + 1);
   }
-  const auto retient = [&](Lecture lecture) {
+  // The readings whose text is the typed one exactly, and those whose text meets it only once
+  // both are folded: an exact spelling wins over a folded one.
+  std::vector<Lecture> pliees;
+  const auto retient = [&](Lecture lecture, bool exacte) {
     if (!PronomsConviennent(d, lecture.temps, lecture.personne)) return;
     if (d.reflechi != 0 && !EstPronominal(lecture.Infinitif())) {
       // A simple tense of a plain verb with a reflexive pronoun typed: the
@@ -577,89 +573,92 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
       }
       lecture.pronominal = true;
     }
-    if (std::find(resultat.begin(), resultat.end(), lecture) == resultat.end()) {
-      resultat.push_back(lecture);
-    }
+    std::vector<Lecture>& liste = exacte ? resultat : pliees;
+    if (std::find(liste.begin(), liste.end(), lecture) == liste.end()) liste.push_back(lecture);
   };
   // Each entry the index names is written again by the engine and compared: the readings are
   // the engine's own.
   thread_local Conjugueur moteur;
   thread_local std::string tampon;
-  const auto lit = [&](std::string_view cle, bool plie) {
-    std::string auxiliairePlie;
-    if (plie && !auxiliaire.empty()) auxiliairePlie = Plie(auxiliaire);
-    const auto memeAuxiliaire = [&](std::string_view ecrit) {
-      if (!plie) return ecrit == auxiliaire;
-      tampon.clear();
-      AjoutePlie(ecrit, tampon);
-      return tampon == auxiliairePlie;
-    };
-    const auto memeTexte = [&](std::string_view ecrit, std::string_view accord = {}) {
-      if (!plie)
-        return ecrit.size() + accord.size() == cle.size() && CommencePar(cle, ecrit) &&
-               FinitPar(cle, accord);
-      tampon.clear();
-      AjoutePlie(ecrit, tampon);
-      tampon.append(accord);
-      return tampon == cle;
-    };
-    index.PourChaqueEntree(cle, plie, [&](const Index::Entree& e) {
-      const std::string_view entree = EntreeListe(e.numero);
-      if (e.temps == kParticipe) {
-        if (!auxiliaire.empty() ||
-            moteur.Conjugue(entree, Temps::PresentIndicatif) != ResultatModele::Conjugue) {
-          return;
-        }
-        const EnteteVerbe entete = moteur.Entete();
-        if ((!entete.participe.empty() && memeTexte(entete.participe)) ||
-            (!entete.varianteParticipe.empty() && memeTexte(entete.varianteParticipe))) {
-          retient(Lecture{e.numero, std::nullopt, 0});
-        }
-        return;
-      }
-      if (e.temps == Index::kCompose) {
-        if (auxiliaire.empty()) return;
-        const Index::Signature& signature = index.signatures[e.auxiliaire];
-        bool verifie = false;  // the verb writes one participle in all its compound forms
-        for (std::size_t k = 0; k < signature.size(); ++k) {
-          const std::uint8_t code = signature[k];
-          if (code == Index::kAbsent || ((code & Index::kAccorde) != 0) != e.accord ||
-              !memeAuxiliaire(index.auxiliaires[code & ~Index::kAccorde])) {
-            continue;
-          }
-          const Temps temps = TempsDIndice(static_cast<int>(k / 6));
-          const int rang = static_cast<int>(k % 6) + 1;
-          if (!verifie) {
-            if (moteur.Conjugue(entree, temps) != ResultatModele::Conjugue) return;
-            const Forme* forme = moteur.Valeur().Rang(rang);
-            if (forme == nullptr || !memeTexte(forme->participe, forme->accord)) return;
-            verifie = true;
-          }
-          retient(Lecture{e.numero, temps, rang});
-        }
-        return;
-      }
-      // A simple tense, or one compound form of a verb whose participle varies.
-      const bool compose = e.auxiliaire != Index::kSansAuxiliaire;
-      if (auxiliaire.empty() == compose) return;
-      const Temps temps = TempsDIndice(e.temps);
-      if (moteur.Conjugue(entree, temps) != ResultatModele::Conjugue) return;
-      const TempsConjugue& valeur = moteur.Valeur();
-      if (!valeur.existe) return;
-      for (int rang = 1; rang <= valeur.rangs; ++rang) {
-        const Forme* forme = valeur.Rang(rang);
-        if (forme == nullptr) continue;
-        const bool ecrite = compose
-                                ? !forme->auxiliaire.empty() && memeAuxiliaire(forme->auxiliaire) &&
-                                      memeTexte(forme->participe, forme->accord)
-                                : forme->auxiliaire.empty() && memeTexte(forme->verbe);
-        if (ecrite) retient(Lecture{e.numero, temps, rang});
-      }
-    });
-  };
-  lit(mot, false);
   const std::string motPlie = Plie(mot);
-  if (resultat.empty()) lit(motPlie, true);
+  const std::string auxiliairePlie = Plie(auxiliaire);
+  // How a text the engine writes (`ecrit` and its agreement) meets the typed `exact`.
+  enum class Egalite : std::uint8_t { Aucune, Pliee, Exacte };
+  const auto compare = [](std::string_view exact, std::string_view plie, std::string_view ecrit,
+                          std::string_view accord = {}) {
+    if (ecrit.size() + accord.size() == exact.size() && CommencePar(exact, ecrit) &&
+        FinitPar(exact, accord)) {
+      return Egalite::Exacte;
+    }
+    tampon.clear();
+    AjoutePlie(ecrit, tampon);
+    tampon.append(accord);
+    return tampon == plie ? Egalite::Pliee : Egalite::Aucune;
+  };
+  index.PourChaqueEntree(motPlie, [&](const Index::Entree& e) {
+    const std::string_view entree = EntreeListe(e.numero);
+    if (e.temps == kParticipe) {
+      if (!auxiliaire.empty() ||
+          moteur.Conjugue(entree, Temps::PresentIndicatif) != ResultatModele::Conjugue) {
+        return;
+      }
+      const EnteteVerbe entete = moteur.Entete();
+      Egalite egalite = Egalite::Aucune;
+      for (const std::string_view p :
+           {std::string_view(entete.participe), entete.varianteParticipe}) {
+        if (!p.empty()) egalite = std::max(egalite, compare(mot, motPlie, p));
+      }
+      if (egalite != Egalite::Aucune) {
+        retient(Lecture{e.numero, std::nullopt, 0}, egalite == Egalite::Exacte);
+      }
+      return;
+    }
+    if (e.temps == Index::kCompose) {
+      if (auxiliaire.empty()) return;
+      const Index::Signature& signature = index.signatures[e.auxiliaire];
+      // The verb writes one participle in all its compound forms: checked once.
+      std::optional<Egalite> participe;
+      for (std::size_t k = 0; k < signature.size(); ++k) {
+        const std::uint8_t code = signature[k];
+        if (code == Index::kAbsent || ((code & Index::kAccorde) != 0) != e.accord) continue;
+        const Egalite egaliteAuxiliaire =
+            compare(auxiliaire, auxiliairePlie, index.auxiliaires[code & ~Index::kAccorde]);
+        if (egaliteAuxiliaire == Egalite::Aucune) continue;
+        const Temps temps = TempsDIndice(static_cast<int>(k / 6));
+        const int rang = static_cast<int>(k % 6) + 1;
+        if (!participe) {
+          if (moteur.Conjugue(entree, temps) != ResultatModele::Conjugue) return;
+          const Forme* forme = moteur.Valeur().Rang(rang);
+          if (forme == nullptr) return;
+          participe = compare(mot, motPlie, forme->participe, forme->accord);
+        }
+        if (*participe == Egalite::Aucune) return;
+        retient(Lecture{e.numero, temps, rang},
+                std::min(*participe, egaliteAuxiliaire) == Egalite::Exacte);
+      }
+      return;
+    }
+    // A simple tense, or one compound form of a verb whose participle varies.
+    const bool compose = e.auxiliaire != Index::kSansAuxiliaire;
+    if (auxiliaire.empty() == compose) return;
+    const Temps temps = TempsDIndice(e.temps);
+    if (moteur.Conjugue(entree, temps) != ResultatModele::Conjugue) return;
+    const TempsConjugue& valeur = moteur.Valeur();
+    if (!valeur.existe) return;
+    for (int rang = 1; rang <= valeur.rangs; ++rang) {
+      const Forme* forme = valeur.Rang(rang);
+      if (forme == nullptr || forme->auxiliaire.empty() == compose) continue;
+      Egalite egalite = compose ? compare(mot, motPlie, forme->participe, forme->accord)
+                                : compare(mot, motPlie, forme->verbe);
+      if (compose && egalite != Egalite::Aucune) {
+        egalite = std::min(egalite, compare(auxiliaire, auxiliairePlie, forme->auxiliaire));
+      }
+      if (egalite != Egalite::Aucune) {
+        retient(Lecture{e.numero, temps, rang}, egalite == Egalite::Exacte);
+      }
+    }
+  });
+  if (resultat.empty()) resultat = std::move(pliees);
   if (resultat.empty() && !auxiliaire.empty()) {
     // The entries whose participle the typed one is, agreement taken off.
     std::vector<int> candidats;
@@ -670,10 +669,9 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
       }
     };
     for (const std::string_view accord : {"", "e", "s", "es"}) {
-      if (!FinitPar(mot, accord) || mot.size() == accord.size()) continue;
-      index.PourChaqueEntree(mot.substr(0, mot.size() - accord.size()), false, candidat);
+      if (!FinitPar(motPlie, accord) || motPlie.size() == accord.size()) continue;
       index.PourChaqueEntree(std::string_view(motPlie).substr(0, motPlie.size() - accord.size()),
-                             true, candidat);
+                             candidat);
     }
     LitComposeesDuMoteur(d, candidats, FinitPar(motPlie, "e") || FinitPar(motPlie, "es"), resultat);
   }
