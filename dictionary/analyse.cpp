@@ -586,9 +586,16 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
   enum class Egalite : std::uint8_t { Aucune, Pliee, Exacte };
   const auto compare = [](std::string_view exact, std::string_view plie, std::string_view ecrit,
                           std::string_view accord = {}) {
-    if (ecrit.size() + accord.size() == exact.size() && CommencePar(exact, ecrit) &&
-        FinitPar(exact, accord)) {
-      return Egalite::Exacte;
+    const auto egal = [&](std::string_view texte) {
+      return ecrit.size() + accord.size() == texte.size() && CommencePar(texte, ecrit) &&
+             FinitPar(texte, accord);
+    };
+    if (egal(exact)) return Egalite::Exacte;
+    // Folding never lengthens a text, and leaves the engine's unaccented forms as they are.
+    if (ecrit.size() + accord.size() < plie.size()) return Egalite::Aucune;
+    if (std::all_of(ecrit.begin(), ecrit.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      return egal(plie) ? Egalite::Pliee : Egalite::Aucune;
     }
     tampon.clear();
     AjoutePlie(ecrit, tampon);
@@ -621,8 +628,11 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
       for (std::size_t k = 0; k < signature.size(); ++k) {
         const std::uint8_t code = signature[k];
         if (code == Index::kAbsent || ((code & Index::kAccorde) != 0) != e.accord) continue;
-        const Egalite egaliteAuxiliaire =
-            compare(auxiliaire, auxiliairePlie, index.auxiliaires[code & ~Index::kAccorde]);
+        const std::size_t indice = code & ~Index::kAccorde;
+        const Egalite egaliteAuxiliaire = index.auxiliaires[indice] == auxiliaire ? Egalite::Exacte
+                                          : index.auxiliairesPlies[indice] == auxiliairePlie
+                                              ? Egalite::Pliee
+                                              : Egalite::Aucune;
         if (egaliteAuxiliaire == Egalite::Aucune) continue;
         const Temps temps = TempsDIndice(static_cast<int>(k / 6));
         const int rang = static_cast<int>(k % 6) + 1;
