@@ -202,8 +202,8 @@ void PartieMaitre::EffaceEleve() {
           "perdus ; cela ne peut être défait.")
           .arg(eleve)
           .arg(m_rapport->ensemble.total);
-  if (!MessageSysteme(IconeSysteme::Question, QStringLiteral("Effacer le registre d'un élève"),
-                      question, true, this)) {
+  if (MessageSysteme(IconeSysteme::Question, QStringLiteral("Effacer le registre d'un élève"),
+                     question, true, this) != Reponse::Oui) {
     return;
   }
   if (!m_registre.EffaceEleve(eleve)) {

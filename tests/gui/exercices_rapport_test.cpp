@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "boites_outils.h"
 #include "choix_serie.h"
 #include "courbe_progres.h"
 #include "disque_plein.h"
