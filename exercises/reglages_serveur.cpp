@@ -86,6 +86,8 @@ void ReglagesServeur::Dit(const QString& texte, bool echec) {
   m_etat->setStyleSheet(echec ? QStringLiteral("color: #b00000;")
                               : QStringLiteral("color: #006000;"));
   m_etat->setText(texte);
+  // A long message must not squeeze the fields: the dialog grows to hold it.
+  adjustSize();
 }
 
 bool ReglagesServeur::TesteConnexion() {
