@@ -41,6 +41,48 @@ std::string_view TexteGroupe(GroupeVerbe groupe) {
   return {};
 }
 
+namespace {
+
+// Headers that have always written their auxiliary their own way.
+struct EcritureAuxiliaire {
+  std::string_view verbe;
+  bool parLaFin;  // compare the verb's last letters rather than the whole infinitive
+  Auxiliaire auxiliaire;
+  EnsembleTemps temps;  // the tenses whose header writes it so
+  std::string_view texte;
+};
+constexpr EcritureAuxiliaire kEcrituresAuxiliaire[] = {
+    {"être", false, Auxiliaire::Avoir,
+     EnsembleTemps{Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::PasseSimple,
+                   Temps::FuturSimple, Temps::PresentConditionnel, Temps::PresentSubjonctif,
+                   Temps::ImparfaitSubjonctif},
+     " avoir"},
+    {"descendre", true, Auxiliaire::EtreOuAvoir, EnsembleTemps::Tous(), "\"être\"(ou \"avoir\")"},
+};
+
+}  // namespace
+
+std::string_view TexteAuxiliaire(Auxiliaire auxiliaire) {
+  switch (auxiliaire) {
+    case Auxiliaire::Avoir: return "avoir";
+    case Auxiliaire::Etre: return "être";
+    case Auxiliaire::AvoirOuEtre: return "\"avoir\" (ou \"être\")";
+    case Auxiliaire::EtreOuAvoir: return "\"être\" (ou \"avoir\")";
+    case Auxiliaire::Aucun: return "Aucun";
+  }
+  return {};
+}
+
+std::string_view TexteAuxiliaire(Auxiliaire auxiliaire, std::string_view verbe, Temps temps) {
+  for (const EcritureAuxiliaire& ecriture : kEcrituresAuxiliaire) {
+    const bool nomme = ecriture.parLaFin ? FinitPar(verbe, ecriture.verbe) : verbe == ecriture.verbe;
+    if (nomme && auxiliaire == ecriture.auxiliaire && ecriture.temps.Contient(temps)) {
+      return ecriture.texte;
+    }
+  }
+  return TexteAuxiliaire(auxiliaire);
+}
+
 EnteteVerbe EtatConjugaison::Entete() const {
   EnteteVerbe entete;
   if (VerbeCourant == "être" || VerbeCourant == "avoir") {
@@ -54,15 +96,8 @@ EnteteVerbe EtatConjugaison::Entete() const {
     entete.participe = ParticipeEntete;
     if (ParticipeEntete == "béni") entete.varianteParticipe = "bénit";
   }
-  const bool deux = Auxiliaire.find("(ou") != std::string::npos;
-  if (AuxiliaireAvoir() || Auxiliaire == " avoir") {
-    entete.auxiliaire = deux ? tempora::Auxiliaire::AvoirOuEtre : tempora::Auxiliaire::Avoir;
-  } else if (AuxiliaireEtre()) {
-    entete.auxiliaire = deux ? tempora::Auxiliaire::EtreOuAvoir : tempora::Auxiliaire::Etre;
-  } else {
-    entete.auxiliaire = tempora::Auxiliaire::Aucun;
-  }
-  entete.texteAuxiliaire = Auxiliaire;
+  entete.auxiliaire = AuxiliaireDuVerbe;
+  entete.texteAuxiliaire = TexteAuxiliaire(AuxiliaireDuVerbe, VerbeCourant, TempsDIndice(IndiceTemps));
   if (FormePronominaleDerivee()) entete.pronominalDe = FormePronominaleDe;
   return entete;
 }

@@ -80,6 +80,11 @@ struct EnteteVerbe {
   std::string pronominalDe;         // "laver" for "se laver" when only the plain verb is an entry
 };
 
+// "avoir", "être", "\"avoir\" (ou \"être\")", "\"être\" (ou \"avoir\")", "Aucun".
+std::string_view TexteAuxiliaire(Auxiliaire auxiliaire);
+// The same as the header of `verbe` in `temps` writes it: a few verbs spell it their own way.
+std::string_view TexteAuxiliaire(Auxiliaire auxiliaire, std::string_view verbe, Temps temps);
+
 // "1er groupe", "2e groupe", "3e groupe", "Auxiliaire".
 std::string_view TexteGroupe(GroupeVerbe groupe);
 
