@@ -86,6 +86,18 @@ class EtatConjugaison {
   // True when "je" elides in front of this verb (vowels, mute h).
   bool ElideJe() const;
 
+  // What the output steps ask of the verb itself, found once for all its tenses.
+  struct FaitsSortie {
+    EnsembleTemps absents;            // tenses with no form at all
+    bool troisiemesPersonnes = false;  // written in the third persons only
+    bool sansSixieme = false;          // falloir: not even "ils"
+    bool seoir = false;                // seoir, messeoir: third persons only
+    bool clore = false;                // "clos" alone in the imperative, no plural present
+    bool elideJe = false;
+  };
+  // The facts of VerbeCourant.
+  const FaitsSortie& Faits();
+
   // Which auxiliary the compound tenses take. A verb naming two auxiliaries
   // takes the one it names first; neither holds for Aucun.
   bool AuxiliaireAvoir() const {  // the forms of avoir, "j'", no agreement
@@ -155,6 +167,9 @@ class EtatConjugaison {
   std::string m_verbeModele;
   Modele m_modele = Modele::Aucun;
   bool m_modeleConnu = false;
+  std::string m_verbeFaits;
+  FaitsSortie m_faits;
+  bool m_faitsConnus = false;
 };
 
 }  // namespace tempora
