@@ -12,23 +12,7 @@ std::string Forme::Texte() const {
 }
 
 void Forme::AjouteTexte(std::string& texte, bool sujet) const {
-  const std::size_t debut = texte.size();
-  bool colle = false;  // an elided word joins what follows: "j'aime", "qu'il", "je m'appelle"
-  const auto ajoute = [&texte, &colle, debut](std::string_view morceau, bool elidable) {
-    if (morceau.empty()) return;
-    if (texte.size() > debut && !colle) texte.push_back(' ');
-    texte.append(morceau);
-    colle = elidable && morceau.ends_with('\'');
-  };
-  if (sujet) {
-    ajoute(que, true);
-    ajoute(pronom, true);
-  }
-  ajoute(reflechi, true);
-  ajoute(auxiliaire, false);
-  ajoute(verbe, false);
-  ajoute(participe, false);
-  texte.append(accord);
+  Parcourt([&texte](std::string_view morceau) { texte.append(morceau); }, sujet);
 }
 
 std::string_view TexteGroupe(GroupeVerbe groupe) {
