@@ -23,6 +23,13 @@ constexpr int kDecalagePuce = 100;  // bullet centre right of Gauche
 constexpr int kDescentePuce = 120;  // bullet centre below Haut
 constexpr int kDecalageNom = 300;
 
+// "Passé composé de l'indicatif": what a screen reader says of a bullet.
+QString NomComplet(Temps temps) {
+  const DescriptionTemps& description = Description(temps);
+  const std::string nom = std::string(description.nom) + std::string(PhraseMode(description.mode));
+  return QString::fromStdString(nom);
+}
+
 int ArrondiTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsParPixel)); }
 
 QPointF EnPixels(double xTwips, double yTwips) {
@@ -38,6 +45,8 @@ QRectF Cercle(double x, double y, double rayon) {
 }  // namespace
 
 PanneauTemps::PanneauTemps(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("panneauTemps"));
+  setAccessibleName(QStringLiteral("Temps"));
   setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   setFont(PoliceInterface(8.25));
@@ -75,27 +84,24 @@ void PanneauTemps::DessinePanneauTemps() {
     zone.Haut = static_cast<std::int16_t>(haut);
     zone.Bas = static_cast<std::int16_t>(haut + ArrondiTwips(mesure.height()));
   }
-  m_marque = -1;
+  Marque(std::nullopt);
+}
+
+void PanneauTemps::Marque(std::optional<Temps> temps) {
+  m_marque = temps;
+  setAccessibleDescription(temps ? QStringLiteral("Temps choisi : ") + NomComplet(*temps)
+                                 : QStringLiteral("Aucun temps choisi"));
   update();
 }
 
-void PanneauTemps::MarquePuce(int indice, bool marque) {
-  if (marque) {
-    m_marque = indice;
-  } else if (m_marque == indice) {
-    m_marque = -1;
-  }
-  update();
-}
-
-int PanneauTemps::TempsEn(int xTwips, int yTwips) const {
+std::optional<Temps> PanneauTemps::TempsEn(int xTwips, int yTwips) const {
   for (int i = 0; i < kNombreTemps; ++i) {
     const ZoneTemps& zone = m_zones[static_cast<std::size_t>(i)];
     if (zone.Gauche < xTwips && xTwips < zone.Droite && zone.Haut < yTwips && yTwips < zone.Bas) {
-      return i;
+      return TempsDIndice(i);
     }
   }
-  return -1;
+  return std::nullopt;
 }
 
 void PanneauTemps::paintEvent(QPaintEvent*) {
@@ -123,7 +129,7 @@ void PanneauTemps::paintEvent(QPaintEvent*) {
     peintre.drawArc(Cercle(x, y, 90), kDebut, kEtendue);
     peintre.setPen(QPen(Qt::black, 1));
     peintre.drawArc(Cercle(x, y, 75), kDebut, kEtendue);
-    const bool marque = i == m_marque;
+    const bool marque = m_marque && Indice(*m_marque) == i;
     peintre.setPen(marque ? Qt::black : Qt::white);
     peintre.setBrush(marque ? Qt::black : Qt::white);
     peintre.drawEllipse(Cercle(x, y, 30));
@@ -148,8 +154,8 @@ void PanneauTemps::paintEvent(QPaintEvent*) {
 
 void PanneauTemps::mousePressEvent(QMouseEvent* evenement) {
   const QPointF point = evenement->position();
-  const int indice = TempsEn(ArrondiTwips(point.x()), ArrondiTwips(point.y()));
-  if (indice >= 0) emit TempsClique(indice);
+  if (const std::optional<Temps> temps = TempsEn(ArrondiTwips(point.x()), ArrondiTwips(point.y())))
+    emit TempsClique(*temps);
 }
 
 void PanneauTemps::mouseReleaseEvent(QMouseEvent* evenement) {
