@@ -70,6 +70,13 @@ void ChampVerbe::InsereFiltre(const QString& texte) {
   if (refus) emit inputRejected();
 }
 
+void ChampVerbe::Pose(const QString& texte) {
+  // setText runs the validator, which would report the refusal of what nobody typed.
+  setValidator(nullptr);
+  setText(texte);
+  setValidator(m_validateur);
+}
+
 bool ChampVerbe::event(QEvent* evenement) {
   // Menu shortcuts (Ctrl+A, Ctrl+L...) come before the field's own editing keys.
   if (evenement->type() == QEvent::ShortcutOverride &&

@@ -42,6 +42,8 @@ class ChampVerbe : public QLineEdit {
 
   // Puts `texte` in at the caret (over the selection) through the rule, as a paste does.
   void InsereFiltre(const QString& texte);
+  // The program's own text (a verb from the list, with a "ü" the rule refuses): not judged.
+  void Pose(const QString& texte);
 
  signals:
   // Enter pressed (before the rule looks at it).

@@ -201,7 +201,7 @@ void ConsultationVerbe::VerifieVerbe() {
   if (m_conj.VerbeCourant == kVerbeDepartir) {
     AfficheMessage(kAnnuleNonVisible, kCentreEcran, kTitreProgramme, EnQString(kNoteDepartir),
                    kAGauche, 0, 0, 8, QColor(kNoir));
-    m_vue.champ->setText(EnQString(kVerbeSeDepartir));
+    m_vue.champ->Pose(EnQString(kVerbeSeDepartir));
     m_conj.VerbeCourant = std::string(kVerbeSeDepartir);
     VerifieVerbe();
     return;
@@ -227,7 +227,7 @@ void ConsultationVerbe::VerifieVerbe() {
     BoitePropositions boite(verbe, std::move(propositions), m_vue.fenetre);
     if (boite.exec() == QDialog::Accepted && boite.Choix() != nullptr) {
       const Proposition choix = *boite.Choix();
-      m_vue.champ->setText(EnQString(choix.verbe));
+      m_vue.champ->Pose(EnQString(choix.verbe));
       m_conj.VerbeCourant = choix.verbe;
       m_conj.FormePronominaleDe = choix.pronominalDe;
       const bool uneForme = choix.lecture && choix.lecture->temps;

@@ -173,7 +173,7 @@ void FenetrePrincipale::MarqueTempsImprime(Temps temps) {
 
 void FenetrePrincipale::VerifieVerbe() { m_consultation->VerifieVerbe(); }
 
-void FenetrePrincipale::SaisitVerbe(const QString& verbe) { m_champVerbe->setText(verbe); }
+void FenetrePrincipale::SaisitVerbe(const QString& verbe) { m_champVerbe->Pose(verbe); }
 
 QString FenetrePrincipale::TexteSaisi() const { return m_champVerbe->text(); }
 

@@ -29,7 +29,9 @@ inline PageEcran* Page(const QObject& f) { return Trouve<PageEcran>(f, "page"); 
 inline Livre* LeLivre(const QObject& f) { return Trouve<Livre>(f, "livre"); }
 inline MenusFenetre* Menus(const QObject& f) { return Trouve<MenusFenetre>(f, "menusFenetre"); }
 // "boutonEffacer", "boutonValider"...
-inline BoutonImage* Bouton(const QObject& f, const char* nom) { return Trouve<BoutonImage>(f, nom); }
+inline BoutonImage* BoutonNomme(const QObject& f, const char* nom) {
+  return Trouve<BoutonImage>(f, nom);
+}
 // The header's lines: "verbe", "groupe", "etoiles", "participe", "auxiliaire".
 inline QLabel* Ligne(const QObject& f, const char* nom) {
   return Trouve<QLabel>(*Trouve<QWidget>(f, "enteteVerbe"), nom);
@@ -76,7 +78,7 @@ inline PanneauTemps* Panneau(const QObject* f) { return Panneau(*f); }
 inline PageEcran* Page(const QObject* f) { return Page(*f); }
 inline Livre* LeLivre(const QObject* f) { return LeLivre(*f); }
 inline MenusFenetre* Menus(const QObject* f) { return Menus(*f); }
-inline BoutonImage* Bouton(const QObject* f, const char* nom) { return Bouton(*f, nom); }
+inline BoutonImage* BoutonNomme(const QObject* f, const char* nom) { return BoutonNomme(*f, nom); }
 inline QLabel* Ligne(const QObject* f, const char* nom) { return Ligne(*f, nom); }
 inline QPushButton* Ouvrir(const QObject* f) { return Ouvrir(*f); }
 inline BandeInfo* Bulle(const QObject* f) { return Bulle(*f); }

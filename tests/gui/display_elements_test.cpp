@@ -130,7 +130,7 @@ class ElementsTest : public QObject {
     QTest::keyClick(&champ, Qt::Key_Return);
     QCOMPARE(entree.count(), 1);
     QCOMPARE(refus.count(), 1);
-    champ.setText(QStringLiteral("crapaüter"));
+    champ.Pose(QStringLiteral("crapaüter"));
     QCOMPARE(champ.text(), QStringLiteral("crapaüter"));
     QCOMPARE(refus.count(), 1);
   }

@@ -74,7 +74,7 @@ class FenetreTest : public QObject {
   // Brings the window back to its idle page.
   void RetourAuRepos() {
     if (!Repos()) {
-      if (Bouton(F(), "boutonEffacer")->isEnabled() && !F().EnVol()) Bouton(F(), "boutonEffacer")->Appuie();
+      if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol()) BoutonNomme(F(), "boutonEffacer")->Appuie();
       QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     }
   }
@@ -142,8 +142,8 @@ class FenetreTest : public QObject {
   void pageAuRepos() {
     RetourAuRepos();
     QCOMPARE(F().focusWidget(), Champ(F()));
-    QVERIFY(!Bouton(F(), "boutonValider")->isEnabled());
-    QVERIFY(!Bouton(F(), "boutonImprimer")->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonImprimer")->isEnabled());
     QVERIFY(!Entree(F(), Commande::Imprimer)->isEnabled());
     for (QMenu* menu : MenusModes(F())) QVERIFY(!menu->menuAction()->isEnabled());
     QVERIFY(Menus(F())->MenuFichier()->menuAction()->isEnabled());
@@ -182,9 +182,9 @@ class FenetreTest : public QObject {
     }
     // The page of a short verb: 100 narrower than the right page, 78 in.
     QCOMPARE(Page(F())->geometry(), QRect(488, 180, 215, 137));
-    QVERIFY(Bouton(F(), "boutonImprimer")->isEnabled());
+    QVERIFY(BoutonNomme(F(), "boutonImprimer")->isEnabled());
     QVERIFY(Entree(F(), Commande::Imprimer)->isEnabled());
-    QVERIFY(!Bouton(F(), "boutonValider")->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     for (QMenu* menu : MenusModes(F())) QVERIFY(menu->menuAction()->isEnabled());
     QCOMPARE(Infos(F())[0]->text(), QStringLiteral("Verbe    ***  aimer  ***"));
     QCOMPARE(Infos(F())[1]->text(), QStringLiteral("conjugué au Présent de l'indicatif"));
@@ -257,15 +257,15 @@ class FenetreTest : public QObject {
   void troisCaracteres() {
     RetourAuRepos();
     Tape(Champ(F()), QStringLiteral("ab"));
-    QVERIFY(!Bouton(F(), "boutonValider")->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     QTest::keyClick(Champ(F()), Qt::Key_Return);
     QVERIFY(Champ(F())->isVisible());
     QCOMPARE(Champ(F())->text(), QStringLiteral("ab"));
     QVERIFY(JournalBoites().empty());
     QTest::keyClick(Champ(F()), Qt::Key_C);
-    QVERIFY(Bouton(F(), "boutonValider")->isEnabled());
+    QVERIFY(BoutonNomme(F(), "boutonValider")->isEnabled());
     QTest::keyClick(Champ(F()), Qt::Key_Backspace);
-    QVERIFY(!Bouton(F(), "boutonValider")->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     Champ(F())->clear();
   }
 
@@ -274,7 +274,7 @@ class FenetreTest : public QObject {
     RetourAuRepos();
     Tape(Champ(F()), QStringLiteral("a"));
     Champ(F())->setText(QStringLiteral("  aimer "));
-    Bouton(F(), "boutonValider")->Appuie();
+    BoutonNomme(F(), "boutonValider")->Appuie();
     QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"aimer\""));
     QVERIFY(Panneau(F())->isVisible());
   }
@@ -287,7 +287,7 @@ class FenetreTest : public QObject {
     QTest::keyClick(Champ(F()), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(Champ(F()), Qt::Key_Backspace);
     QCOMPARE(Champ(F())->text(), QStringLiteral("finir"));
-    QVERIFY(!Bouton(F(), "boutonValider")->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     QVERIFY(JournalBoites().empty());
     QTest::keyClick(Champ(F()), Qt::Key_Down);
     QCOMPARE(F().Etat().IndiceTemps, 1);
@@ -339,7 +339,7 @@ class FenetreTest : public QObject {
     QVERIFY(Ligne(F(), "verbe")->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     for (QMenu* menu : MenusModes(F())) QVERIFY(!menu->menuAction()->isEnabled());
-    QVERIFY(!Bouton(F(), "boutonImprimer")->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonImprimer")->isEnabled());
   }
 
   void fleches_data() {
@@ -426,7 +426,7 @@ class FenetreTest : public QObject {
   // "Effacer": both pages fly away in eight steps, then the idle page with the focus in the field.
   void effacerAvecUnVerbe() {
     Valide(QStringLiteral("aimer"));
-    Bouton(F(), "boutonEffacer")->Appuie();
+    BoutonNomme(F(), "boutonEffacer")->Appuie();
     QVERIFY(F().EnVol());
     QVERIFY(Copie(F(), "copiePageDroite")->isVisible());
     QVERIFY(Copie(F(), "copiePageGauche")->isVisible());
@@ -457,7 +457,7 @@ class FenetreTest : public QObject {
 
   void effacerAuRepos() {
     RetourAuRepos();
-    Bouton(F(), "boutonEffacer")->Appuie();
+    BoutonNomme(F(), "boutonEffacer")->Appuie();
     QVERIFY(Copie(F(), "copiePageDroite")->isVisible());
     QVERIFY(Copie(F(), "copiePageGauche")->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
@@ -515,14 +515,14 @@ class FenetreTest : public QObject {
     Entree(F(), Commande::APropos)->trigger();
     QCOMPARE(F().EtatDuLivre(), EtatLivre::PageTitre);
     QVERIFY(Ouvrir(F())->isVisible());
-    QVERIFY(Bouton(F(), "boutonEffacer")->isHidden());
+    QVERIFY(!BoutonNomme(F(), "boutonEffacer")->isVisible());
     QVERIFY(Panneau(F())->isHidden());
     QVERIFY(!Menus(F())->MenuOptions()->menuAction()->isEnabled());
     QTest::mouseClick(Ouvrir(F()), Qt::LeftButton);
     QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     QCOMPARE(F().PasDuDernierVol(), 0);
-    QVERIFY(Bouton(F(), "boutonEffacer")->isVisible());
+    QVERIFY(BoutonNomme(F(), "boutonEffacer")->isVisible());
   }
 
   // Enter presses "Cliquez ici !", the window's default button, on the title page.
@@ -587,11 +587,11 @@ class FenetreTest : public QObject {
     QCOMPARE(DerniereBoite().texte,
              QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"));
     QCOMPARE(Champ(F())->text(), QString());
-    QVERIFY(!Bouton(F(), "boutonValider")->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     QGuiApplication::clipboard()->setText(QStringLiteral("finir"));
     QTest::keyClick(Champ(F()), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Champ(F())->text(), QStringLiteral("finir"));
-    QVERIFY(Bouton(F(), "boutonValider")->isEnabled());
+    QVERIFY(BoutonNomme(F(), "boutonValider")->isEnabled());
     QCOMPARE(JournalBoites().size(), std::size_t{1});
   }
 
@@ -602,29 +602,30 @@ class FenetreTest : public QObject {
     QTRY_VERIFY(Menus(F())->MenuDuLivre()->isVisible());
     QVERIFY(EntreeDuLivre(F(), QStringLiteral("Infos verbe"))->isEnabled());
     Menus(F())->MenuDuLivre()->hide();
-    Bouton(F(), "boutonEffacer")->hide();
+    auto* rangee = Trouve<QWidget>(F(), "rangeeBoutons");
+    rangee->hide();
     QTest::mouseRelease(LeLivre(F()), Qt::RightButton, {}, QPoint(30, 30));
     QTest::qWait(50);
     QVERIFY(!Menus(F())->MenuDuLivre()->isVisible());
-    Bouton(F(), "boutonEffacer")->show();
+    rangee->show();
   }
 
   // A tooltip appears over a button of the row and goes when the mouse reaches the book.
   void infoBulles() {
     RetourAuRepos();
     QVERIFY(ReglagesCourants().InfoBulle);
-    QTest::mouseMove(Bouton(F(), "boutonEffacer"), QPoint(50, 15));
+    QTest::mouseMove(BoutonNomme(F(), "boutonEffacer"), QPoint(50, 15));
     QTRY_VERIFY(Bulle(F())->isVisible());
     QCOMPARE(Bulle(F())->Texte(), QStringLiteral(" Permet de saisir un autre verbe  "));
-    QCOMPARE(Bulle(F())->pos(), QPoint(Bouton(F(), "boutonEffacer")->x() - 100, 530));
+    QCOMPARE(Bulle(F())->pos(), QPoint(BoutonNomme(F(), "boutonEffacer")->x() - 100, 530));
     // A shown tooltip is not replaced by another.
-    QTest::mouseMove(Bouton(F(), "boutonValider"), QPoint(50, 15));
+    QTest::mouseMove(BoutonNomme(F(), "boutonValider"), QPoint(50, 15));
     QCOMPARE(Bulle(F())->Texte(), QStringLiteral(" Permet de saisir un autre verbe  "));
     QTest::mouseMove(LeLivre(F()), QPoint(30, 300));
     QTRY_VERIFY(Bulle(F())->isHidden());
-    QTest::mouseMove(Bouton(F(), "boutonValider"), QPoint(50, 15));
+    QTest::mouseMove(BoutonNomme(F(), "boutonValider"), QPoint(50, 15));
     QTRY_VERIFY(Bulle(F())->isVisible());
-    QCOMPARE(Bulle(F())->pos().x(), Bouton(F(), "boutonValider")->x() - 190);
+    QCOMPARE(Bulle(F())->pos().x(), BoutonNomme(F(), "boutonValider")->x() - 190);
     QTest::mouseMove(LeLivre(F()), QPoint(30, 300));
     QTRY_VERIFY(Bulle(F())->isHidden());
   }

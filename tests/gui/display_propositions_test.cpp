@@ -56,7 +56,7 @@ class PropositionsTest : public QObject {
   void RetourAuRepos() {
     if (Repos()) return;
     if (Champ(F())->isVisible()) Champ(F())->clear();
-    if (!Repos() && Bouton(F(), "boutonEffacer")->isEnabled() && !F().EnVol()) Bouton(F(), "boutonEffacer")->Appuie();
+    if (!Repos() && BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol()) BoutonNomme(F(), "boutonEffacer")->Appuie();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
@@ -236,7 +236,7 @@ class PropositionsTest : public QObject {
     }));
     QCOMPARE(Champ(F())->text(), QStringLiteral("apeller"));
     QVERIFY(Champ(F())->isVisible());
-    QVERIFY(Bouton(F(), "boutonValider")->isEnabled());
+    QVERIFY(BoutonNomme(F(), "boutonValider")->isEnabled());
     QVERIFY(Panneau(F())->isHidden());
     Champ(F())->clear();
   }

@@ -76,8 +76,8 @@ class FenetreTest : public QObject {
     QVERIFY(!Menus(fenetre)->MenuOptions()->menuAction()->isVisible());
     QVERIFY(!Entree(fenetre, Commande::APropos)->isVisible());
     QVERIFY(Entree(fenetre, Commande::RetourExercice)->isVisible());
-    for (BoutonImage* bouton : {Bouton(fenetre, "boutonQuitter"), Bouton(fenetre, "boutonExercice"), Bouton(fenetre, "boutonListe"),
-                                Bouton(fenetre, "boutonValider"), Bouton(fenetre, "boutonEffacer")}) {
+    for (BoutonImage* bouton : {BoutonNomme(fenetre, "boutonQuitter"), BoutonNomme(fenetre, "boutonExercice"), BoutonNomme(fenetre, "boutonListe"),
+                                BoutonNomme(fenetre, "boutonValider"), BoutonNomme(fenetre, "boutonEffacer")}) {
       QVERIFY(bouton->isHidden());
     }
     QVERIFY(Champ(fenetre)->isHidden());
@@ -94,7 +94,7 @@ class FenetreTest : public QObject {
     QVERIFY(Menus(fenetre)->MenuFichier()->menuAction()->isVisible());
     QVERIFY(Menus(fenetre)->MenuOptions()->menuAction()->isVisible());
     QVERIFY(!Entree(fenetre, Commande::RetourExercice)->isVisible());
-    QVERIFY(!Bouton(fenetre, "boutonExercice")->isHidden());
+    QVERIFY(BoutonNomme(fenetre, "boutonExercice")->isVisible());
     AttendLeLivreOuvert(fenetre);
     QVERIFY(ecran.BoutonNouveau()->isHidden());
 
@@ -113,10 +113,10 @@ class FenetreTest : public QObject {
     EcranExercices& ecran = *fenetre.Exercices();
     RepondAuxReglages(ecran, 2, 0);
 
-    QTest::mouseClick(Bouton(fenetre, "boutonExercice"), Qt::LeftButton);
+    QTest::mouseClick(BoutonNomme(fenetre, "boutonExercice"), Qt::LeftButton);
     QVERIFY(ecran.EstOuvert());
     QVERIFY(!ecran.Feuille()->isHidden());
-    QCOMPARE(Bouton(fenetre, "boutonExercice")->Style(), int(kSouleve));
+    QCOMPARE(BoutonNomme(fenetre, "boutonExercice")->Style(), int(kSouleve));
 
     // The arrow keys move between the boxes and leave the tense alone.
     const std::string titre = fenetre.Etat().TitreTemps;

@@ -46,7 +46,7 @@ class ListePrincipaleTest : public QObject {
 
   void RetourAuRepos() {
     if (Repos()) return;
-    if (Bouton(F(), "boutonEffacer")->isEnabled() && !F().EnVol()) Bouton(F(), "boutonEffacer")->Appuie();
+    if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol()) BoutonNomme(F(), "boutonEffacer")->Appuie();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
@@ -107,7 +107,7 @@ class ListePrincipaleTest : public QObject {
     switch (entree) {
       case 0: Entree(F(), Commande::Liste)->trigger(); break;
       case 1: QTest::keyClick(&F(), Qt::Key_L, Qt::ControlModifier); break;
-      case 2: Bouton(F(), "boutonListe")->Appuie(); break;
+      case 2: BoutonNomme(F(), "boutonListe")->Appuie(); break;
       default: EntreeDuLivre(F(), QStringLiteral("Liste des verbes"))->trigger(); break;
     }
     QVERIFY(m_visite.fenetre);
@@ -118,7 +118,7 @@ class ListePrincipaleTest : public QObject {
     QCOMPARE(F().Etat().IndiceTemps, 0);
     QCOMPARE(IndiceMarque(F()), 0);
     QVERIFY(F().Attente()->isHidden());
-    QCOMPARE(Bouton(F(), "boutonListe")->Style(), 1);
+    QCOMPARE(BoutonNomme(F(), "boutonListe")->Style(), 1);
     QVERIFY(JournalBoites().empty());
   }
 

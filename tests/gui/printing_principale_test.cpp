@@ -148,11 +148,11 @@ class ImpressionPrincipaleTest : public QObject {
   void impressionRefusee() {
     AimerAu(2);
     RepondAuxBoites({Reponse::Non});
-    Bouton(F(), "boutonImprimer")->Appuie();
+    BoutonNomme(F(), "boutonImprimer")->Appuie();
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(JournalBoites().front().titre, QStringLiteral("Impression du verbe AIMER ?"));
     QCOMPARE(F().Etat().IndiceTemps, 2);
-    QCOMPARE(Bouton(F(), "boutonImprimer")->Style(), 1);
+    QCOMPARE(BoutonNomme(F(), "boutonImprimer")->Style(), 1);
   }
 
   // Without a printer, every entry point ends on the printer message and the
@@ -174,7 +174,7 @@ class ImpressionPrincipaleTest : public QObject {
     switch (entree) {
       case 0: Entree(F(), Commande::Imprimer)->trigger(); break;
       case 1: QTest::keyClick(&F(), Qt::Key_I, Qt::ControlModifier); break;
-      case 2: Bouton(F(), "boutonImprimer")->Appuie(); break;
+      case 2: BoutonNomme(F(), "boutonImprimer")->Appuie(); break;
       default: EntreeDuLivre(F(), QStringLiteral("Imprimer"))->trigger(); break;
     }
     QCOMPARE(JournalBoites().size(), std::size_t{2});

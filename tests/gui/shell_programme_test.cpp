@@ -211,7 +211,7 @@ class ProgrammeTest : public QObject {
     QCOMPARE(Joues(), (std::vector<QString>{CheminParDefaut(SlotSon::AffichageAPropos),
                                             m_dossier.filePath(QStringLiteral("demarre.wav"))}));
     QCOMPARE(F().EtatDuLivre(), EtatLivre::Couverture);
-    QVERIFY(Bouton(F(), "boutonQuitter")->isHidden());
+    QVERIFY(!BoutonNomme(F(), "boutonQuitter")->isVisible());
     const QByteArray octets = Lit(Fichier());
     QCOMPARE(octets.count("\r\n"), 23);
     QCOMPARE(QString::fromUtf8(octets).split(QStringLiteral("\r\n")).mid(0, 23),
@@ -231,13 +231,13 @@ class ProgrammeTest : public QObject {
     Valide(QStringLiteral("aimer"));
     QSignalSpy fin(m_programme.get(), &Programme::Termine);
     RepondAuxBoites({Reponse::Non});
-    Bouton(F(), "boutonQuitter")->Appuie();
+    BoutonNomme(F(), "boutonQuitter")->Appuie();
     QCOMPARE(fin.count(), 0);
     QVERIFY(!QFile::exists(Fichier()));
     QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    QVERIFY(Bouton(F(), "boutonQuitter")->isVisible());
-    QCOMPARE(Bouton(F(), "boutonQuitter")->Style(), 1);
+    QVERIFY(BoutonNomme(F(), "boutonQuitter")->isVisible());
+    QCOMPARE(BoutonNomme(F(), "boutonQuitter")->Style(), 1);
   }
 
   void caseDeFermeture() {

@@ -342,7 +342,7 @@ class SortieTest : public QObject {
 
     QSignalSpy fin(programme.get(), &Programme::Termine);
     RepondAuxBoites({Reponse::Non});
-    Bouton(fenetre, "boutonQuitter")->Appuie();
+    BoutonNomme(fenetre, "boutonQuitter")->Appuie();
     QCOMPARE(fin.count(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!fenetre.EnVol() && Champ(fenetre)->isVisible(), kAttente);
     RepondAuxBoites({Reponse::Oui});
