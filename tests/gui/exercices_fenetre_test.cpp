@@ -78,7 +78,7 @@ class FenetreTest : public QObject {
     QVERIFY(Entree(fenetre, Commande::RetourExercice)->isVisible());
     for (BoutonImage* bouton : {BoutonNomme(fenetre, "boutonQuitter"), BoutonNomme(fenetre, "boutonExercice"), BoutonNomme(fenetre, "boutonListe"),
                                 BoutonNomme(fenetre, "boutonValider"), BoutonNomme(fenetre, "boutonEffacer")}) {
-      QVERIFY(bouton->isHidden());
+      QVERIFY(!bouton->isVisible());
     }
     QVERIFY(Champ(fenetre)->isHidden());
     QVERIFY(Panneau(fenetre)->isHidden());

@@ -84,6 +84,8 @@ class ProgrammeTest : public QObject {
     QCOMPARE(ReponsesEnAttente(), 0u);
     F().OuvreLivre();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+    // The book opens without a flight: the window's activation (and its sound) is still to come.
+    QVERIFY(QTest::qWaitForWindowActive(&F()));
   }
 
   void Valide(const QString& verbe) {
