@@ -159,8 +159,7 @@ void ConsultationVerbe::PreparePagePour(const MargesPage& marges) {
 }
 
 void ConsultationVerbe::AfficheNote(std::string_view texte) {
-  AfficheMessage(kAnnuleNonVisible, kCentreEcran, kTitreProgramme, EnQString(texte), kAGauche, 0,
-                 0, 8, QColor(kNoir));
+  AfficheMessage(kTitreProgramme, EnQString(texte));
 }
 
 void ConsultationVerbe::SignaleTropLarge() {
@@ -199,8 +198,7 @@ void ConsultationVerbe::VerifieVerbe() {
   m_conj.VerbeCourant = verbe.toStdString();
 
   if (m_conj.VerbeCourant == kVerbeDepartir) {
-    AfficheMessage(kAnnuleNonVisible, kCentreEcran, kTitreProgramme, EnQString(kNoteDepartir),
-                   kAGauche, 0, 0, 8, QColor(kNoir));
+    AfficheMessage(kTitreProgramme, EnQString(kNoteDepartir));
     m_vue.champ->Pose(EnQString(kVerbeSeDepartir));
     m_conj.VerbeCourant = std::string(kVerbeSeDepartir);
     VerifieVerbe();

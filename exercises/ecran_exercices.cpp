@@ -616,7 +616,7 @@ void EcranExercices::AideRapide() {
         break;
     }
   }
-  AfficheMessage(kAnnuleNonVisible, kCoinEcran, titre, texte, kAGauche, 0, 0, 8, QColor(kNoir));
+  AfficheMessage(titre, texte, {.placement = PlacementMessage::CoinEcran});
 }
 
 bool EcranExercices::eventFilter(QObject* objet, QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <set>
 
+#include "boites_outils.h"
 #include "conjugaison.h"
 #include "acces_fenetre.h"
 #include "geometrie.h"

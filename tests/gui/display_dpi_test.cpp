@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "conjugaison.h"
 #include "acces_fenetre.h"
 #include "message.h"

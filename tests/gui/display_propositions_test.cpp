@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "boite_propositions.h"
+#include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
 #include "acces_fenetre.h"
@@ -161,7 +162,10 @@ class PropositionsTest : public QObject {
                                                "l'indicatif, 1re personne du pluriel.\n")),
              qPrintable(m_texte));
     QCOMPARE(m_legendes.first(), QStringLiteral("être (présent de l'indicatif, nous)"));
-    QVERIFY(m_legendes.contains(QStringLiteral("sommer")));
+    // sommer is read from the word ("tu sommes"), and not proposed again as a near spelling.
+    QVERIFY2(m_legendes.contains(QStringLiteral("sommer (présent de l'indicatif, tu)")),
+             qPrintable(m_legendes.join(QLatin1Char('|'))));
+    QVERIFY(!m_legendes.contains(QStringLiteral("sommer")));
     QCOMPARE(Champ(F())->text(), QStringLiteral("être"));
     QCOMPARE(F().Etat().IndiceTemps, 0);
     QVERIFY(Panneau(F())->isVisible());

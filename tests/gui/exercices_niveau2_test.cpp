@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "bouton_souris.h"
 #include "commun.h"
 #include "exercices_outils.h"
