@@ -1,4 +1,5 @@
-// The main window's figures: Enter to the painted page, a tense change, the start-up beyond the book's two ticks, memory.
+// The main window's figures: Enter to the painted page, a tense change, the start-up beyond the
+// book's two ticks, memory.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,7 +27,8 @@ double MemoireResidente() {
   QFile statut(QStringLiteral("/proc/self/status"));
   if (!statut.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& ligne : statut.readAll().split('\n')) {
-    if (ligne.startsWith("VmRSS:")) return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    if (ligne.startsWith("VmRSS:"))
+      return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024;
   }
   return 0;
 }

@@ -11,8 +11,8 @@ namespace tempora::affichage {
 bool CaractereAdmis(QChar c, bool champVide) {
   const char16_t u = c.unicode();
   // à á â ã ä å æ ç è é ê ë ì í î ï, ô, û
-  const bool lettre = (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xEF) || u == u'ô' ||
-                      u == u'û';
+  const bool lettre =
+      (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xEF) || u == u'ô' || u == u'û';
   if (lettre || u == u'-') return true;
   return !champVide && (u == u'\'' || u == u' ');
 }
@@ -64,8 +64,7 @@ bool ChampVerbe::Ferme() const {
 void ChampVerbe::InsereFiltre(const QString& texte) {
   if (Ferme() || isReadOnly()) return;
   bool refus = false;
-  const QString admis =
-      ValidateurVerbe::Admis(texte, text().size() - selectedText().size(), refus);
+  const QString admis = ValidateurVerbe::Admis(texte, text().size() - selectedText().size(), refus);
   if (!admis.isEmpty()) insert(admis);
   if (refus) emit inputRejected();
 }

@@ -58,14 +58,22 @@ std::optional<Temps> TempsApresFleche(int touche, Temps temps) {
   return TempsDIndice(suivant);
 }
 
+// The three lines of the idle page.
+constexpr std::array<std::pair<const char16_t*, int>, 3> kConsignes = {{
+    {u"Saisir le VERBE puis", 0},
+    {u"taper <Entrée> ou le ", 30},
+    {u"choisir dans la liste.", 60},
+}};
+constexpr int kTailleConsignes = 13;
+
 // What the page says once a conjugation has not fitted it: one line, in the largest size from
 // kTailleConseil down that fits the page's width.
 constexpr char16_t kConseilTropLarge[] = u"Réduire la taille ou changer de police (Options).";
 constexpr int kTailleConseil = 10;
 constexpr int kTailleConseilMin = 6;
 
-const QString kTexteInconnu = QStringLiteral(
-    "VERBE INCONNU !\n\nVérifiez l'orthographe dans la liste des verbes...");
+const QString kTexteInconnu =
+    QStringLiteral("VERBE INCONNU !\n\nVérifiez l'orthographe dans la liste des verbes...");
 
 }  // namespace
 
@@ -92,7 +100,8 @@ bool ConsultationVerbe::MontreTemps(Temps temps) {
     entete.texteAuxiliaire = m_conj.TexteAuxiliaire();
     const bool derivee = !m_conj.FormePronominaleDe.empty() && m_conj.FormePronominaleDerivee();
     m_vue.entete->Montre(verbe, entete, derivee ? EnQString(m_conj.FormePronominaleDe) : QString());
-    m_vue.menus->EcritInfos(verbe, EnQString(m_conj.TitreTemps), EnQString(TexteGroupe(entete.groupe)),
+    m_vue.menus->EcritInfos(verbe, EnQString(m_conj.TitreTemps),
+                            EnQString(TexteGroupe(entete.groupe)),
                             EnQString(entete.texteAuxiliaire), EnQString(m_conj.ParticipeEntete));
   }
   Sablier(0);
@@ -113,8 +122,15 @@ ResultatConjugaison ConsultationVerbe::ConjugueSurLaPage() {
     case ResultatConjugaison::TropLarge:
       SignaleTropLarge();
       break;
-    case ResultatConjugaison::Ecrite:
+    case ResultatConjugaison::Ecrite: {
+      // A screen reader reads the six forms as the page shows them, one a line.
+      QStringList lignes;
+      for (std::size_t i = 0; i < m_vue.page->Lignes().size(); ++i) {
+        lignes << m_vue.page->TexteLigne(i).replace(QLatin1Char('\t'), QLatin1Char(' '));
+      }
+      m_vue.page->setAccessibleDescription(lignes.join(QLatin1Char('\n')).trimmed());
       break;
+    }
   }
   return resultat;
 }
@@ -185,6 +201,27 @@ void ConsultationVerbe::SignaleTropLarge() {
   page.show();
 }
 
+void ConsultationVerbe::SignaleCaractereRefuse() {
+  JoueSon(SlotSon::MessageErreur);
+  MessageSysteme(IconeSysteme::Stop, kTitreProgramme,
+                 QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"), false,
+                 m_vue.fenetre);
+}
+
+void ConsultationVerbe::EcritConsignes() {
+  PageEcran& page = *m_vue.page;
+  page.FixeItalique(true);
+  PreparePage();
+  page.show();
+  QStringList consignes;
+  for (const auto& [texte, haut] : kConsignes) {
+    consignes << QString::fromUtf16(texte);
+    page.EcritTexte(consignes.back(), kCentre, haut, kTailleConsignes, QColor(kNoir));
+  }
+  page.setAccessibleDescription(consignes.join(QLatin1Char(' ')));
+  page.FixeItalique(false);
+}
+
 void ConsultationVerbe::EtatBoutonValider() {
   m_vue.boutons->Active(Bouton::Valider, m_vue.champ->text().size() > 2);
 }
@@ -239,8 +276,8 @@ void ConsultationVerbe::VerifieVerbe() {
     return;
   }
 
-  MessageSysteme(IconeSysteme::Exclamation, QStringLiteral("Impossible de conjuguer"), kTexteInconnu,
-                 false, m_vue.fenetre);
+  MessageSysteme(IconeSysteme::Exclamation, QStringLiteral("Impossible de conjuguer"),
+                 kTexteInconnu, false, m_vue.fenetre);
   emit RetourDemande();
 }
 

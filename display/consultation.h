@@ -1,4 +1,5 @@
-// Looking up the typed verb and showing it: the header, the page of the chosen tense and the tense commands.
+// Looking up the typed verb and showing it: the header, the page of the chosen tense and the tense
+// commands.
 #pragma once
 
 #include <QObject>
@@ -61,6 +62,10 @@ class ConsultationVerbe : public QObject {
   void ToucheFleche(int touche);
   // "Valider" follows the length of the field's text.
   void EtatBoutonValider();
+  // A character the verb field refused: the error sound and the lower-case message.
+  void SignaleCaractereRefuse();
+  // The idle page's three lines of instructions.
+  void EcritConsignes();
 
  signals:
   // The consultation ends on the idle page.

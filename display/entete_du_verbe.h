@@ -1,4 +1,5 @@
-// The verb header over the right-hand page: the verb's name, its group, the stars, its participle and auxiliary.
+// The verb header over the right-hand page: the verb's name, its group, the stars, its participle
+// and auxiliary.
 #pragma once
 
 #include <QWidget>

@@ -1,11 +1,12 @@
-// The states of the book: start-up, title page, the idle page after the flight, the closed book of the quit question.
+// The states of the book: start-up, title page, the idle page after the flight, the closed book of
+// the quit question.
 #include <QPushButton>
 
 #include "attente.h"
 #include "champ_verbe.h"
 #include "commun.h"
-#include "dessin.h"
 #include "consultation.h"
+#include "dessin.h"
 #include "entete_du_verbe.h"
 #include "f_ressou.h"
 #include "fenetre_principale.h"
@@ -18,17 +19,6 @@
 #include "sons.h"
 
 namespace tempora::affichage {
-namespace {
-
-// The three lines of the idle page.
-constexpr std::array<std::pair<const char16_t*, int>, 3> kConsignes = {{
-    {u"Saisir le VERBE puis", 0},
-    {u"taper <Entrée> ou le ", 30},
-    {u"choisir dans la liste.", 60},
-}};
-constexpr int kTailleConsignes = 13;
-
-}  // namespace
 
 void FenetrePrincipale::DessineLivre(EtatLivre etat) { m_livre->Dessine(etat); }
 
@@ -53,16 +43,7 @@ void FenetrePrincipale::VidePage() {
 void FenetrePrincipale::Atterrit() {
   m_panneauTemps->DessinePanneauTemps();
 
-  m_page->FixeItalique(true);
-  m_consultation->PreparePage();
-  m_page->show();
-  QStringList consignes;
-  for (const auto& [texte, haut] : kConsignes) {
-    consignes << QString::fromUtf16(texte);
-    m_page->EcritTexte(consignes.back(), kCentre, haut, kTailleConsignes, QColor(kNoir));
-  }
-  m_page->setAccessibleDescription(consignes.join(QLatin1Char(' ')));
-  m_page->FixeItalique(false);
+  m_consultation->EcritConsignes();
 
   m_menus->VideInfos();
   m_menus->ActiveTemps(false);

@@ -1,5 +1,6 @@
 // The exercise screen inside the main window: what the screen asks of the window, and the
 // window's commands that reach the screen.
+#include "champ_verbe.h"
 #include "ecran_exercices.h"
 #include "f_ressou.h"
 #include "geometrie.h"
@@ -8,7 +9,6 @@
 #include "panneau_temps.h"
 #include "porte_exercices.h"
 #include "rangee_boutons.h"
-#include "champ_verbe.h"
 #include "reglages.h"
 
 namespace tempora::affichage {

@@ -22,9 +22,9 @@
 #include "menus_fenetre.h"
 #include "message.h"
 #include "options.h"
-#include "porte_exercices.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
+#include "porte_exercices.h"
 #include "rangee_boutons.h"
 #include "reglages.h"
 #include "sons.h"
@@ -42,9 +42,9 @@ FenetrePrincipale::FenetrePrincipale(QWidget* parent)
 
   CreeControles();
   m_menus = new MenusFenetre(menuBar(), this, [this] { return TempsDIndice(m_conj.IndiceTemps); });
-  m_consultation = new ConsultationVerbe(
-      m_conj, VueConsultation{this, m_champVerbe, m_page, m_entete, m_panneauTemps, m_menus,
-                              m_boutons, m_attente});
+  m_consultation =
+      new ConsultationVerbe(m_conj, VueConsultation{this, m_champVerbe, m_page, m_entete,
+                                                    m_panneauTemps, m_menus, m_boutons, m_attente});
   Relie();
   BrancheExercices();
 
@@ -118,12 +118,14 @@ void FenetrePrincipale::Relie() {
   connect(m_menus, &MenusFenetre::TempsDemande, this, &FenetrePrincipale::MontreTemps);
   connect(m_menus, &MenusFenetre::ImpressionActivee, this, &FenetrePrincipale::ImpressionActivee);
   connect(m_menus, &MenusFenetre::MenuFerme, this, &FenetrePrincipale::RendLeClavier);
-  connect(m_consultation, &ConsultationVerbe::RetourDemande, this, &FenetrePrincipale::RetourDepart);
+  connect(m_consultation, &ConsultationVerbe::RetourDemande, this,
+          &FenetrePrincipale::RetourDepart);
 
   connect(m_champVerbe, &ChampVerbe::EntreeFrappee, this, [this] {
     if (m_boutons->EstActif(Bouton::Valider)) VerifieVerbe();
   });
-  connect(m_champVerbe, &ChampVerbe::CaractereRefuse, this, &FenetrePrincipale::CaractereRefuse);
+  connect(m_champVerbe, &ChampVerbe::CaractereRefuse, m_consultation,
+          &ConsultationVerbe::SignaleCaractereRefuse);
   connect(m_champVerbe, &ChampVerbe::SaisieTraitee, m_consultation,
           &ConsultationVerbe::EtatBoutonValider);
   connect(m_champVerbe, &QLineEdit::textChanged, m_consultation,
@@ -132,26 +134,56 @@ void FenetrePrincipale::Relie() {
 
 void FenetrePrincipale::Execute(Commande commande) {
   switch (commande) {
-    case Commande::Liste: emit ListeDemandee(); break;
-    case Commande::Imprimer: emit ImpressionDemandee(); break;
-    case Commande::Exercice: emit ExerciceDemande(); break;
-    case Commande::Quitter: emit QuitterDemande(); break;
-    case Commande::APropos: AfficheTitre(); break;
-    case Commande::AideRapide: emit AideRapideDemandee(); break;
-    case Commande::Aide: emit AideDemandee(); break;
-    case Commande::Configuration: emit ConfigurationDemandee(); break;
-    case Commande::RetourExercice: emit RetourExerciceDemande(); break;
-    case Commande::Sons: emit SonsDemandes(); break;
+    case Commande::Liste:
+      emit ListeDemandee();
+      break;
+    case Commande::Imprimer:
+      emit ImpressionDemandee();
+      break;
+    case Commande::Exercice:
+      emit ExerciceDemande();
+      break;
+    case Commande::Quitter:
+      emit QuitterDemande();
+      break;
+    case Commande::APropos:
+      AfficheTitre();
+      break;
+    case Commande::AideRapide:
+      emit AideRapideDemandee();
+      break;
+    case Commande::Aide:
+      emit AideDemandee();
+      break;
+    case Commande::Configuration:
+      emit ConfigurationDemandee();
+      break;
+    case Commande::RetourExercice:
+      emit RetourExerciceDemande();
+      break;
+    case Commande::Sons:
+      emit SonsDemandes();
+      break;
   }
 }
 
 void FenetrePrincipale::Appuie(Bouton bouton) {
   switch (bouton) {
-    case Bouton::Quitter: emit QuitterDemande(); break;
-    case Bouton::Aide: emit AideDemandee(); break;
-    case Bouton::Exercice: emit ExerciceDemande(); break;
-    case Bouton::Imprimer: emit ImpressionDemandee(); break;
-    case Bouton::Liste: emit ListeDemandee(); break;
+    case Bouton::Quitter:
+      Execute(Commande::Quitter);
+      break;
+    case Bouton::Aide:
+      Execute(Commande::Aide);
+      break;
+    case Bouton::Exercice:
+      Execute(Commande::Exercice);
+      break;
+    case Bouton::Imprimer:
+      Execute(Commande::Imprimer);
+      break;
+    case Bouton::Liste:
+      Execute(Commande::Liste);
+      break;
     case Bouton::Valider:
       if (!ExerciceOuvert()) VerifieVerbe();
       break;
@@ -210,13 +242,6 @@ bool FenetrePrincipale::ImpressionPossible() const { return m_menus->ImpressionA
 void FenetrePrincipale::ActiveImpression(bool active) {
   m_boutons->Active(Bouton::Imprimer, active);
   m_menus->ActiveImpression(active);
-}
-
-void FenetrePrincipale::CaractereRefuse() {
-  JoueSon(SlotSon::MessageErreur);
-  MessageSysteme(IconeSysteme::Stop, kTitreProgramme,
-                 QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"), false,
-                 this);
 }
 
 void FenetrePrincipale::showEvent(QShowEvent* evenement) {

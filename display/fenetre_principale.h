@@ -86,16 +86,16 @@ class FenetrePrincipale : public QMainWindow {
   int PasDuDernierVol() const { return m_livre->PasDuDernierVol(); }
 
  signals:
-  void ListeDemandee();           // menu, button, pop-up: the verb-list window
-  void ImpressionDemandee();      // menu, button, pop-up: verb printing
+  void ListeDemandee();       // menu, button, pop-up: the verb-list window
+  void ImpressionDemandee();  // menu, button, pop-up: verb printing
   void ExerciceDemande();
-  void RetourExerciceDemande();   // "Quitter l'exercice"
-  void AideRapideDemandee();      // F1
+  void RetourExerciceDemande();  // "Quitter l'exercice"
+  void AideRapideDemandee();     // F1
   void AideDemandee();
-  void ConfigurationDemandee();   // "Configuration matérielle"
-  void SonsDemandes();            // "Définir les sons"
-  void QuitterDemande();          // menu, button, pop-up, the close box outside exercises
-  void FenetreActivee();          // the window became active (the activation sound)
+  void ConfigurationDemandee();  // "Configuration matérielle"
+  void SonsDemandes();           // "Définir les sons"
+  void QuitterDemande();         // menu, button, pop-up, the close box outside exercises
+  void FenetreActivee();         // the window became active (the activation sound)
   void ImpressionActivee(bool active);
   // The idle page is shown, its field empty and ready.
   void PageDeRepos();
@@ -117,7 +117,6 @@ class FenetrePrincipale : public QMainWindow {
   void Demarrage();
   void Atterrit();
   void VidePage();
-  void CaractereRefuse();
   void SourisSurLivre();
   void OuvreMenuDuLivre(const QPoint& global);
   void RendLeClavier();

@@ -17,7 +17,7 @@ inline constexpr int kHauteurLivre = 553;
 inline constexpr QRect kPageGauche{75, 30, 315, 400};
 inline constexpr QRect kPageDroite{410, 30, 315, 401};
 inline constexpr QRect kPanneau{75, 30, 410, 410};
-inline constexpr QRect kPageConjug{410, 180, 300, 137}; // the page, placed for the idle page
+inline constexpr QRect kPageConjug{410, 180, 300, 137};  // the page, placed for the idle page
 // What the flight copies of each page: the right page from (410, 30), the left
 // one from (70, 32), both 315 by 400.
 inline constexpr QRect kCopieDroite{410, 30, 315, 400};

@@ -5,8 +5,8 @@
 #include <QMenu>
 
 #include "attente.h"
-#include "fenetre_principale.h"
 #include "f_ressou.h"
+#include "fenetre_principale.h"
 #include "impression_verbe.h"
 #include "listverb.h"
 #include "reglages.h"
@@ -19,9 +19,7 @@ class ListeEtImpression::Fenetre : public FenetreImpression {
   explicit Fenetre(FenetrePrincipale& principale) : m_principale(principale) {}
 
   void MarqueTemps(Conjugaison&, Temps temps) override { m_principale.MarqueTempsImprime(temps); }
-  void AffichePresent(Conjugaison&) override {
-    m_principale.MontreTemps(Temps::PresentIndicatif);
-  }
+  void AffichePresent(Conjugaison&) override { m_principale.MontreTemps(Temps::PresentIndicatif); }
   QWidget* Parent() override { return &m_principale; }
   BandeAttente* Attente() override { return m_principale.Attente(); }
 
@@ -34,8 +32,10 @@ ListeEtImpression::ListeEtImpression(FenetrePrincipale& principale)
       m_principale(principale),
       m_fenetre(std::make_unique<Fenetre>(principale)),
       m_impression(std::make_unique<ImpressionVerbe>(principale.Etat(), *m_fenetre)) {
-  connect(&principale, &FenetrePrincipale::ListeDemandee, this, &ListeEtImpression::OuvreListeVerbes);
-  connect(&principale, &FenetrePrincipale::ImpressionDemandee, this, &ListeEtImpression::ImprimeVerbe);
+  connect(&principale, &FenetrePrincipale::ListeDemandee, this,
+          &ListeEtImpression::OuvreListeVerbes);
+  connect(&principale, &FenetrePrincipale::ImpressionDemandee, this,
+          &ListeEtImpression::ImprimeVerbe);
 
   m_exportePdf = new QAction(QStringLiteral("Exporter en PDF…"), &principale);
   m_exportePdf->setObjectName(QStringLiteral("M_ExportePdf"));

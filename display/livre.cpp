@@ -147,7 +147,8 @@ void Livre::mouseMoveEvent(QMouseEvent* evenement) {
 }
 
 void Livre::mouseReleaseEvent(QMouseEvent* evenement) {
-  if (evenement->button() == Qt::RightButton) emit MenuDemande(evenement->globalPosition().toPoint());
+  if (evenement->button() == Qt::RightButton)
+    emit MenuDemande(evenement->globalPosition().toPoint());
   QWidget::mouseReleaseEvent(evenement);
 }
 

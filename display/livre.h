@@ -1,4 +1,5 @@
-// The book: its picture for each state, the mouse over it, and the flight of the pages back to the idle page.
+// The book: its picture for each state, the mouse over it, and the flight of the pages back to the
+// idle page.
 #pragma once
 
 #include <QPixmap>

@@ -12,17 +12,21 @@ MenusFenetre::MenusFenetre(QMenuBar* barre, QWidget* fenetre,
   setObjectName(QStringLiteral("menusFenetre"));
   m_fichier = barre->addMenu(QStringLiteral(" &Fichier    "));
   m_fichier->setObjectName(QStringLiteral("menuFichier"));
-  Nouvelle(m_fichier, QStringLiteral("Liste des verbes"), Commande::Liste, QKeySequence(Qt::CTRL | Qt::Key_L));
-  Nouvelle(m_fichier, QStringLiteral("Imprimer le verbe"), Commande::Imprimer, QKeySequence(Qt::CTRL | Qt::Key_I));
-  Nouvelle(m_fichier, QStringLiteral("Exercice"), Commande::Exercice, QKeySequence(Qt::CTRL | Qt::Key_E));
+  Nouvelle(m_fichier, QStringLiteral("Liste des verbes"), Commande::Liste,
+           QKeySequence(Qt::CTRL | Qt::Key_L));
+  Nouvelle(m_fichier, QStringLiteral("Imprimer le verbe"), Commande::Imprimer,
+           QKeySequence(Qt::CTRL | Qt::Key_I));
+  Nouvelle(m_fichier, QStringLiteral("Exercice"), Commande::Exercice,
+           QKeySequence(Qt::CTRL | Qt::Key_E));
   m_fichier->addSeparator();
-  Nouvelle(m_fichier, QStringLiteral("Quitter"), Commande::Quitter, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  Nouvelle(m_fichier, QStringLiteral("Quitter"), Commande::Quitter,
+           QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   m_options = barre->addMenu(QStringLiteral(" &Options"));
   m_options->setObjectName(QStringLiteral("menuOptions"));
 
-  static constexpr std::array<const char16_t*, 4> kModes = {
-      u" &Indicatif", u" I&mpératif", u" &Conditionnel", u" &Subjonctif"};
+  static constexpr std::array<const char16_t*, 4> kModes = {u" &Indicatif", u" I&mpératif",
+                                                            u" &Conditionnel", u" &Subjonctif"};
   for (std::size_t m = 0; m < m_modes.size(); ++m) {
     m_modes[m] = barre->addMenu(QString::fromUtf16(kModes[m]));
     m_modes[m]->setObjectName(QStringLiteral("menuMode%1").arg(m));
@@ -47,7 +51,8 @@ MenusFenetre::MenusFenetre(QMenuBar* barre, QWidget* fenetre,
   m_aide = barre->addMenu(QStringLiteral(" &Aide"));
   m_aide->setObjectName(QStringLiteral("menuAide"));
   Nouvelle(m_aide, QStringLiteral("Aide rapide"), Commande::AideRapide, QKeySequence(Qt::Key_F1));
-  Nouvelle(m_aide, QStringLiteral("Index de l'aide"), Commande::Aide, QKeySequence(Qt::CTRL | Qt::Key_A));
+  Nouvelle(m_aide, QStringLiteral("Index de l'aide"), Commande::Aide,
+           QKeySequence(Qt::CTRL | Qt::Key_A));
   m_aide->addSeparator();
   Nouvelle(m_aide, QStringLiteral("Configuration matérielle"), Commande::Configuration);
 
@@ -158,8 +163,7 @@ void MenusFenetre::AjouteAFichier(QAction* action) {
 void MenusFenetre::CocheTemps() {
   const std::optional<Temps> courant = m_tempsCourant();
   for (const DescriptionTemps& description : kTemps) {
-    m_temps[static_cast<std::size_t>(description.temps)]->setChecked(courant ==
-                                                                      description.temps);
+    m_temps[static_cast<std::size_t>(description.temps)]->setChecked(courant == description.temps);
   }
 }
 

@@ -35,7 +35,8 @@ class MenusFenetre : public QObject {
 
  public:
   // Fills `barre`; `tempsCourant` says which tense the mood menus check.
-  MenusFenetre(QMenuBar* barre, QWidget* fenetre, std::function<std::optional<Temps>()> tempsCourant);
+  MenusFenetre(QMenuBar* barre, QWidget* fenetre,
+               std::function<std::optional<Temps>()> tempsCourant);
 
   // "Fichier" and "Options", usable once the book is open.
   void ActiveLivre(bool actif);

@@ -9,8 +9,8 @@
 
 #include "attente.h"
 #include "choix_sons.h"
-#include "fenetre_principale.h"
 #include "f_ressou.h"
+#include "fenetre_principale.h"
 #include "reglages.h"
 
 namespace tempora::affichage {

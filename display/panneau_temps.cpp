@@ -65,7 +65,8 @@ void PanneauTemps::DessinePanneauTemps() {
   const QFontMetricsF mesure(PolicePanneau());
   for (int i = 0; i < kNombreTemps; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    m_noms[k] = QString::fromUtf8(kTemps[k].nom.data(), static_cast<qsizetype>(kTemps[k].nom.size()));
+    m_noms[k] =
+        QString::fromUtf8(kTemps[k].nom.data(), static_cast<qsizetype>(kTemps[k].nom.size()));
     ZoneTemps& zone = m_zones[k];
     // Indicative and imperative in the left column, conditional and subjunctive in the right.
     const Mode mode = Description(TempsDIndice(i)).mode;
@@ -159,7 +160,8 @@ void PanneauTemps::mousePressEvent(QMouseEvent* evenement) {
 }
 
 void PanneauTemps::mouseReleaseEvent(QMouseEvent* evenement) {
-  if (evenement->button() == Qt::RightButton) emit MenuDemande(evenement->globalPosition().toPoint());
+  if (evenement->button() == Qt::RightButton)
+    emit MenuDemande(evenement->globalPosition().toPoint());
 }
 
 }  // namespace tempora::affichage

@@ -9,8 +9,8 @@
 #include "commun.h"
 #include "dessin.h"
 #include "erreur.h"
-#include "fenetre_principale.h"
 #include "f_ressou.h"
+#include "fenetre_principale.h"
 #include "menu_formes.h"
 #include "message.h"
 #include "options.h"
@@ -77,10 +77,12 @@ void Programme::ChargeFenetre() {
   m_formes = new MenuFormes(fenetre);
 
   connect(&fenetre, &FenetrePrincipale::QuitterDemande, this, &Programme::Quitte);
-  connect(&fenetre, &FenetrePrincipale::AideDemandee, &fenetre, [&fenetre] { OuvreAide(&fenetre); });
+  connect(&fenetre, &FenetrePrincipale::AideDemandee, &fenetre,
+          [&fenetre] { OuvreAide(&fenetre); });
   connect(&fenetre, &FenetrePrincipale::ConfigurationDemandee, &fenetre,
           [] { AfficheConfigurationMaterielle(); });
-  connect(&fenetre, &FenetrePrincipale::SonsDemandes, m_options, [this] { m_options->ChoixSons(1); });
+  connect(&fenetre, &FenetrePrincipale::SonsDemandes, m_options,
+          [this] { m_options->ChoixSons(1); });
   connect(&fenetre, &FenetrePrincipale::FenetreActivee, &fenetre,
           [] { JoueSon(SlotSon::AffichageLivre, ModeSon::SynchroneSiLibre); });
 

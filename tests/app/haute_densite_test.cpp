@@ -6,9 +6,9 @@
 #include "f_ressou.h"
 #include "geometrie.h"
 #include "image_svg.h"
+#include "livre.h"
 #include "reglages.h"
 #include "sons.h"
-#include "livre.h"
 
 using namespace tempora;
 using namespace tempora::affichage;

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "champ_verbe.h"
-#include "acces_fenetre.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"

@@ -1,4 +1,5 @@
-// How the tests reach the main window's controls: by their type and object name, as a user's tools would.
+// How the tests reach the main window's controls: by their type and object name, as a user's tools
+// would.
 #pragma once
 
 #include <QLabel>

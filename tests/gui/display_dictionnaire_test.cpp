@@ -4,17 +4,17 @@
 #include <QtTest>
 #include <set>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "conjugaison.h"
-#include "acces_fenetre.h"
 #include "geometrie.h"
 #include "liste_verbes.h"
+#include "livre.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "recherche.h"
 #include "reglages.h"
 #include "selection.h"
-#include "livre.h"
 
 using namespace tempora;
 using namespace tempora::affichage;

@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "conjugaison.h"
-#include "acces_fenetre.h"
 #include "message.h"
 #include "page_ecran.h"
 

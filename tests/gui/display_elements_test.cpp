@@ -1,4 +1,5 @@
-// The main window's parts on their own: the verb field's typing rule, the screen page's columns, the tense panel's layout.
+// The main window's parts on their own: the verb field's typing rule, the screen page's columns,
+// the tense panel's layout.
 #include <QClipboard>
 #include <QMimeData>
 #include <QtTest>
@@ -17,7 +18,8 @@ void Tape(QWidget* cible, const QString& texte) {
   for (const QChar c : texte) {
     const QChar majuscule = c.toUpper();
     const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
-    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c),
+                        Qt::NoModifier);
   }
 }
 // The ways text other than a typed key enters the verb field.
@@ -403,7 +405,8 @@ class ElementsTest : public QObject {
     // One bullet at a time, and the screen reader hears the chosen tense by its whole name.
     panneau.Marque(Temps::PasseCompose);
     QVERIFY(panneau.TempsMarque() == Temps::PasseCompose);
-    QCOMPARE(panneau.accessibleDescription(), QStringLiteral("Temps choisi : Passé composé de l'indicatif"));
+    QCOMPARE(panneau.accessibleDescription(),
+             QStringLiteral("Temps choisi : Passé composé de l'indicatif"));
     panneau.DessinePanneauTemps();  // the redrawn panel has every bullet empty
     QVERIFY(!panneau.TempsMarque());
   }

@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
-#include "acces_fenetre.h"
 #include "infobulle.h"
+#include "livre.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
 #include "reglages.h"
-#include "livre.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
@@ -32,7 +32,8 @@ void Tape(QWidget* cible, const QString& texte) {
   for (const QChar c : texte) {
     const QChar majuscule = c.toUpper();
     const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
-    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c),
+                        Qt::NoModifier);
   }
 }
 
@@ -40,8 +41,8 @@ void Tape(QWidget* cible, const QString& texte) {
 void Capture(QWidget& fenetre, const char* nom) {
   const QByteArray dossier = qgetenv("TEMPORA_CAPTURES");
   if (dossier.isEmpty()) return;
-  fenetre.grab().save(QString::fromLocal8Bit(dossier) + QLatin1Char('/') +
-                      QLatin1String(nom) + QStringLiteral(".png"));
+  fenetre.grab().save(QString::fromLocal8Bit(dossier) + QLatin1Char('/') + QLatin1String(nom) +
+                      QStringLiteral(".png"));
 }
 
 bool ContientLaCouleur(const QImage& image, const QColor& couleur) {
@@ -75,7 +76,8 @@ class FenetreTest : public QObject {
   // Brings the window back to its idle page.
   void RetourAuRepos() {
     if (!Repos()) {
-      if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol()) BoutonNomme(F(), "boutonEffacer")->Appuie();
+      if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol())
+        BoutonNomme(F(), "boutonEffacer")->Appuie();
       QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     }
   }
@@ -226,9 +228,12 @@ class FenetreTest : public QObject {
   void auxiliairesCommeGroupe_data() {
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<QString>("groupe");
-    QTest::newRow("être") << "être" << "Auxiliaire";
-    QTest::newRow("avoir") << "avoir" << "Auxiliaire";
-    QTest::newRow("aller") << "aller" << "3e groupe";
+    QTest::newRow("être") << "être"
+                          << "Auxiliaire";
+    QTest::newRow("avoir") << "avoir"
+                           << "Auxiliaire";
+    QTest::newRow("aller") << "aller"
+                           << "3e groupe";
   }
   void auxiliairesCommeGroupe() {
     QFETCH(QString, verbe);
@@ -249,7 +254,8 @@ class FenetreTest : public QObject {
     for (const BoiteAffichee& boite : JournalBoites()) {
       QVERIFY(boite.systeme);
       QCOMPARE(boite.titre, QStringLiteral("Tempora (Version 2.1)"));
-      QCOMPARE(boite.texte, QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"));
+      QCOMPARE(boite.texte,
+               QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"));
     }
     Champ(F())->clear();
   }
@@ -303,8 +309,9 @@ class FenetreTest : public QObject {
     Valide(QStringLiteral("zqxwvk"));
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Impossible de conjuguer"));
-    QCOMPARE(DerniereBoite().texte,
-             QStringLiteral("VERBE INCONNU !\n\nVérifiez l'orthographe dans la liste des verbes..."));
+    QCOMPARE(
+        DerniereBoite().texte,
+        QStringLiteral("VERBE INCONNU !\n\nVérifiez l'orthographe dans la liste des verbes..."));
     QVERIFY(F().EnVol());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     QCOMPARE(F().focusWidget(), Champ(F()));
@@ -315,8 +322,9 @@ class FenetreTest : public QObject {
     Valide(QStringLiteral("départir"));
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QVERIFY(!DerniereBoite().systeme);
-    QCOMPARE(DerniereBoite().texte,
-             QStringLiteral("Ce verbe est plutôt utilisé à la forme pronominale : \"se départir\""));
+    QCOMPARE(
+        DerniereBoite().texte,
+        QStringLiteral("Ce verbe est plutôt utilisé à la forme pronominale : \"se départir\""));
     QCOMPARE(Champ(F())->text(), QStringLiteral("se départir"));
     QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"se départir\""));
     QVERIFY(Panneau(F())->isVisible());
@@ -336,7 +344,8 @@ class FenetreTest : public QObject {
     QCOMPARE(champSousLaNote, std::optional<bool>(false));
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Tempora (Version 2.1)"));
-    QCOMPARE(DerniereBoite().texte, QStringLiteral("Ce VERBE est employé uniquement à l'infinitif !"));
+    QCOMPARE(DerniereBoite().texte,
+             QStringLiteral("Ce VERBE est employé uniquement à l'infinitif !"));
     QVERIFY(Ligne(F(), "verbe")->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     for (QMenu* menu : MenusModes(F())) QVERIFY(!menu->menuAction()->isEnabled());
@@ -387,7 +396,8 @@ class FenetreTest : public QObject {
     Valide(QStringLiteral("aimer"));
     const auto& zones = Panneau(F())->ZonesTemps();
     const auto centre = [](const ZoneTemps& zone) {
-      return QPoint(qRound((zone.Gauche + zone.Droite) / 30.0), qRound((zone.Haut + zone.Bas) / 30.0));
+      return QPoint(qRound((zone.Gauche + zone.Droite) / 30.0),
+                    qRound((zone.Haut + zone.Bas) / 30.0));
     };
     QTest::mouseClick(Panneau(F()), Qt::LeftButton, {}, centre(zones[13]));
     QCOMPARE(F().Etat().IndiceTemps, 13);
@@ -594,6 +604,20 @@ class FenetreTest : public QObject {
     QCOMPARE(Champ(F())->text(), QStringLiteral("finir"));
     QVERIFY(BoutonNomme(F(), "boutonValider")->isEnabled());
     QCOMPARE(JournalBoites().size(), std::size_t{1});
+  }
+
+  // A screen reader hears the field's name, the chosen tense and the six forms of the page.
+  void accessibilite() {
+    QCOMPARE(Champ(F())->accessibleName(), QStringLiteral("Verbe à conjuguer"));
+    Valide(QStringLiteral("aimer"));
+    QCOMPARE(Page(F())->accessibleDescription(),
+             QStringLiteral("j' aime\ntu aimes\nil aime\nnous aimons\nvous aimez\nils aiment"));
+    F().MontreTemps(Temps::PasseCompose);
+    QCOMPARE(Panneau(F())->accessibleDescription(),
+             QStringLiteral("Temps choisi : Passé composé de l'indicatif"));
+    QVERIFY(Page(F())->accessibleDescription().startsWith(QStringLiteral("j' ai aimé\n")));
+    QCOMPARE(BoutonNomme(F(), "boutonEffacer")->accessibleDescription(),
+             QStringLiteral("Permet de saisir un autre verbe"));
   }
 
   // The pop-up menu opens over the book only while "Effacer" is shown.

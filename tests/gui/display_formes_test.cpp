@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "champ_verbe.h"
 #include "acces_fenetre.h"
+#include "champ_verbe.h"
 #include "menu_formes.h"
 #include "page_ecran.h"
 #include "reglages.h"
@@ -24,7 +24,8 @@ void Tape(QWidget* cible, const QString& texte) {
   for (const QChar c : texte) {
     const QChar majuscule = c.toUpper();
     const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
-    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c),
+                        Qt::NoModifier);
   }
 }
 
@@ -102,10 +103,12 @@ class FormesTest : public QObject {
 
   void auxiliaireEnUsageDansLEntete() {
     Affiche(QStringLiteral("monter"), 4);
-    QCOMPARE(Ligne(F(), "auxiliaire")->text(), QStringLiteral("Auxiliaire : \"être\" (ou \"avoir\")"));
+    QCOMPARE(Ligne(F(), "auxiliaire")->text(),
+             QStringLiteral("Auxiliaire : \"être\" (ou \"avoir\")"));
     m_menu->M_Auxiliaire[1]->trigger();
     QCOMPARE(Lignes().first(), QStringLiteral("j'\tai\tmonté"));
-    QCOMPARE(Ligne(F(), "auxiliaire")->text(), QStringLiteral("Auxiliaire : \"avoir\" (ou \"être\")"));
+    QCOMPARE(Ligne(F(), "auxiliaire")->text(),
+             QStringLiteral("Auxiliaire : \"avoir\" (ou \"être\")"));
     QVERIFY(!m_menu->M_Auxiliaire[0]->isChecked());
     m_menu->M_Auxiliaire[0]->trigger();
     QCOMPARE(Lignes().first(), QStringLiteral("je\tsuis\tmonté"));

@@ -6,11 +6,11 @@
 #include <QtTest>
 #include <functional>
 
+#include "acces_fenetre.h"
 #include "boite_propositions.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
-#include "acces_fenetre.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
@@ -57,7 +57,8 @@ class PropositionsTest : public QObject {
   void RetourAuRepos() {
     if (Repos()) return;
     if (Champ(F())->isVisible()) Champ(F())->clear();
-    if (!Repos() && BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol()) BoutonNomme(F(), "boutonEffacer")->Appuie();
+    if (!Repos() && BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol())
+      BoutonNomme(F(), "boutonEffacer")->Appuie();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
@@ -149,8 +150,7 @@ class PropositionsTest : public QObject {
     QTest::keyClick(Champ(F()), Qt::Key_Down);
     QCOMPARE(F().Etat().IndiceTemps, 1);
     const QString pronoms = premiereLigne.section(QLatin1Char('\t'), 0, 1) + QLatin1Char('\t');
-    QVERIFY2(Page(F())->TexteLigne(0).startsWith(pronoms),
-             qPrintable(Page(F())->TexteLigne(0)));
+    QVERIFY2(Page(F())->TexteLigne(0).startsWith(pronoms), qPrintable(Page(F())->TexteLigne(0)));
   }
 
   // "sommes" read as être, chosen with Enter: the present, the nous line highlighted.

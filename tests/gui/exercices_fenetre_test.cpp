@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "bouton_souris.h"
@@ -14,7 +15,6 @@
 #include "dialogue_reglages.h"
 #include "ecran_exercices.h"
 #include "exercices_outils.h"
-#include "acces_fenetre.h"
 #include "message.h"
 #include "niveau1.h"
 #include "niveau2.h"
@@ -77,8 +77,10 @@ class FenetreTest : public QObject {
     QVERIFY(!Menus(fenetre)->MenuOptions()->menuAction()->isVisible());
     QVERIFY(!Entree(fenetre, Commande::APropos)->isVisible());
     QVERIFY(Entree(fenetre, Commande::RetourExercice)->isVisible());
-    for (BoutonImage* bouton : {BoutonNomme(fenetre, "boutonQuitter"), BoutonNomme(fenetre, "boutonExercice"), BoutonNomme(fenetre, "boutonListe"),
-                                BoutonNomme(fenetre, "boutonValider"), BoutonNomme(fenetre, "boutonEffacer")}) {
+    for (BoutonImage* bouton :
+         {BoutonNomme(fenetre, "boutonQuitter"), BoutonNomme(fenetre, "boutonExercice"),
+          BoutonNomme(fenetre, "boutonListe"), BoutonNomme(fenetre, "boutonValider"),
+          BoutonNomme(fenetre, "boutonEffacer")}) {
       QVERIFY(!bouton->isVisible());
     }
     QVERIFY(Champ(fenetre)->isHidden());

@@ -2,17 +2,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
+#include "acces_fenetre.h"
 #include "attente.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
-#include "acces_fenetre.h"
 #include "listverb.h"
 #include "message.h"
 #include "panneau_temps.h"
@@ -47,7 +47,8 @@ class ListePrincipaleTest : public QObject {
 
   void RetourAuRepos() {
     if (Repos()) return;
-    if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol()) BoutonNomme(F(), "boutonEffacer")->Appuie();
+    if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol())
+      BoutonNomme(F(), "boutonEffacer")->Appuie();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
@@ -64,8 +65,10 @@ class ListePrincipaleTest : public QObject {
       auto* liste = qobject_cast<LISTVERB*>(QApplication::activeModalWidget());
       m_visite.fenetre = liste != nullptr;
       m_visite.bandeCachee = F().Attente()->isHidden();
-      if (liste != nullptr) geste(*liste);
-      else if (QWidget* autre = QApplication::activeModalWidget()) autre->close();
+      if (liste != nullptr)
+        geste(*liste);
+      else if (QWidget* autre = QApplication::activeModalWidget())
+        autre->close();
     });
   }
 
@@ -99,17 +102,24 @@ class ListePrincipaleTest : public QObject {
     // A shortcut needs the main window active again after the last dialog.
     F().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
-    QuandLaListeEstOuverte(
-        [](LISTVERB& liste) {
-          Clique(*liste.Lettre(), QStringLiteral(" f"));
-          Clique(*liste.AfficheVerbe(), QStringLiteral("finir"));
-          QTest::mousePress(liste.BoutonOK(), Qt::LeftButton);
-        });
+    QuandLaListeEstOuverte([](LISTVERB& liste) {
+      Clique(*liste.Lettre(), QStringLiteral(" f"));
+      Clique(*liste.AfficheVerbe(), QStringLiteral("finir"));
+      QTest::mousePress(liste.BoutonOK(), Qt::LeftButton);
+    });
     switch (entree) {
-      case 0: Entree(F(), Commande::Liste)->trigger(); break;
-      case 1: QTest::keyClick(&F(), Qt::Key_L, Qt::ControlModifier); break;
-      case 2: BoutonNomme(F(), "boutonListe")->Appuie(); break;
-      default: EntreeDuLivre(F(), QStringLiteral("Liste des verbes"))->trigger(); break;
+      case 0:
+        Entree(F(), Commande::Liste)->trigger();
+        break;
+      case 1:
+        QTest::keyClick(&F(), Qt::Key_L, Qt::ControlModifier);
+        break;
+      case 2:
+        BoutonNomme(F(), "boutonListe")->Appuie();
+        break;
+      default:
+        EntreeDuLivre(F(), QStringLiteral("Liste des verbes"))->trigger();
+        break;
     }
     QVERIFY(m_visite.fenetre);
     QVERIFY(m_visite.bandeCachee);
@@ -154,15 +164,15 @@ class ListePrincipaleTest : public QObject {
     F().VerifieVerbe();
     QVERIFY(Champ(F())->isHidden());
     F().MontreTemps(Temps::FuturSimple);
-    QuandLaListeEstOuverte(
-        [](LISTVERB& liste) {
-          Clique(*liste.Lettre(), QStringLiteral(" a"));
-          Clique(*liste.AfficheVerbe(), QStringLiteral("avoir"));
-          QTest::keyClick(liste.AfficheVerbe(), Qt::Key_Return);
-        });
+    QuandLaListeEstOuverte([](LISTVERB& liste) {
+      Clique(*liste.Lettre(), QStringLiteral(" a"));
+      Clique(*liste.AfficheVerbe(), QStringLiteral("avoir"));
+      QTest::keyClick(liste.AfficheVerbe(), Qt::Key_Return);
+    });
     Entree(F(), Commande::Liste)->trigger();
     QVERIFY(m_visite.fenetre);
-    QTRY_COMPARE_WITH_TIMEOUT(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"avoir\""), kAttente);
+    QTRY_COMPARE_WITH_TIMEOUT(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"avoir\""),
+                              kAttente);
     QCOMPARE(F().Etat().IndiceTemps, 0);
     QCOMPARE(Ligne(F(), "groupe")->text(), QStringLiteral("Auxiliaire"));
   }

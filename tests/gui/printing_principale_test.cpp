@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "attente.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
-#include "acces_fenetre.h"
 #include "message.h"
 #include "panneau_temps.h"
 
@@ -28,7 +28,8 @@ constexpr int kAttente = 5000;
 
 QString TexteDuPdf(const QString& pdf) {
   QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   pdftotext.waitForFinished(30000);
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
@@ -138,7 +139,8 @@ class ImpressionPrincipaleTest : public QObject {
                TitreDuTemps(indice).c_str());
     }
     QVERIFY(!texte.contains(QStringLiteral("– forme")));
-    QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(Formes[^\n]*\n\s*forme négative[^\n]*\n\s*féminin)"))));
+    QVERIFY(texte.contains(QRegularExpression(
+        QStringLiteral(R"(Formes[^\n]*\n\s*forme négative[^\n]*\n\s*féminin)"))));
     QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(elle\s+n'aimera pas)"))));
     QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(elles\s+n'ont pas aimé)"))));
     QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(n'ayons\s+pas\s+aimé)"))));
@@ -173,10 +175,18 @@ class ImpressionPrincipaleTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
     RepondAuxBoites({Reponse::Oui, Reponse::Oui});
     switch (entree) {
-      case 0: Entree(F(), Commande::Imprimer)->trigger(); break;
-      case 1: QTest::keyClick(&F(), Qt::Key_I, Qt::ControlModifier); break;
-      case 2: BoutonNomme(F(), "boutonImprimer")->Appuie(); break;
-      default: EntreeDuLivre(F(), QStringLiteral("Imprimer"))->trigger(); break;
+      case 0:
+        Entree(F(), Commande::Imprimer)->trigger();
+        break;
+      case 1:
+        QTest::keyClick(&F(), Qt::Key_I, Qt::ControlModifier);
+        break;
+      case 2:
+        BoutonNomme(F(), "boutonImprimer")->Appuie();
+        break;
+      default:
+        EntreeDuLivre(F(), QStringLiteral("Imprimer"))->trigger();
+        break;
     }
     QCOMPARE(JournalBoites().size(), std::size_t{2});
     QCOMPARE(JournalBoites().front().titre, QStringLiteral("Impression du verbe AIMER ?"));

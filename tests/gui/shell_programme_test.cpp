@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "aide.h"
 #include "boites_outils.h"
 #include "bouton.h"
@@ -17,7 +18,6 @@
 #include "choix_sons.h"
 #include "dialogue_reglages.h"
 #include "ecran_exercices.h"
-#include "acces_fenetre.h"
 #include "message.h"
 #include "options.h"
 #include "page_ecran.h"
@@ -350,11 +350,10 @@ class ProgrammeTest : public QObject {
     if (autre < 0) QSKIP("a single font family is installed");
     O().M_Police[static_cast<std::size_t>(autre)]->trigger();
     const QString choisie = ReglagesCourants().PoliceChoisie;
-    QCOMPARE(choisie, NomDeFamille(QFontInfo(QFont(O().M_Police[static_cast<std::size_t>(autre)]
-                                                        ->text()))
-                                       .family()));
-    QCOMPARE(Page(F())->Police().family(),
-             O().M_Police[static_cast<std::size_t>(autre)]->text());
+    QCOMPARE(choisie,
+             NomDeFamille(
+                 QFontInfo(QFont(O().M_Police[static_cast<std::size_t>(autre)]->text())).family()));
+    QCOMPARE(Page(F())->Police().family(), O().M_Police[static_cast<std::size_t>(autre)]->text());
     QVERIFY(F().VerbeAffiche());
     QVERIFY(Page(F())->TexteLigne(0).contains(QStringLiteral("finis")));
     QCOMPARE(choisie, O().M_Police[static_cast<std::size_t>(autre)]->text());

@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "bouton_souris.h"
 #include "champ_verbe.h"
 #include "exercices_outils.h"
-#include "acces_fenetre.h"
 #include "niveau1.h"
 #include "niveau2.h"
 #include "programme.h"
