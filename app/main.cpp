@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commun.h"
-#include "f_conjug.h"
+#include "fenetre_principale.h"
 #include "ligne_commande.h"
 #include "programme.h"
 #include "verbe_demarrage.h"

@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace tempora::affichage {
-class F_CONJUG;
+class FenetrePrincipale;
 }
 
 namespace tempora::app {
@@ -19,16 +19,14 @@ class VerbeAuDemarrage : public QObject {
   Q_OBJECT
 
  public:
-  VerbeAuDemarrage(affichage::F_CONJUG& fenetre, const QString& verbe);
-
- protected:
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
+  VerbeAuDemarrage(affichage::FenetrePrincipale& fenetre, const QString& verbe);
 
  private:
   void EssaieDeValider();
 
-  QPointer<affichage::F_CONJUG> m_fenetre;
+  QPointer<affichage::FenetrePrincipale> m_fenetre;
   QString m_verbe;
+  QMetaObject::Connection m_attente;
 };
 
 }  // namespace tempora::app

@@ -1,4 +1,5 @@
-// The main window's figures: Enter to the painted page, a tense change, the start-up beyond the book's two ticks, memory.
+// The main window's figures: Enter to the painted page, a tense change, the start-up beyond the
+// book's two ticks, memory.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,21 +9,26 @@
 #include <QLabel>
 
 #include "champ_verbe.h"
-#include "f_conjug.h"
+#include "entete_du_verbe.h"
+#include "fenetre_principale.h"
 #include "panneau_temps.h"
 
-using tempora::affichage::F_CONJUG;
+using tempora::affichage::ChampVerbe;
+using tempora::affichage::EnteteDuVerbe;
+using tempora::affichage::FenetrePrincipale;
+using tempora::affichage::PanneauTemps;
 
 namespace {
 
-F_CONJUG* g_fenetre = nullptr;
+FenetrePrincipale* g_fenetre = nullptr;
 
 // Resident memory of this process, in MiB (VmRSS).
 double MemoireResidente() {
   QFile statut(QStringLiteral("/proc/self/status"));
   if (!statut.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& ligne : statut.readAll().split('\n')) {
-    if (ligne.startsWith("VmRSS:")) return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    if (ligne.startsWith("VmRSS:"))
+      return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024;
   }
   return 0;
 }
@@ -43,12 +49,12 @@ void BM_Demarrage(benchmark::State& state) {
   for (auto _ : state) {
     QElapsedTimer chrono;
     chrono.start();
-    auto* fenetre = new F_CONJUG;
+    auto* fenetre = new FenetrePrincipale;
     fenetre->show();
     fenetre->repaint();
     state.counters["creation_jusqua_la_couverture_ms"] =
         static_cast<double>(chrono.nsecsElapsed()) / 1e6;
-    while (!(fenetre->Texte1->isVisible() && !fenetre->EnVol())) {
+    while (!fenetre->AuRepos()) {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     fenetre->repaint();
@@ -62,23 +68,26 @@ BENCHMARK(BM_Demarrage)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillis
 
 // "aimer" typed, then Enter: lookup, engine, header and the whole window painted.
 void BM_EntreeJusquaLaPage(benchmark::State& state) {
-  F_CONJUG& f = *g_fenetre;
+  FenetrePrincipale& f = *g_fenetre;
+  auto* champ = f.findChild<ChampVerbe*>();
+  auto* panneau = f.findChild<PanneauTemps*>();
   for (auto _ : state) {
     state.PauseTiming();
-    f.I_Options->hide();
-    f.Texte1->show();
-    f.Texte1->setText(QStringLiteral("aimer"));
+    panneau->hide();
+    champ->show();
+    champ->setText(QStringLiteral("aimer"));
     state.ResumeTiming();
-    Touche(f.Texte1, Qt::Key_Return);
+    Touche(champ, Qt::Key_Return);
     f.repaint();
   }
-  if (f.Et_Verbe->text() != QStringLiteral("Verbe \"aimer\"")) state.SkipWithError("aimer not shown");
+  if (f.findChild<EnteteDuVerbe*>()->Verbe() != QStringLiteral("Verbe \"aimer\""))
+    state.SkipWithError("aimer not shown");
 }
 BENCHMARK(BM_EntreeJusquaLaPage)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // One arrow key: the next tense conjugated and the window painted.
 void BM_ChangementDeTemps(benchmark::State& state) {
-  F_CONJUG& f = *g_fenetre;
+  FenetrePrincipale& f = *g_fenetre;
   int sens = Qt::Key_Down;
   for (auto _ : state) {
     if (f.Etat().IndiceTemps == 16) sens = Qt::Key_Up;

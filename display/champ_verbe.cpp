@@ -1,4 +1,4 @@
-// The verb field's key filter: the order of the two tests is the behaviour.
+// The verb field: its validator, and the ways text enters it routed through the rule.
 #include "champ_verbe.h"
 
 #include <QClipboard>
@@ -7,62 +7,30 @@
 #include <QMimeData>
 
 namespace tempora::affichage {
-namespace {
 
-constexpr int kRetourArriere = 8;
-constexpr int kEntree = 13;
-constexpr int kBlanc = 32;
-constexpr int kApostrophe = 39;
-constexpr int kTrait = 45;
-constexpr int kOCirconflexe = 244;  // ô
-constexpr int kUCirconflexe = 251;  // û
-
-constexpr bool Minuscule(int code) { return code >= 'a' && code <= 'z'; }
-// à á â ã ä å æ ç è é ê ë ì í î ï
-constexpr bool AccentueeAdmise(int code) { return code >= 224 && code <= 239; }
-
-}  // namespace
-
-bool CaractereAccepte(int code, int longueur) {
-  const bool premier = longueur >= 1 || Minuscule(code) || AccentueeAdmise(code) ||
-                       code == kOCirconflexe || code == kUCirconflexe || code == kTrait;
-  const bool caractere = code == kOCirconflexe || code == kUCirconflexe || code == kApostrophe ||
-                         Minuscule(code) || AccentueeAdmise(code) || code == kRetourArriere ||
-                         code == kBlanc || code == kEntree || code == kTrait;
-  return premier && caractere;
+bool CaractereAdmis(QChar c, bool champVide) {
+  const char16_t u = c.unicode();
+  // à á â ã ä å æ ç è é ê ë ì í î ï, ô, û
+  const bool lettre =
+      (u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xEF) || u == u'ô' || u == u'û';
+  if (lettre || u == u'-') return true;
+  return !champVide && (u == u'\'' || u == u' ');
 }
 
-int CodeFrappe(const QKeyEvent& touche) {
-  switch (touche.key()) {
-    case Qt::Key_Backspace:
-      return kRetourArriere;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return kEntree;
-    default:
-      break;
+QValidator::State ValidateurVerbe::validate(QString& texte, int&) const {
+  for (const QChar c : texte) {
+    if (!CaractereAdmis(c, false)) return Invalid;
   }
-  const QString texte = touche.text();
-  if (texte.isEmpty()) return -1;
-  const char16_t unite = texte.front().unicode();
-  return unite <= 0xFF ? unite : 256;
+  if (m_longueurAvant == 0 && !texte.isEmpty() && !CaractereAdmis(texte.front(), true)) {
+    return Invalid;
+  }
+  return Acceptable;
 }
 
-ChampVerbe::ChampVerbe(QWidget* parent) : QLineEdit(parent) {
-  setAcceptDrops(true);
-  // The context menu's "Coller" would be one more way around the rule.
-  setContextMenuPolicy(Qt::NoContextMenu);
-}
-
-bool ChampVerbe::Ferme() const {
-  return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
-}
-
-QString ChampVerbe::Admis(const QString& texte, qsizetype longueur, bool& refus) {
+QString ValidateurVerbe::Admis(const QString& texte, qsizetype longueur, bool& refus) {
   QString admis;
   for (const QChar c : texte) {
-    const int code = c.unicode() <= 0xFF ? c.unicode() : 256;
-    if (code >= kBlanc && CaractereAccepte(code, static_cast<int>(longueur + admis.size()))) {
+    if (CaractereAdmis(c, longueur + admis.size() == 0)) {
       admis += c;
     } else {
       refus = true;
@@ -71,17 +39,41 @@ QString ChampVerbe::Admis(const QString& texte, qsizetype longueur, bool& refus)
   return admis;
 }
 
-void ChampVerbe::Refuse() {
-  emit CaractereRefuse();
-  emit SaisieTraitee();
+ChampVerbe::ChampVerbe(QWidget* parent)
+    : QLineEdit(parent), m_validateur(new ValidateurVerbe(this)) {
+  setObjectName(QStringLiteral("champVerbe"));
+  setAccessibleName(QStringLiteral("Verbe à conjuguer"));
+  setAccessibleDescription(
+      QStringLiteral("Tapez l'infinitif en minuscules puis appuyez sur Entrée."));
+  setAcceptDrops(true);
+  // The context menu's "Coller" would be one more way around the rule.
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setValidator(m_validateur);
+  connect(this, &QLineEdit::textChanged, this,
+          [this](const QString& texte) { m_validateur->FixeLongueurAvant(texte.size()); });
+  connect(this, &QLineEdit::inputRejected, this, [this] {
+    emit CaractereRefuse();
+    emit SaisieTraitee();
+  });
+}
+
+bool ChampVerbe::Ferme() const {
+  return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 void ChampVerbe::InsereFiltre(const QString& texte) {
   if (Ferme() || isReadOnly()) return;
   bool refus = false;
-  const QString admis = Admis(texte, text().size() - selectedText().size(), refus);
+  const QString admis = ValidateurVerbe::Admis(texte, text().size() - selectedText().size(), refus);
   if (!admis.isEmpty()) insert(admis);
-  if (refus) Refuse();
+  if (refus) emit inputRejected();
+}
+
+void ChampVerbe::Pose(const QString& texte) {
+  // setText runs the validator, which would report the refusal of what nobody typed.
+  setValidator(nullptr);
+  setText(texte);
+  setValidator(m_validateur);
 }
 
 bool ChampVerbe::event(QEvent* evenement) {
@@ -107,21 +99,19 @@ void ChampVerbe::keyPressEvent(QKeyEvent* touche) {
     InsereFiltre(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     return;
   }
-  const int code = CodeFrappe(*touche);
-  if (code == kEntree) emit EntreeFrappee();
-  if (code < 0) {
-    QLineEdit::keyPressEvent(touche);
+  const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+  if (entree) emit EntreeFrappee();
+  // Enter may have hidden the field: it is still judged as typed into the text it found.
+  if (entree || touche->key() == Qt::Key_Backspace) {
+    touche->accept();
+    if (text().isEmpty()) {
+      emit inputRejected();
+    } else if (!entree) {
+      QLineEdit::keyPressEvent(touche);
+    }
     return;
   }
-  // Enter may have hidden the field: the rule still judges the key, as typed.
-  if (!CaractereAccepte(code, static_cast<int>(text().size()))) {
-    touche->accept();
-    Refuse();
-  } else if (code != kEntree) {
-    QLineEdit::keyPressEvent(touche);
-  } else {
-    touche->accept();
-  }
+  QLineEdit::keyPressEvent(touche);
 }
 
 void ChampVerbe::inputMethodEvent(QInputMethodEvent* evenement) {
@@ -136,11 +126,11 @@ void ChampVerbe::inputMethodEvent(QInputMethodEvent* evenement) {
   bool refus = false;
   const qsizetype longueur = text().size() - selectedText().size() - evenement->replacementLength();
   QInputMethodEvent filtre(evenement->preeditString(), evenement->attributes());
-  filtre.setCommitString(Admis(evenement->commitString(), longueur, refus),
+  filtre.setCommitString(ValidateurVerbe::Admis(evenement->commitString(), longueur, refus),
                          evenement->replacementStart(), evenement->replacementLength());
   QLineEdit::inputMethodEvent(&filtre);
   evenement->accept();
-  if (refus) Refuse();
+  if (refus) emit inputRejected();
 }
 
 void ChampVerbe::mouseReleaseEvent(QMouseEvent* evenement) {

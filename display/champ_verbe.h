@@ -1,41 +1,54 @@
-// The verb field Texte1 and the typing rule it applies to every character.
+// The verb field and the typing rule that judges every character entering it.
 #pragma once
 
 #include <QLineEdit>
+#include <QValidator>
 
 namespace tempora::affichage {
 
-// Typing rule of the verb field: may a character of code `code` (Latin-1:
-// 8 Backspace, 13 Enter, 32 blank...) be typed into a field of `longueur`
-// characters? An empty field takes only a lower-case letter, one of "à" to "ï",
-// "ô", "û" or the hyphen; any other field also the apostrophe, the blank,
-// Backspace and Enter. The caret position plays no part.
-bool CaractereAccepte(int code, int longueur);
+// May `c` be typed into the field? The first character of an empty field is a
+// lower-case letter, one of "à" to "ï", "ô", "û" or the hyphen; after it the
+// apostrophe and the blank are taken too. The caret position plays no part.
+bool CaractereAdmis(QChar c, bool champVide);
 
-// Latin-1 code of the character a key press types, -1 when it types none
-// (arrows, function keys), 256 for a character outside Latin-1.
-int CodeFrappe(const QKeyEvent& touche);
+// The typing rule as the field's validator. It knows the length of the text
+// the field held before the change, which decides what a first character is.
+class ValidateurVerbe : public QValidator {
+  Q_OBJECT
 
-// Every way text enters the field goes through the typing rule: keys, the paste
-// shortcuts (Ctrl+V, Shift+Insert), the middle-button paste of the X11
-// selection, text dropped on the field and text committed by an input method.
-// Text that arrives whole is taken as if its characters were typed one after
-// the other: each refused one is dropped, and the refusal is reported once.
-// Control characters (a line break in pasted text) are refused there.
+ public:
+  explicit ValidateurVerbe(QObject* parent = nullptr) : QValidator(parent) {}
+  State validate(QString& texte, int& position) const override;
+  void FixeLongueurAvant(qsizetype longueur) { m_longueurAvant = longueur; }
+  // What of `texte` the rule lets in after `longueur` characters, taken as if
+  // typed one after the other; `refus` is set when something was dropped.
+  static QString Admis(const QString& texte, qsizetype longueur, bool& refus);
+
+ private:
+  qsizetype m_longueurAvant = 0;
+};
+
+// Every way text enters the field goes through the rule: keys, the paste
+// shortcuts, the middle-button paste of the X11 selection, text dropped on the
+// field and text committed by an input method. Text that arrives whole is
+// taken as if its characters were typed: each refused one is dropped, and the
+// refusal (inputRejected) is reported once. Enter and Backspace on an empty
+// field are refused too.
 class ChampVerbe : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit ChampVerbe(QWidget* parent = nullptr);
 
-  // Puts `texte` in at the caret (over the selection) through the typing rule,
-  // as a paste does.
+  // Puts `texte` in at the caret (over the selection) through the rule, as a paste does.
   void InsereFiltre(const QString& texte);
+  // The program's own text (a verb from the list, with a "ü" the rule refuses): not judged.
+  void Pose(const QString& texte);
 
  signals:
-  // Enter pressed (before the typing rule looks at it).
+  // Enter pressed (before the rule looks at it).
   void EntreeFrappee();
-  // A character was refused; it has been dropped.
+  // A character was refused and dropped (from inputRejected).
   void CaractereRefuse();
   // After a refused character (the change handler runs then too).
   void SaisieTraitee();
@@ -52,9 +65,8 @@ class ChampVerbe : public QLineEdit {
  private:
   // Hidden while a verb is shown, the field may keep the focus: nothing may reach it then.
   bool Ferme() const;
-  // What of `texte` the rule lets in, in a field that holds `longueur` characters before it.
-  static QString Admis(const QString& texte, qsizetype longueur, bool& refus);
-  void Refuse();
+
+  ValidateurVerbe* m_validateur;
 };
 
 }  // namespace tempora::affichage

@@ -10,14 +10,14 @@ namespace tempora::affichage {
 // Twips to pixels without rounding, for drawing inside the panel.
 constexpr double EnPixels(double twips) { return twips / kTwipsParPixel; }
 
-// The book surface Picture1 and the pictures drawn on it.
+// The book and the pictures drawn on it.
 inline constexpr int kLargeurLivre = 793;
 inline constexpr int kHauteurLivre = 553;
 
-inline constexpr QRect kPageGauche{75, 30, 315, 400};   // I_PageGauche
-inline constexpr QRect kPageDroite{410, 30, 315, 401};  // I_PageDroite
-inline constexpr QRect kPanneau{75, 30, 410, 410};      // I_Options
-inline constexpr QRect kPageConjug{410, 180, 300, 137}; // I_CONJUG after PreparePage
+inline constexpr QRect kPageGauche{75, 30, 315, 400};
+inline constexpr QRect kPageDroite{410, 30, 315, 401};
+inline constexpr QRect kPanneau{75, 30, 410, 410};
+inline constexpr QRect kPageConjug{410, 180, 300, 137};  // the page, placed for the idle page
 // What the flight copies of each page: the right page from (410, 30), the left
 // one from (70, 32), both 315 by 400.
 inline constexpr QRect kCopieDroite{410, 30, 315, 400};
@@ -27,7 +27,7 @@ inline constexpr QRect kCopieGauche{70, 32, 315, 400};
 inline constexpr int kFinDuVol = -400;
 inline constexpr int kPanneauHorsVue = -500;
 
-// Verb field Texte1 inside the page: top 96, 217 by 37, centred horizontally.
+// The verb field inside the page: top 96, 217 by 37, centred horizontally.
 inline constexpr int kHautChamp = 96;
 inline constexpr int kLargeurChamp = 217;
 inline constexpr int kHauteurChamp = 37;

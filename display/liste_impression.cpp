@@ -5,9 +5,8 @@
 #include <QMenu>
 
 #include "attente.h"
-#include "champ_verbe.h"
-#include "f_conjug.h"
 #include "f_ressou.h"
+#include "fenetre_principale.h"
 #include "impression_verbe.h"
 #include "listverb.h"
 #include "reglages.h"
@@ -17,34 +16,33 @@ namespace tempora::affichage {
 // The print job's view of the main window.
 class ListeEtImpression::Fenetre : public FenetreImpression {
  public:
-  explicit Fenetre(F_CONJUG& principale) : m_principale(principale) {}
+  explicit Fenetre(FenetrePrincipale& principale) : m_principale(principale) {}
 
   void MarqueTemps(Conjugaison&, Temps temps) override { m_principale.MarqueTempsImprime(temps); }
-  void AffichePresent(Conjugaison&) override {
-    m_principale.AfficheEntete(Indice(Temps::PresentIndicatif));
-  }
+  void AffichePresent(Conjugaison&) override { m_principale.MontreTemps(Temps::PresentIndicatif); }
   QWidget* Parent() override { return &m_principale; }
-  BandeAttente* Attente() override { return m_principale.MsgPatiente; }
+  BandeAttente* Attente() override { return m_principale.Attente(); }
 
  private:
-  F_CONJUG& m_principale;
+  FenetrePrincipale& m_principale;
 };
 
-ListeEtImpression::ListeEtImpression(F_CONJUG& principale)
+ListeEtImpression::ListeEtImpression(FenetrePrincipale& principale)
     : QObject(&principale),
       m_principale(principale),
       m_fenetre(std::make_unique<Fenetre>(principale)),
       m_impression(std::make_unique<ImpressionVerbe>(principale.Etat(), *m_fenetre)) {
-  connect(&principale, &F_CONJUG::ListeDemandee, this, &ListeEtImpression::OuvreListeVerbes);
-  connect(&principale, &F_CONJUG::ImpressionDemandee, this, &ListeEtImpression::ImprimeVerbe);
+  connect(&principale, &FenetrePrincipale::ListeDemandee, this,
+          &ListeEtImpression::OuvreListeVerbes);
+  connect(&principale, &FenetrePrincipale::ImpressionDemandee, this,
+          &ListeEtImpression::ImprimeVerbe);
 
   m_exportePdf = new QAction(QStringLiteral("Exporter en PDF…"), &principale);
   m_exportePdf->setObjectName(QStringLiteral("M_ExportePdf"));
-  m_exportePdf->setEnabled(principale.M_Imprime->isEnabled());
-  principale.M_Fichier->insertAction(principale.M_Exercice, m_exportePdf);
+  m_exportePdf->setEnabled(principale.ImpressionPossible());
+  principale.AjouteAFichier(m_exportePdf);
   connect(m_exportePdf, &QAction::triggered, this, &ListeEtImpression::ExportePdf);
-  connect(principale.M_Imprime, &QAction::changed, m_exportePdf,
-          [this] { m_exportePdf->setEnabled(m_principale.M_Imprime->isEnabled()); });
+  connect(&principale, &FenetrePrincipale::ImpressionActivee, m_exportePdf, &QAction::setEnabled);
 }
 
 ListeEtImpression::~ListeEtImpression() = default;
@@ -55,9 +53,9 @@ void ListeEtImpression::OuvreListeVerbes() {
   etat.IndiceTemps = (etat.IndiceTemps + 1) % kNombreTemps;
   const std::optional<QString> verbe =
       ChoisitDansListe(ModeListe::Conjugaison, FondTheme(ReglagesCourants().CouleurChoisie),
-                       m_principale.MsgPatiente, &m_principale);
-  if (verbe && !verbe->isEmpty()) m_principale.Texte1->setText(*verbe);
-  if (!m_principale.Texte1->text().isEmpty()) {
+                       m_principale.Attente(), &m_principale);
+  if (verbe && !verbe->isEmpty()) m_principale.SaisitVerbe(*verbe);
+  if (!m_principale.TexteSaisi().isEmpty()) {
     m_principale.VerifieVerbe();
   } else {
     Sablier(0);

@@ -12,17 +12,17 @@ class ImpressionVerbe;
 
 namespace tempora::affichage {
 
-class F_CONJUG;
+class FenetrePrincipale;
 
 // A child of the main window: opens the verb-list window on "Liste des
 // verbes", prints on "Imprimer le verbe" (each tense through the window's
-// AfficheEntete), and adds "Exporter en PDF…" to the Fichier menu, usable
+// MontreTemps), and adds "Exporter en PDF…" to the Fichier menu, usable
 // whenever "Imprimer le verbe" is.
 class ListeEtImpression : public QObject {
   Q_OBJECT
 
  public:
-  explicit ListeEtImpression(F_CONJUG& fenetre);
+  explicit ListeEtImpression(FenetrePrincipale& fenetre);
   ~ListeEtImpression() override;
 
   QAction* M_ExportePdf() const { return m_exportePdf; }
@@ -37,7 +37,7 @@ class ListeEtImpression : public QObject {
  private:
   class Fenetre;
 
-  F_CONJUG& m_principale;
+  FenetrePrincipale& m_principale;
   std::unique_ptr<Fenetre> m_fenetre;
   std::unique_ptr<ImpressionVerbe> m_impression;
   QAction* m_exportePdf;

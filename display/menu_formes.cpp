@@ -4,17 +4,16 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QMenuBar>
 
-#include "f_conjug.h"
+#include "fenetre_principale.h"
 #include "reglages.h"
 
 namespace tempora::affichage {
 
-MenuFormes::MenuFormes(F_CONJUG& fenetre) : QObject(&fenetre), m_fenetre(fenetre) {
+MenuFormes::MenuFormes(FenetrePrincipale& fenetre) : QObject(&fenetre), m_fenetre(fenetre) {
   M_Formes = new QMenu(QStringLiteral(" Fo&rmes"), &fenetre);
   M_Formes->setObjectName(QStringLiteral("M_Formes"));
-  fenetre.menuBar()->insertMenu(fenetre.MenusTemps[0]->menuAction(), M_Formes);
+  fenetre.InsereMenu(M_Formes);
 
   const auto coche = [this](const QString& texte) {
     QAction* action = M_Formes->addAction(texte);
@@ -66,9 +65,10 @@ void MenuFormes::Choisit(const ChoixFormes& formes) {
   RafraichitCoches();
   if (!m_fenetre.VerbeAffiche() || m_fenetre.ExerciceOuvert()) return;
   // The tense on display, conjugated again with its header and title.
-  const int indice = etat.IndiceTemps;
-  etat.ChoisitTemps(indice == 0 ? 1 : 0);
-  m_fenetre.AfficheEntete(indice);
+  const Temps temps = TempsDIndice(etat.IndiceTemps);
+  etat.ChoisitTemps(temps == Temps::PresentIndicatif ? Temps::ImparfaitIndicatif
+                                                     : Temps::PresentIndicatif);
+  m_fenetre.MontreTemps(temps);
 }
 
 void MenuFormes::RafraichitCoches() {

@@ -12,7 +12,7 @@ class QMenu;
 
 namespace tempora::affichage {
 
-class F_CONJUG;
+class FenetrePrincipale;
 
 class MenuFormes : public QObject {
   Q_OBJECT
@@ -20,7 +20,7 @@ class MenuFormes : public QObject {
  public:
   // Adds the menu to the window's menu bar, behind Options, checked from the settings, and
   // hands the settings' forms to the conjugation station.
-  explicit MenuFormes(F_CONJUG& fenetre);
+  explicit MenuFormes(FenetrePrincipale& fenetre);
 
   // Takes `formes` as the settings' and the station's, and shows them at once on the page of
   // the verb on display.
@@ -37,7 +37,7 @@ class MenuFormes : public QObject {
   QAction* M_Rectifiee = nullptr;
 
  private:
-  F_CONJUG& m_fenetre;
+  FenetrePrincipale& m_fenetre;
 };
 
 }  // namespace tempora::affichage

@@ -8,11 +8,9 @@
 #include <algorithm>
 
 #include "attente.h"
-#include "bouton.h"
 #include "choix_sons.h"
-#include "f_conjug.h"
 #include "f_ressou.h"
-#include "page_ecran.h"
+#include "fenetre_principale.h"
 #include "reglages.h"
 
 namespace tempora::affichage {
@@ -54,8 +52,8 @@ std::vector<QString> PolicesProposees() {
   return polices;
 }
 
-MenuOptions::MenuOptions(F_CONJUG& fenetre) : QObject(&fenetre), m_fenetre(fenetre) {
-  QMenu* menu = fenetre.M_Options;
+MenuOptions::MenuOptions(FenetrePrincipale& fenetre) : QObject(&fenetre), m_fenetre(fenetre) {
+  QMenu* menu = fenetre.MenuOptions();
   M_ChoixPolice = menu->addMenu(QStringLiteral("Police de caractères"));
   M_ChoixPolice->setObjectName(QStringLiteral("M_ChoixPolice"));
   M_ChoixTaillePolice = menu->addMenu(QStringLiteral("Taille des caractères"));
@@ -121,7 +119,7 @@ void MenuOptions::RafraichitCoches() {
   QString cochee = reglages.PoliceChoisie;
   if (std::none_of(M_Police.begin(), M_Police.end(),
                    [&cochee](const QAction* police) { return police->text() == cochee; }))
-    cochee = NomDeFamille(QFontInfo(m_fenetre.I_CONJUG->Police()).family());
+    cochee = NomDeFamille(QFontInfo(m_fenetre.PoliceDeLaPage()).family());
   for (QAction* police : M_Police) police->setChecked(police->text() == cochee);
   const bool verbe = m_fenetre.VerbeAffiche();
   M_ChoixTaillePolice->menuAction()->setEnabled(verbe);
@@ -159,9 +157,7 @@ void MenuOptions::ChoisitCouleur(int entree) {
     M_Couleur[i]->setChecked(static_cast<int>(i) == entree);
   if (entree == reglages.CouleurChoisie) return;
   reglages.CouleurChoisie = entree;
-  m_fenetre.PlaceBoutons();
-  m_fenetre.RetourDepart();
-  m_fenetre.MsgPatiente->SetFond(FondTheme(entree));
+  m_fenetre.ChangeTheme();
 }
 
 void MenuOptions::BasculeInfoBulle() { ReglagesCourants().InfoBulle = M_Infobulle->isChecked(); }

@@ -10,7 +10,7 @@ class QMenu;
 
 namespace tempora::affichage {
 
-class F_CONJUG;
+class FenetrePrincipale;
 
 inline constexpr int kMaxPolices = 25;
 inline constexpr int kTailleMin = 8;
@@ -20,8 +20,8 @@ class MenuOptions : public QObject {
   Q_OBJECT
 
  public:
-  // Builds the entries into the window's M_Options.
-  explicit MenuOptions(F_CONJUG& fenetre);
+  // Builds the entries into the window's Options menu.
+  explicit MenuOptions(FenetrePrincipale& fenetre);
 
   // Start-up, once the settings are read: font entries from the screen's font list (at most 25),
   // the colour entries by the colour depth, the start-up check marks.
@@ -47,7 +47,7 @@ class MenuOptions : public QObject {
   std::array<QAction*, 2> M_DefiniSons{};
 
  private:
-  F_CONJUG& m_fenetre;
+  FenetrePrincipale& m_fenetre;
 };
 
 // The screen's font families offered by the font menu, in the font list's order, each once (at

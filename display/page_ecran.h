@@ -1,4 +1,4 @@
-// The conjugation page I_CONJUG: the screen's page surface, painted on the right-hand page.
+// The conjugation page: the screen's page surface, painted on the right-hand page.
 #pragma once
 
 #include <QColor>

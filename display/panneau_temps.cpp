@@ -23,6 +23,13 @@ constexpr int kDecalagePuce = 100;  // bullet centre right of Gauche
 constexpr int kDescentePuce = 120;  // bullet centre below Haut
 constexpr int kDecalageNom = 300;
 
+// "Passé composé de l'indicatif": what a screen reader says of a bullet.
+QString NomComplet(Temps temps) {
+  const DescriptionTemps& description = Description(temps);
+  const std::string nom = std::string(description.nom) + std::string(PhraseMode(description.mode));
+  return QString::fromStdString(nom);
+}
+
 int ArrondiTwips(double pixels) { return static_cast<int>(std::lround(pixels * kTwipsParPixel)); }
 
 QPointF EnPixels(double xTwips, double yTwips) {
@@ -38,6 +45,8 @@ QRectF Cercle(double x, double y, double rayon) {
 }  // namespace
 
 PanneauTemps::PanneauTemps(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("panneauTemps"));
+  setAccessibleName(QStringLiteral("Temps"));
   setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   setFont(PoliceInterface(8.25));
@@ -56,7 +65,8 @@ void PanneauTemps::DessinePanneauTemps() {
   const QFontMetricsF mesure(PolicePanneau());
   for (int i = 0; i < kNombreTemps; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    m_noms[k] = QString::fromUtf8(kTemps[k].nom.data(), static_cast<qsizetype>(kTemps[k].nom.size()));
+    m_noms[k] =
+        QString::fromUtf8(kTemps[k].nom.data(), static_cast<qsizetype>(kTemps[k].nom.size()));
     ZoneTemps& zone = m_zones[k];
     // Indicative and imperative in the left column, conditional and subjunctive in the right.
     const Mode mode = Description(TempsDIndice(i)).mode;
@@ -75,27 +85,24 @@ void PanneauTemps::DessinePanneauTemps() {
     zone.Haut = static_cast<std::int16_t>(haut);
     zone.Bas = static_cast<std::int16_t>(haut + ArrondiTwips(mesure.height()));
   }
-  m_marque = -1;
+  Marque(std::nullopt);
+}
+
+void PanneauTemps::Marque(std::optional<Temps> temps) {
+  m_marque = temps;
+  setAccessibleDescription(temps ? QStringLiteral("Temps choisi : ") + NomComplet(*temps)
+                                 : QStringLiteral("Aucun temps choisi"));
   update();
 }
 
-void PanneauTemps::MarquePuce(int indice, bool marque) {
-  if (marque) {
-    m_marque = indice;
-  } else if (m_marque == indice) {
-    m_marque = -1;
-  }
-  update();
-}
-
-int PanneauTemps::TempsEn(int xTwips, int yTwips) const {
+std::optional<Temps> PanneauTemps::TempsEn(int xTwips, int yTwips) const {
   for (int i = 0; i < kNombreTemps; ++i) {
     const ZoneTemps& zone = m_zones[static_cast<std::size_t>(i)];
     if (zone.Gauche < xTwips && xTwips < zone.Droite && zone.Haut < yTwips && yTwips < zone.Bas) {
-      return i;
+      return TempsDIndice(i);
     }
   }
-  return -1;
+  return std::nullopt;
 }
 
 void PanneauTemps::paintEvent(QPaintEvent*) {
@@ -123,7 +130,7 @@ void PanneauTemps::paintEvent(QPaintEvent*) {
     peintre.drawArc(Cercle(x, y, 90), kDebut, kEtendue);
     peintre.setPen(QPen(Qt::black, 1));
     peintre.drawArc(Cercle(x, y, 75), kDebut, kEtendue);
-    const bool marque = i == m_marque;
+    const bool marque = m_marque && Indice(*m_marque) == i;
     peintre.setPen(marque ? Qt::black : Qt::white);
     peintre.setBrush(marque ? Qt::black : Qt::white);
     peintre.drawEllipse(Cercle(x, y, 30));
@@ -148,12 +155,13 @@ void PanneauTemps::paintEvent(QPaintEvent*) {
 
 void PanneauTemps::mousePressEvent(QMouseEvent* evenement) {
   const QPointF point = evenement->position();
-  const int indice = TempsEn(ArrondiTwips(point.x()), ArrondiTwips(point.y()));
-  if (indice >= 0) emit TempsClique(indice);
+  if (const std::optional<Temps> temps = TempsEn(ArrondiTwips(point.x()), ArrondiTwips(point.y())))
+    emit TempsClique(*temps);
 }
 
 void PanneauTemps::mouseReleaseEvent(QMouseEvent* evenement) {
-  if (evenement->button() == Qt::RightButton) emit MenuDemande(evenement->globalPosition().toPoint());
+  if (evenement->button() == Qt::RightButton)
+    emit MenuDemande(evenement->globalPosition().toPoint());
 }
 
 }  // namespace tempora::affichage

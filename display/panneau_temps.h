@@ -1,10 +1,11 @@
-// The tense panel I_Options of the left-hand page: seventeen bullets under four mood headings.
+// The tense panel of the left-hand page: seventeen bullets under four mood headings.
 #pragma once
 
 #include <QFont>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "temps.h"
 
@@ -26,22 +27,21 @@ class PanneauTemps : public QWidget {
 
   // Recomputes NomsTemps and ZonesTemps and redraws every bullet empty.
   void DessinePanneauTemps();
-  // Fills the centre of bullet `indice` (marque set) or empties it.
-  void MarquePuce(int indice, bool marque);
+  // Fills the bullet of `temps` alone, or empties them all.
+  void Marque(std::optional<Temps> temps);
 
   const std::array<ZoneTemps, kNombreTemps>& ZonesTemps() const { return m_zones; }
   const std::array<QString, kNombreTemps>& NomsTemps() const { return m_noms; }
-  // The tense whose area holds (x, y) in panel twips, strict bounds; -1 for none.
-  int TempsEn(int xTwips, int yTwips) const;
-  // The marked tense, -1 when no bullet is filled.
-  int TempsMarque() const { return m_marque; }
+  // The tense whose area holds (x, y) in panel twips, strict bounds.
+  std::optional<Temps> TempsEn(int xTwips, int yTwips) const;
+  std::optional<Temps> TempsMarque() const { return m_marque; }
 
   // The panel keeps the window's font; its size follows TailleBase.
   QFont PolicePanneau() const;
 
  signals:
   // A press of any mouse button on a tense name.
-  void TempsClique(int indice);
+  void TempsClique(Temps temps);
   // The right button released over the panel (the pop-up menu).
   void MenuDemande(const QPoint& global);
 
@@ -53,7 +53,7 @@ class PanneauTemps : public QWidget {
  private:
   std::array<ZoneTemps, kNombreTemps> m_zones{};
   std::array<QString, kNombreTemps> m_noms;
-  int m_marque = -1;
+  std::optional<Temps> m_marque;
 };
 
 }  // namespace tempora::affichage

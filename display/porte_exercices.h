@@ -1,14 +1,14 @@
 // What the exercise screen asks of the main window (see exercices.cpp).
 #pragma once
 
-#include "f_conjug.h"
+#include "fenetre_principale.h"
 #include "hote_exercices.h"
 
 namespace tempora::affichage {
 
-class F_CONJUG::PorteExercices : public HoteExercices {
+class FenetrePrincipale::PorteExercices : public HoteExercices {
  public:
-  explicit PorteExercices(F_CONJUG& fenetre) : m_fenetre(fenetre) {}
+  explicit PorteExercices(FenetrePrincipale& fenetre) : m_fenetre(fenetre) {}
 
   Conjugaison& Moteur() override;
   void CacheLivre() override;
@@ -16,7 +16,7 @@ class F_CONJUG::PorteExercices : public HoteExercices {
   QPixmap FondTheme() const override;
 
  private:
-  F_CONJUG& m_fenetre;
+  FenetrePrincipale& m_fenetre;
 };
 
 }  // namespace tempora::affichage

@@ -9,12 +9,11 @@
 #include "commun.h"
 #include "dessin.h"
 #include "erreur.h"
-#include "f_conjug.h"
 #include "f_ressou.h"
+#include "fenetre_principale.h"
 #include "menu_formes.h"
 #include "message.h"
 #include "options.h"
-#include "panneau_temps.h"
 #include "propos.h"
 #include "reglages.h"
 #include "sons.h"
@@ -24,7 +23,6 @@ namespace tempora::affichage {
 namespace {
 constexpr int kCouleursRiches = 65000, kCouleursPauvres = 100;
 constexpr int kTailleBase = 10;
-constexpr int kPanneauCache = -500;
 }  // namespace
 
 Programme::Programme() = default;
@@ -65,8 +63,8 @@ void Programme::ChargeFenetre() {
   if (reglages.NombreCouleurs <= kSeuilCouleurs) reglages.CouleurChoisie = 0;
   reglages.TailleBase = kTailleBase;
 
-  m_fenetre = std::make_unique<F_CONJUG>();
-  F_CONJUG& fenetre = *m_fenetre;
+  m_fenetre = std::make_unique<FenetrePrincipale>();
+  FenetrePrincipale& fenetre = *m_fenetre;
   // A font that does not write French (a symbol font saved before the font menu offered only
   // those that do) would turn the page into signs: the page takes the default font.
   if (!EcritLeFrancais(reglages.PoliceChoisie)) reglages.PoliceChoisie = Reglages{}.PoliceChoisie;
@@ -78,12 +76,14 @@ void Programme::ChargeFenetre() {
   m_options->Remplit();
   m_formes = new MenuFormes(fenetre);
 
-  connect(&fenetre, &F_CONJUG::QuitterDemande, this, &Programme::Quitte);
-  connect(&fenetre, &F_CONJUG::AideDemandee, &fenetre, [&fenetre] { OuvreAide(&fenetre); });
-  connect(&fenetre, &F_CONJUG::ConfigurationDemandee, &fenetre,
+  connect(&fenetre, &FenetrePrincipale::QuitterDemande, this, &Programme::Quitte);
+  connect(&fenetre, &FenetrePrincipale::AideDemandee, &fenetre,
+          [&fenetre] { OuvreAide(&fenetre); });
+  connect(&fenetre, &FenetrePrincipale::ConfigurationDemandee, &fenetre,
           [] { AfficheConfigurationMaterielle(); });
-  connect(&fenetre, &F_CONJUG::SonsDemandes, m_options, [this] { m_options->ChoixSons(1); });
-  connect(&fenetre, &F_CONJUG::FenetreActivee, &fenetre,
+  connect(&fenetre, &FenetrePrincipale::SonsDemandes, m_options,
+          [this] { m_options->ChoixSons(1); });
+  connect(&fenetre, &FenetrePrincipale::FenetreActivee, &fenetre,
           [] { JoueSon(SlotSon::AffichageLivre, ModeSon::SynchroneSiLibre); });
 
   Sablier(1);
@@ -91,15 +91,10 @@ void Programme::ChargeFenetre() {
 }
 
 void Programme::Quitte() {
-  F_CONJUG& fenetre = *m_fenetre;
+  FenetrePrincipale& fenetre = *m_fenetre;
   Sablier(1);
   JoueSon(SlotSon::AffichageAPropos);
-  fenetre.Et_Souligne->hide();
-  fenetre.Timer_Demarrage.stop();
-  fenetre.CacheBoutons();
-  fenetre.VidePage();
-  fenetre.I_Options->hide();
-  fenetre.DessineLivre(EtatLivre::Couverture);
+  fenetre.FermeLeLivre();
   JoueSonDemarrage();
   // The question gets the normal pointer.
   Sablier(0);
@@ -114,10 +109,7 @@ void Programme::Quitte() {
     emit Termine();
     return;
   }
-  fenetre.DessineLivre(EtatLivre::LivreOuvert);
-  fenetre.PlaceBoutons();
-  fenetre.I_Options->move(kPanneauCache, fenetre.I_Options->y());
-  fenetre.RetourDepart();
+  fenetre.RouvreLeLivre();
   Sablier(0);
 }
 

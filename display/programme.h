@@ -8,7 +8,7 @@
 
 namespace tempora::affichage {
 
-class F_CONJUG;
+class FenetrePrincipale;
 class MenuOptions;
 class MenuFormes;
 
@@ -27,7 +27,7 @@ class Programme : public QObject {
   // and Termine is emitted; after "Non" the book reopens on an empty verb field.
   void Quitte();
 
-  F_CONJUG* Fenetre() const { return m_fenetre.get(); }
+  FenetrePrincipale* Fenetre() const { return m_fenetre.get(); }
   MenuOptions* Options() const { return m_options; }
   MenuFormes* Formes() const { return m_formes; }
 
@@ -38,7 +38,7 @@ class Programme : public QObject {
  private:
   void ChargeFenetre();
 
-  std::unique_ptr<F_CONJUG> m_fenetre;
+  std::unique_ptr<FenetrePrincipale> m_fenetre;
   MenuOptions* m_options = nullptr;
   MenuFormes* m_formes = nullptr;
 };

@@ -25,6 +25,19 @@ std::string_view TexteGroupe(GroupeVerbe groupe) {
   return {};
 }
 
+std::string LigneParticipe(const EnteteVerbe& entete) {
+  if (entete.participe.empty()) return {};
+  std::string ligne = "Participe passé : " + entete.participe;
+  if (!entete.varianteParticipe.empty()) {
+    ligne.append(" (ou \"").append(entete.varianteParticipe).append("\")");
+  }
+  return ligne;
+}
+
+std::string LigneAuxiliaire(const EnteteVerbe& entete) {
+  return "Auxiliaire : " + entete.texteAuxiliaire;
+}
+
 namespace {
 
 // Headers that have always written their auxiliary their own way.

@@ -111,4 +111,11 @@ std::string_view TexteAuxiliaire(Auxiliaire auxiliaire, std::string_view verbe, 
 // "1er groupe", "2e groupe", "3e groupe", "Auxiliaire".
 std::string_view TexteGroupe(GroupeVerbe groupe);
 
+// The header's participle line, "Participe passé : béni (ou \"bénit\")"; "" for a verb
+// without a participle.
+std::string LigneParticipe(const EnteteVerbe& entete);
+
+// The header's auxiliary line, "Auxiliaire : avoir".
+std::string LigneAuxiliaire(const EnteteVerbe& entete);
+
 }  // namespace tempora

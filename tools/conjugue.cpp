@@ -257,14 +257,8 @@ class Pupitre {
       sortie << "Forme pronominale du verbe \"" << entete.pronominalDe << "\"\n";
     }
     sortie << TexteGroupe(entete.groupe) << '\n';
-    if (!entete.participe.empty()) {
-      sortie << "Participe passé : " << entete.participe;
-      if (!entete.varianteParticipe.empty()) {
-        sortie << " (ou \"" << entete.varianteParticipe << "\")";
-      }
-      sortie << '\n';
-    }
-    sortie << "Auxiliaire : " << entete.texteAuxiliaire << '\n';
+    if (!entete.participe.empty()) sortie << LigneParticipe(entete) << '\n';
+    sortie << LigneAuxiliaire(entete) << '\n';
   }
 
   // The seventeen titles, composed once.

@@ -2,16 +2,17 @@
 // window and its book double on the screen.
 #include <QtTest>
 
-#include "f_conjug.h"
+#include "acces_fenetre.h"
 #include "f_ressou.h"
 #include "geometrie.h"
 #include "image_svg.h"
+#include "livre.h"
 #include "reglages.h"
 #include "sons.h"
-#include "surface_livre.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -102,13 +103,13 @@ class HauteDensiteTest : public QObject {
   // full resolution.
   void fenetre() {
     ReglagesCourants() = ReglagesParDefaut();
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     fenetre.DessineLivre(EtatLivre::LivreOuvert);
-    QCOMPARE(fenetre.Picture1->size(), QSize(kLargeurLivre, kHauteurLivre));
+    QCOMPARE(LeLivre(fenetre)->size(), QSize(kLargeurLivre, kHauteurLivre));
     QCOMPARE(fenetre.windowHandle()->devicePixelRatio(), 2.0);
-    const QPixmap vue = fenetre.Picture1->grab();
+    const QPixmap vue = LeLivre(fenetre)->grab();
     QCOMPARE(vue.size(), QSize(2 * kLargeurLivre, 2 * kHauteurLivre));
     QVERIFY2(BlocsDetailles(vue.toImage()) > 0.02, "book drawn from a pixmap scaled up");
   }

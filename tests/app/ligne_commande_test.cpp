@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "champ_verbe.h"
-#include "f_conjug.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
@@ -20,6 +20,7 @@
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 using tempora::app::Demande;
 
 Q_DECLARE_METATYPE(tempora::app::Demande)
@@ -66,7 +67,7 @@ class LigneCommandeTest : public QObject {
   QTemporaryDir m_dossier;
   std::unique_ptr<Programme> m_programme;
 
-  F_CONJUG& F() { return *m_programme->Fenetre(); }
+  FenetrePrincipale& F() { return *m_programme->Fenetre(); }
 
   // Starts the program as main() does with `arguments`, the colour question answered Oui and
   // `autres` answers queued for the boxes that follow; the opening runs on its real timers.
@@ -88,8 +89,8 @@ class LigneCommandeTest : public QObject {
 
   QStringList Lignes() {
     QStringList lignes;
-    for (std::size_t i = 0; i < F().I_CONJUG->Lignes().size(); ++i) {
-      lignes << F().I_CONJUG->TexteLigne(i);
+    for (std::size_t i = 0; i < Page(F())->Lignes().size(); ++i) {
+      lignes << Page(F())->TexteLigne(i);
     }
     return lignes;
   }
@@ -196,15 +197,15 @@ class LigneCommandeTest : public QObject {
   void verbeApresOuverture() {
     QFETCH(QStringList, arguments);
     Demarre(arguments);
-    QCOMPARE(F().Livre(), EtatLivre::Couverture);
-    QVERIFY(F().Et_Verbe->text().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(F().Livre(), EtatLivre::PageTitre, 3000);
-    QVERIFY(F().Et_Verbe->text().isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(F().Et_Verbe->text(), QStringLiteral("Verbe \"aimer\""), 8000);
-    QCOMPARE(F().Livre(), EtatLivre::LivreOuvert);
+    QCOMPARE(F().EtatDuLivre(), EtatLivre::Couverture);
+    QVERIFY(Ligne(F(), "verbe")->text().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(F().EtatDuLivre(), EtatLivre::PageTitre, 3000);
+    QVERIFY(Ligne(F(), "verbe")->text().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"aimer\""), 8000);
+    QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
     QVERIFY(F().VerbeAffiche());
-    QCOMPARE(F().I_Options->TempsMarque(), 0);
-    QVERIFY(F().I_Options->isVisible());
+    QCOMPARE(IndiceMarque(F()), 0);
+    QVERIFY(Panneau(F())->isVisible());
     QCOMPARE(Lignes(), QStringList({"j'\taime", "tu\taimes", "il\taime", "nous\taimons",
                                     "vous\taimez", "ils\taiment"}));
     QVERIFY(JournalBoites().size() == 1);  // the colour question only
@@ -216,8 +217,8 @@ class LigneCommandeTest : public QObject {
     Demarre({QStringLiteral("zqxwvk")}, {Reponse::Oui});
     QTRY_COMPARE_WITH_TIMEOUT(JournalBoites().size(), std::size_t{2}, 8000);
     QVERIFY(JournalBoites().back().texte.startsWith(QStringLiteral("VERBE INCONNU !")));
-    QTRY_VERIFY_WITH_TIMEOUT(!F().EnVol() && F().Texte1->isVisible(), 5000);
-    QCOMPARE(F().Texte1->text(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!F().EnVol() && Champ(F())->isVisible(), 5000);
+    QCOMPARE(Champ(F())->text(), QString());
     QVERIFY(!F().VerbeAffiche());
     QCOMPARE(ReponsesEnAttente(), 0u);
   }

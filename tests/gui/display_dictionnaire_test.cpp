@@ -4,20 +4,21 @@
 #include <QtTest>
 #include <set>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "conjugaison.h"
-#include "f_conjug.h"
 #include "geometrie.h"
 #include "liste_verbes.h"
+#include "livre.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "recherche.h"
 #include "reglages.h"
 #include "selection.h"
-#include "surface_livre.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -121,14 +122,14 @@ class DictionnaireTest : public QObject {
     QFETCH(QString, verbe);
     QFETCH(int, temps);
     QFETCH(bool, condense);
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     Conjugaison& conj = fenetre.Etat();
     conj.VerbeCourant = verbe.toStdString();
     conj.ChoisitTemps(temps);
     EffaceJournalBoites();
     QCOMPARE(fenetre.ConjugueSurLaPage(), ResultatConjugaison::Ecrite);
     QVERIFY(JournalBoites().empty());
-    const PageEcran& page = *fenetre.I_CONJUG;
+    const PageEcran& page = *Page(fenetre);
     QVERIFY2(Defaut(page).isEmpty(), qPrintable(Defaut(page)));
     QCOMPARE(page.Echelle() < 1, condense);
     if (condense) QVERIFY(page.Echelle() > 0.9);
@@ -149,16 +150,16 @@ class DictionnaireTest : public QObject {
     QFETCH(QString, verbe);
     QFETCH(int, temps);
     QFETCH(QRect, place);
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     fenetre.Etat().VerbeCourant = verbe.toStdString();
     fenetre.Etat().ChoisitTemps(temps);
     QCOMPARE(fenetre.ConjugueSurLaPage(), ResultatConjugaison::Ecrite);
-    QCOMPARE(fenetre.I_CONJUG->geometry(), place);
+    QCOMPARE(Page(fenetre)->geometry(), place);
   }
 
   // The whole dictionary, all seventeen tenses.
   void dictionnaireEntier() {
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     Conjugaison& conj = fenetre.Etat();
     const std::vector<std::string> verbes = VerbesConjugues();
     QVERIFY(verbes.size() > 6500);
@@ -170,14 +171,14 @@ class DictionnaireTest : public QObject {
         conj.VerbeCourant = verbe;
         conj.ChoisitTemps(temps);
         const ResultatConjugaison resultat = fenetre.ConjugueSurLaPage();
-        QString faute = Defaut(*fenetre.I_CONJUG);
+        QString faute = Defaut(*Page(fenetre));
         if (resultat != ResultatConjugaison::Ecrite) faute += QStringLiteral(" (too wide)");
         if (!faute.isEmpty())
           fautes << QStringLiteral("%1/%2: %3")
                         .arg(QString::fromStdString(verbe))
                         .arg(temps)
                         .arg(faute);
-        if (fenetre.I_CONJUG->Echelle() < 1) ++condenses;
+        if (Page(fenetre)->Echelle() < 1) ++condenses;
       }
     }
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 20).join(QLatin1Char('\n'))));
@@ -204,7 +205,7 @@ class DictionnaireTest : public QObject {
   void dictionnaireEntierFormes() {
     QFETCH(int, phrase);
     QFETCH(bool, passif);
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     Conjugaison& conj = fenetre.Etat();
     conj.Formes.phrase = static_cast<TypePhrase>(phrase);
     conj.Formes.passif = passif;
@@ -218,7 +219,7 @@ class DictionnaireTest : public QObject {
         conj.VerbeCourant = verbe;
         conj.ChoisitTemps(temps);
         const ResultatConjugaison resultat = fenetre.ConjugueSurLaPage();
-        QString faute = Defaut(*fenetre.I_CONJUG);
+        QString faute = Defaut(*Page(fenetre));
         if (resultat != ResultatConjugaison::Ecrite) faute += QStringLiteral(" (too wide)");
         if (!faute.isEmpty())
           fautes << QStringLiteral("%1/%2: %3")

@@ -4,14 +4,15 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "conjugaison.h"
-#include "f_conjug.h"
 #include "message.h"
 #include "page_ecran.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 class DpiTest : public QObject {
   Q_OBJECT
@@ -40,14 +41,14 @@ class DpiTest : public QObject {
 
   // "se lamenter" at the passé composé fits the page, in the font's own width.
   void seLamenterTient() {
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     fenetre.Etat().VerbeCourant = "se lamenter";
     fenetre.Etat().ChoisitTemps(4);
     EffaceJournalBoites();
     QCOMPARE(fenetre.ConjugueSurLaPage(), ResultatConjugaison::Ecrite);
     QVERIFY(JournalBoites().empty());
-    QCOMPARE(fenetre.I_CONJUG->TexteLigne(5), QStringLiteral("ils\tse\tsont\tlamentés"));
-    QCOMPARE(fenetre.I_CONJUG->Echelle(), 1.0);
+    QCOMPARE(Page(fenetre)->TexteLigne(5), QStringLiteral("ils\tse\tsont\tlamentés"));
+    QCOMPARE(Page(fenetre)->Echelle(), 1.0);
   }
 };
 

@@ -1,4 +1,5 @@
-// The main window's parts on their own: the verb field's typing rule, the screen page's columns, the tense panel's layout.
+// The main window's parts on their own: the verb field's typing rule, the screen page's columns,
+// the tense panel's layout.
 #include <QClipboard>
 #include <QMimeData>
 #include <QtTest>
@@ -17,7 +18,8 @@ void Tape(QWidget* cible, const QString& texte) {
   for (const QChar c : texte) {
     const QChar majuscule = c.toUpper();
     const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
-    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c),
+                        Qt::NoModifier);
   }
 }
 // The ways text other than a typed key enters the verb field.
@@ -70,38 +72,69 @@ class ElementsTest : public QObject {
 
  private slots:
   void regleDeFrappe_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("longueur");
-    QTest::addColumn<bool>("accepte");
-    QTest::newRow("minuscule/champ vide") << int('a') << 0 << true;
-    QTest::newRow("z/champ vide") << int('z') << 0 << true;
-    QTest::newRow("majuscule/champ vide") << int('A') << 0 << false;
-    QTest::newRow("majuscule/après du texte") << int('M') << 3 << false;
-    QTest::newRow("à premier") << 224 << 0 << true;
-    QTest::newRow("ï premier") << 239 << 0 << true;
-    QTest::newRow("ð refusé") << 240 << 2 << false;
-    QTest::newRow("ô premier") << 244 << 0 << true;
-    QTest::newRow("û premier") << 251 << 0 << true;
-    QTest::newRow("ù refusé") << 249 << 2 << false;
-    QTest::newRow("ü refusé") << 252 << 2 << false;
-    QTest::newRow("trait d'union premier") << int('-') << 0 << true;
-    QTest::newRow("apostrophe/champ vide") << int('\'') << 0 << false;
-    QTest::newRow("apostrophe/après s") << int('\'') << 1 << true;
-    QTest::newRow("blanc/champ vide") << int(' ') << 0 << false;
-    QTest::newRow("blanc/après se") << int(' ') << 2 << true;
-    QTest::newRow("retour arrière/champ vide") << 8 << 0 << false;
-    QTest::newRow("retour arrière/après du texte") << 8 << 1 << true;
-    QTest::newRow("entrée/champ vide") << 13 << 0 << false;
-    QTest::newRow("entrée/après du texte") << 13 << 2 << true;
-    QTest::newRow("chiffre") << int('1') << 2 << false;
-    QTest::newRow("caractère de contrôle (Ctrl+V)") << 22 << 2 << false;
-    QTest::newRow("hors Latin-1 (œ)") << 256 << 2 << false;
+    QTest::addColumn<QChar>("caractere");
+    QTest::addColumn<bool>("champVide");
+    QTest::addColumn<bool>("admis");
+    QTest::newRow("minuscule/champ vide") << QChar(u'a') << true << true;
+    QTest::newRow("z/champ vide") << QChar(u'z') << true << true;
+    QTest::newRow("majuscule/champ vide") << QChar(u'A') << true << false;
+    QTest::newRow("majuscule/après du texte") << QChar(u'M') << false << false;
+    QTest::newRow("à premier") << QChar(u'à') << true << true;
+    QTest::newRow("ï premier") << QChar(u'ï') << true << true;
+    QTest::newRow("ð refusé") << QChar(u'ð') << false << false;
+    QTest::newRow("ô premier") << QChar(u'ô') << true << true;
+    QTest::newRow("û premier") << QChar(u'û') << true << true;
+    QTest::newRow("ù refusé") << QChar(u'ù') << false << false;
+    QTest::newRow("ü refusé") << QChar(u'ü') << false << false;
+    QTest::newRow("trait d'union premier") << QChar(u'-') << true << true;
+    QTest::newRow("apostrophe/champ vide") << QChar(u'\'') << true << false;
+    QTest::newRow("apostrophe/après s") << QChar(u'\'') << false << true;
+    QTest::newRow("blanc/champ vide") << QChar(u' ') << true << false;
+    QTest::newRow("blanc/après se") << QChar(u' ') << false << true;
+    QTest::newRow("chiffre") << QChar(u'1') << false << false;
+    QTest::newRow("caractère de contrôle") << QChar(u'\x16') << false << false;
+    QTest::newRow("hors Latin-1 (œ)") << QChar(u'œ') << false << false;
   }
   void regleDeFrappe() {
-    QFETCH(int, code);
-    QFETCH(int, longueur);
-    QFETCH(bool, accepte);
-    QCOMPARE(CaractereAccepte(code, longueur), accepte);
+    QFETCH(QChar, caractere);
+    QFETCH(bool, champVide);
+    QFETCH(bool, admis);
+    QCOMPARE(CaractereAdmis(caractere, champVide), admis);
+  }
+
+  // The validator judges the text a change leaves, from the length the field had before it.
+  void validateur_data() {
+    QTest::addColumn<int>("longueurAvant");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("valide");
+    QTest::newRow("premier caractère") << 0 << "a" << true;
+    QTest::newRow("apostrophe en premier") << 0 << "'" << false;
+    QTest::newRow("apostrophe devant le texte") << 5 << "'aimer" << true;
+    QTest::newRow("effacement jusqu'au blanc") << 3 << " " << true;
+    QTest::newRow("majuscule remplaçant la sélection") << 5 << "X" << false;
+    QTest::newRow("chiffre au milieu") << 4 << "ai9me" << false;
+  }
+  void validateur() {
+    QFETCH(int, longueurAvant);
+    QFETCH(QString, texte);
+    QFETCH(bool, valide);
+    ValidateurVerbe validateur;
+    validateur.FixeLongueurAvant(longueurAvant);
+    int position = 0;
+    QCOMPARE(validateur.validate(texte, position) == QValidator::Acceptable, valide);
+  }
+
+  // Enter and Backspace on an empty field are refused; a verb from the list keeps its letters.
+  void champCasParticuliers() {
+    ChampVerbe champ;
+    QSignalSpy refus(&champ, &ChampVerbe::CaractereRefuse);
+    QSignalSpy entree(&champ, &ChampVerbe::EntreeFrappee);
+    QTest::keyClick(&champ, Qt::Key_Return);
+    QCOMPARE(entree.count(), 1);
+    QCOMPARE(refus.count(), 1);
+    champ.Pose(QStringLiteral("crapaüter"));
+    QCOMPARE(champ.text(), QStringLiteral("crapaüter"));
+    QCOMPARE(refus.count(), 1);
   }
 
   // Typing into the real field: refused keys are dropped and reported, the rest edit the text.
@@ -339,15 +372,17 @@ class ElementsTest : public QObject {
     PanneauTemps panneau;
     const auto& zones = panneau.ZonesTemps();
     const ZoneTemps& cinq = zones[5];
-    QCOMPARE(panneau.TempsEn((cinq.Gauche + cinq.Droite) / 2, (cinq.Haut + cinq.Bas) / 2), 5);
+    const std::optional<Temps> aucun;
+    QVERIFY(panneau.TempsEn((cinq.Gauche + cinq.Droite) / 2, (cinq.Haut + cinq.Bas) / 2) ==
+            Temps::PlusQueParfait);
     // Bounds are strict.
-    QCOMPARE(panneau.TempsEn(cinq.Gauche, (cinq.Haut + cinq.Bas) / 2), -1);
-    QCOMPARE(panneau.TempsEn(cinq.Gauche + 1, cinq.Bas), -1);
+    QVERIFY(panneau.TempsEn(cinq.Gauche, (cinq.Haut + cinq.Bas) / 2) == aucun);
+    QVERIFY(panneau.TempsEn(cinq.Gauche + 1, cinq.Bas) == aucun);
     // Between two names, and right of a name.
-    QCOMPARE(panneau.TempsEn(cinq.Gauche + 50, (cinq.Bas + zones[6].Haut) / 2), -1);
-    QCOMPARE(panneau.TempsEn(cinq.Droite + 5, (cinq.Haut + cinq.Bas) / 2), -1);
+    QVERIFY(panneau.TempsEn(cinq.Gauche + 50, (cinq.Bas + zones[6].Haut) / 2) == aucun);
+    QVERIFY(panneau.TempsEn(cinq.Droite + 5, (cinq.Haut + cinq.Bas) / 2) == aucun);
     const ZoneTemps& seize = zones[16];
-    QCOMPARE(panneau.TempsEn(seize.Gauche + 10, seize.Haut + 10), 16);
+    QVERIFY(panneau.TempsEn(seize.Gauche + 10, seize.Haut + 10) == Temps::PlusQueParfaitSubjonctif);
 
     // A press anywhere on the name, with any button, chooses the tense.
     panneau.resize(410, 410);
@@ -357,23 +392,23 @@ class ElementsTest : public QObject {
     QTest::mousePress(&panneau, Qt::RightButton, {}, centre);
     QTest::mouseRelease(&panneau, Qt::RightButton, {}, centre);
     QCOMPARE(clics.count(), 1);
-    QCOMPARE(clics.at(0).at(0).toInt(), 16);
+    QVERIFY(clics.at(0).at(0).value<Temps>() == Temps::PlusQueParfaitSubjonctif);
     QTest::mouseClick(&panneau, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(clics.count(), 1);
   }
 
   void panneauMarque() {
     PanneauTemps panneau;
-    QCOMPARE(panneau.TempsMarque(), -1);
-    panneau.MarquePuce(3, true);
-    QCOMPARE(panneau.TempsMarque(), 3);
-    panneau.MarquePuce(4, false);
-    QCOMPARE(panneau.TempsMarque(), 3);
-    panneau.MarquePuce(3, false);
-    QCOMPARE(panneau.TempsMarque(), -1);
-    panneau.MarquePuce(9, true);
+    QVERIFY(!panneau.TempsMarque());
+    panneau.Marque(Temps::FuturSimple);
+    QVERIFY(panneau.TempsMarque() == Temps::FuturSimple);
+    // One bullet at a time, and the screen reader hears the chosen tense by its whole name.
+    panneau.Marque(Temps::PasseCompose);
+    QVERIFY(panneau.TempsMarque() == Temps::PasseCompose);
+    QCOMPARE(panneau.accessibleDescription(),
+             QStringLiteral("Temps choisi : Passé composé de l'indicatif"));
     panneau.DessinePanneauTemps();  // the redrawn panel has every bullet empty
-    QCOMPARE(panneau.TempsMarque(), -1);
+    QVERIFY(!panneau.TempsMarque());
   }
 };
 

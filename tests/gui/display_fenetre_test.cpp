@@ -8,19 +8,20 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
-#include "f_conjug.h"
 #include "infobulle.h"
+#include "livre.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
 #include "reglages.h"
-#include "surface_livre.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -31,7 +32,8 @@ void Tape(QWidget* cible, const QString& texte) {
   for (const QChar c : texte) {
     const QChar majuscule = c.toUpper();
     const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
-    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c),
+                        Qt::NoModifier);
   }
 }
 
@@ -39,8 +41,8 @@ void Tape(QWidget* cible, const QString& texte) {
 void Capture(QWidget& fenetre, const char* nom) {
   const QByteArray dossier = qgetenv("TEMPORA_CAPTURES");
   if (dossier.isEmpty()) return;
-  fenetre.grab().save(QString::fromLocal8Bit(dossier) + QLatin1Char('/') +
-                      QLatin1String(nom) + QStringLiteral(".png"));
+  fenetre.grab().save(QString::fromLocal8Bit(dossier) + QLatin1Char('/') + QLatin1String(nom) +
+                      QStringLiteral(".png"));
 }
 
 bool ContientLaCouleur(const QImage& image, const QColor& couleur) {
@@ -58,23 +60,24 @@ class FenetreTest : public QObject {
   Q_OBJECT
 
  private:
-  F_CONJUG* m_fenetre = nullptr;
+  FenetrePrincipale* m_fenetre = nullptr;
   // Closes a box that no test answers, so that a failing test cannot hang.
   QTimer m_garde;
   QWidget* m_boiteVue = nullptr;
   bool m_boiteInattendue = false;
 
-  F_CONJUG& F() { return *m_fenetre; }
+  FenetrePrincipale& F() { return *m_fenetre; }
 
   bool Repos() {
-    return !F().EnVol() && F().Texte1->isVisible() && F().Texte1->text().isEmpty() &&
-           F().I_Options->isHidden();
+    return !F().EnVol() && Champ(F())->isVisible() && Champ(F())->text().isEmpty() &&
+           Panneau(F())->isHidden();
   }
 
   // Brings the window back to its idle page.
   void RetourAuRepos() {
     if (!Repos()) {
-      if (F().Bt_Efface->isEnabled() && !F().EnVol()) F().Bt_Efface->Appuie();
+      if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol())
+        BoutonNomme(F(), "boutonEffacer")->Appuie();
       QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     }
   }
@@ -82,14 +85,14 @@ class FenetreTest : public QObject {
   // Types `verbe` into the field and presses Enter.
   void Valide(const QString& verbe) {
     RetourAuRepos();
-    Tape(F().Texte1, verbe);
-    QTest::keyClick(F().Texte1, Qt::Key_Return);
+    Tape(Champ(F()), verbe);
+    QTest::keyClick(Champ(F()), Qt::Key_Return);
   }
 
   QStringList Lignes() const {
     QStringList lignes;
-    for (std::size_t i = 0; i < m_fenetre->I_CONJUG->Lignes().size(); ++i) {
-      lignes << m_fenetre->I_CONJUG->TexteLigne(i);
+    for (std::size_t i = 0; i < Page(*m_fenetre)->Lignes().size(); ++i) {
+      lignes << Page(*m_fenetre)->TexteLigne(i);
     }
     return lignes;
   }
@@ -99,18 +102,18 @@ class FenetreTest : public QObject {
  private slots:
   // Start-up: cover, title page after one second, open book after two more.
   void initTestCase() {
-    m_fenetre = new F_CONJUG;
-    QCOMPARE(F().Livre(), EtatLivre::Couverture);
+    m_fenetre = new FenetrePrincipale;
+    QCOMPARE(F().EtatDuLivre(), EtatLivre::Couverture);
     F().show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
     Capture(F(), "1_couverture");
-    QTRY_COMPARE_WITH_TIMEOUT(F().Livre(), EtatLivre::PageTitre, 2000);
-    QVERIFY(F().Ouvrir->isHidden());  // no "Cliquez ici !" during start-up
-    QVERIFY(!F().M_Fichier->menuAction()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(F().EtatDuLivre(), EtatLivre::PageTitre, 2000);
+    QVERIFY(Ouvrir(F())->isHidden());  // no "Cliquez ici !" during start-up
+    QVERIFY(!Menus(F())->MenuFichier()->menuAction()->isEnabled());
     Capture(F(), "2_page_titre");
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    QCOMPARE(F().Livre(), EtatLivre::LivreOuvert);
-    QVERIFY(F().M_Propos->isEnabled());
+    QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
+    QVERIFY(Entree(F(), Commande::APropos)->isEnabled());
   }
 
   void cleanupTestCase() { delete m_fenetre; }
@@ -141,16 +144,16 @@ class FenetreTest : public QObject {
 
   void pageAuRepos() {
     RetourAuRepos();
-    QCOMPARE(F().focusWidget(), F().Texte1);
-    QVERIFY(!F().Bt_OK->isEnabled());
-    QVERIFY(!F().Bt_Imprime->isEnabled());
-    QVERIFY(!F().M_Imprime->isEnabled());
-    for (QMenu* menu : F().MenusTemps) QVERIFY(!menu->menuAction()->isEnabled());
-    QVERIFY(F().M_Fichier->menuAction()->isEnabled());
-    QVERIFY(F().M_Options->menuAction()->isEnabled());
-    QVERIFY(!F().Complet[0]->isEnabled());
-    QVERIFY(!F().Complet[2]->isEnabled());
-    const auto& consignes = F().I_CONJUG->TextesLibres();
+    QCOMPARE(F().focusWidget(), Champ(F()));
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonImprimer")->isEnabled());
+    QVERIFY(!Entree(F(), Commande::Imprimer)->isEnabled());
+    for (QMenu* menu : MenusModes(F())) QVERIFY(!menu->menuAction()->isEnabled());
+    QVERIFY(Menus(F())->MenuFichier()->menuAction()->isEnabled());
+    QVERIFY(Menus(F())->MenuOptions()->menuAction()->isEnabled());
+    QVERIFY(!EntreeDuLivre(F(), QStringLiteral("Infos verbe"))->isEnabled());
+    QVERIFY(!EntreeDuLivre(F(), QStringLiteral("Imprimer"))->isEnabled());
+    const auto& consignes = Page(F())->TextesLibres();
     QCOMPARE(consignes.size(), std::size_t{3});
     QCOMPARE(consignes[0].texte, QStringLiteral("Saisir le VERBE puis"));
     QCOMPARE(consignes[1].texte, QStringLiteral("taper <Entrée> ou le "));
@@ -164,48 +167,48 @@ class FenetreTest : public QObject {
   // The typical request: "aimer" and Enter.
   void aimerEtEntree() {
     Valide(QStringLiteral("aimer"));
-    QVERIFY(F().I_Options->isVisible());
-    QVERIFY(F().Texte1->isHidden());
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"aimer\""));
-    QCOMPARE(F().Et_Groupe->text(), QStringLiteral("1er groupe"));
-    QCOMPARE(F().Et_Participe->text(), QStringLiteral("Participe passé : aimé"));
-    QCOMPARE(F().Et_Auxiliaire->text(), QStringLiteral("Auxiliaire : avoir"));
-    QVERIFY(F().Et_Souligne->isVisible());
-    QCOMPARE(F().I_Options->TempsMarque(), 0);
+    QVERIFY(Panneau(F())->isVisible());
+    QVERIFY(Champ(F())->isHidden());
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"aimer\""));
+    QCOMPARE(Ligne(F(), "groupe")->text(), QStringLiteral("1er groupe"));
+    QCOMPARE(Ligne(F(), "participe")->text(), QStringLiteral("Participe passé : aimé"));
+    QCOMPARE(Ligne(F(), "auxiliaire")->text(), QStringLiteral("Auxiliaire : avoir"));
+    QVERIFY(Ligne(F(), "etoiles")->isVisible());
+    QCOMPARE(IndiceMarque(F()), 0);
     QCOMPARE(Lignes(), QStringList({"j'\taime", "tu\taimes", "il\taime", "nous\taimons",
                                     "vous\taimez", "ils\taiment"}));
     // Pronoun at column 1, form at column 7.
-    const double colonne = F().I_CONJUG->LargeurColonne();
-    for (const auto& ligne : F().I_CONJUG->Lignes()) {
+    const double colonne = Page(F())->LargeurColonne();
+    for (const auto& ligne : Page(F())->Lignes()) {
       QCOMPARE(ligne[0].x, 0);
       QCOMPARE(ligne[1].x, qRound(6 * colonne));
     }
     // The page of a short verb: 100 narrower than the right page, 78 in.
-    QCOMPARE(F().I_CONJUG->geometry(), QRect(488, 180, 215, 137));
-    QVERIFY(F().Bt_Imprime->isEnabled());
-    QVERIFY(F().M_Imprime->isEnabled());
-    QVERIFY(!F().Bt_OK->isEnabled());
-    for (QMenu* menu : F().MenusTemps) QVERIFY(menu->menuAction()->isEnabled());
-    QCOMPARE(F().Info[0]->text(), QStringLiteral("Verbe    ***  aimer  ***"));
-    QCOMPARE(F().Info[1]->text(), QStringLiteral("conjugué au Présent de l'indicatif"));
-    QCOMPARE(F().Info[2]->text(), QStringLiteral("1er groupe"));
-    QCOMPARE(F().Info[3]->text(), QStringLiteral("Auxiliaire :      avoir"));
-    QCOMPARE(F().Info[4]->text(), QStringLiteral("Participe passé :  aimé"));
+    QCOMPARE(Page(F())->geometry(), QRect(488, 180, 215, 137));
+    QVERIFY(BoutonNomme(F(), "boutonImprimer")->isEnabled());
+    QVERIFY(Entree(F(), Commande::Imprimer)->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
+    for (QMenu* menu : MenusModes(F())) QVERIFY(menu->menuAction()->isEnabled());
+    QCOMPARE(Infos(F())[0]->text(), QStringLiteral("Verbe    ***  aimer  ***"));
+    QCOMPARE(Infos(F())[1]->text(), QStringLiteral("conjugué au Présent de l'indicatif"));
+    QCOMPARE(Infos(F())[2]->text(), QStringLiteral("1er groupe"));
+    QCOMPARE(Infos(F())[3]->text(), QStringLiteral("Auxiliaire :      avoir"));
+    QCOMPARE(Infos(F())[4]->text(), QStringLiteral("Participe passé :  aimé"));
     QVERIFY(JournalBoites().empty());
     Capture(F(), "4_aimer_present");
 
-    F().AfficheEntete(1);
-    QCOMPARE(F().Info[1]->text(), QStringLiteral("conjugué à l'Imparfait de l'indicatif"));
+    F().MontreTemps(Temps::ImparfaitIndicatif);
+    QCOMPARE(Infos(F())[1]->text(), QStringLiteral("conjugué à l'Imparfait de l'indicatif"));
     QCOMPARE(F().Etat().TitreTemps, std::string("Imparfait de l'indicatif"));
   }
 
   void tempsCompose() {
     Valide(QStringLiteral("aimer"));
-    F().AfficheEntete(4);
-    QCOMPARE(F().I_Options->TempsMarque(), 4);
+    F().MontreTemps(Temps::PasseCompose);
+    QCOMPARE(IndiceMarque(F()), 4);
     QCOMPARE(Lignes().first(), QStringLiteral("j'\tai\taimé"));
-    const double colonne = F().I_CONJUG->LargeurColonne();
-    const auto& premiere = F().I_CONJUG->Lignes().front();
+    const double colonne = Page(F())->LargeurColonne();
+    const auto& premiere = Page(F())->Lignes().front();
     QCOMPARE(premiere[1].x, qRound(6 * colonne));
     QCOMPARE(premiere[2].x, qRound(16 * colonne));
     Capture(F(), "5_aimer_passe_compose");
@@ -215,9 +218,9 @@ class FenetreTest : public QObject {
   void dixSeptTempsTiennent() {
     Valide(QStringLiteral("aimer"));
     for (int temps = 1; temps < kNombreTemps; ++temps) {
-      F().AfficheEntete(temps);
-      QVERIFY2(F().I_CONJUG->isVisible(), qPrintable(QString::number(temps)));
-      QVERIFY(F().I_CONJUG->PositionHorizontale() <= F().I_CONJUG->LargeurUtile() - 1);
+      F().MontreTemps(TempsDIndice(temps));
+      QVERIFY2(Page(F())->isVisible(), qPrintable(QString::number(temps)));
+      QVERIFY(Page(F())->PositionHorizontale() <= Page(F())->LargeurUtile() - 1);
     }
     QVERIFY(JournalBoites().empty());
   }
@@ -225,75 +228,79 @@ class FenetreTest : public QObject {
   void auxiliairesCommeGroupe_data() {
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<QString>("groupe");
-    QTest::newRow("être") << "être" << "Auxiliaire";
-    QTest::newRow("avoir") << "avoir" << "Auxiliaire";
-    QTest::newRow("aller") << "aller" << "3e groupe";
+    QTest::newRow("être") << "être"
+                          << "Auxiliaire";
+    QTest::newRow("avoir") << "avoir"
+                           << "Auxiliaire";
+    QTest::newRow("aller") << "aller"
+                           << "3e groupe";
   }
   void auxiliairesCommeGroupe() {
     QFETCH(QString, verbe);
     QFETCH(QString, groupe);
     Valide(verbe);
-    QCOMPARE(F().Et_Groupe->text(), groupe);
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"%1\"").arg(verbe));
+    QCOMPARE(Ligne(F(), "groupe")->text(), groupe);
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"%1\"").arg(verbe));
   }
 
   // Upper case and Backspace on an empty field are refused with the lower-case message.
   void toucheRefusee() {
     RetourAuRepos();
     RepondAuxBoites({Reponse::Oui, Reponse::Oui});
-    QTest::keyClick(F().Texte1, Qt::Key_Backspace);
-    Tape(F().Texte1, QStringLiteral("Ab"));
-    QCOMPARE(F().Texte1->text(), QStringLiteral("b"));
+    QTest::keyClick(Champ(F()), Qt::Key_Backspace);
+    Tape(Champ(F()), QStringLiteral("Ab"));
+    QCOMPARE(Champ(F())->text(), QStringLiteral("b"));
     QCOMPARE(JournalBoites().size(), std::size_t{2});
     for (const BoiteAffichee& boite : JournalBoites()) {
       QVERIFY(boite.systeme);
       QCOMPARE(boite.titre, QStringLiteral("Tempora (Version 2.1)"));
-      QCOMPARE(boite.texte, QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"));
+      QCOMPARE(boite.texte,
+               QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"));
     }
-    F().Texte1->clear();
+    Champ(F())->clear();
   }
 
   // "Valider" needs three characters; with two, Enter does nothing at all.
   void troisCaracteres() {
     RetourAuRepos();
-    Tape(F().Texte1, QStringLiteral("ab"));
-    QVERIFY(!F().Bt_OK->isEnabled());
-    QTest::keyClick(F().Texte1, Qt::Key_Return);
-    QVERIFY(F().Texte1->isVisible());
-    QCOMPARE(F().Texte1->text(), QStringLiteral("ab"));
+    Tape(Champ(F()), QStringLiteral("ab"));
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
+    QTest::keyClick(Champ(F()), Qt::Key_Return);
+    QVERIFY(Champ(F())->isVisible());
+    QCOMPARE(Champ(F())->text(), QStringLiteral("ab"));
     QVERIFY(JournalBoites().empty());
-    QTest::keyClick(F().Texte1, Qt::Key_C);
-    QVERIFY(F().Bt_OK->isEnabled());
-    QTest::keyClick(F().Texte1, Qt::Key_Backspace);
-    QVERIFY(!F().Bt_OK->isEnabled());
-    F().Texte1->clear();
+    QTest::keyClick(Champ(F()), Qt::Key_C);
+    QVERIFY(BoutonNomme(F(), "boutonValider")->isEnabled());
+    QTest::keyClick(Champ(F()), Qt::Key_Backspace);
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
+    Champ(F())->clear();
   }
 
   // Blanks around the text do not count; the button "Valider" does what Enter does.
   void blancsAutourEtValider() {
     RetourAuRepos();
-    Tape(F().Texte1, QStringLiteral("a"));
-    F().Texte1->setText(QStringLiteral("  aimer "));
-    F().Bt_OK->Appuie();
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"aimer\""));
-    QVERIFY(F().I_Options->isVisible());
+    Tape(Champ(F()), QStringLiteral("a"));
+    Champ(F())->setText(QStringLiteral("  aimer "));
+    BoutonNomme(F(), "boutonValider")->Appuie();
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"aimer\""));
+    QVERIFY(Panneau(F())->isVisible());
   }
 
   // Once the verb is shown its field is hidden: keys typed then must not change the verb the next
   // tense is conjugated for, nor ask for lower case.
   void frappeVerbeAffiche() {
     Valide(QStringLiteral("finir"));
-    Tape(F().Texte1, QStringLiteral("xy"));
-    QTest::keyClick(F().Texte1, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(F().Texte1, Qt::Key_Backspace);
-    QCOMPARE(F().Texte1->text(), QStringLiteral("finir"));
-    QVERIFY(!F().Bt_OK->isEnabled());
+    Tape(Champ(F()), QStringLiteral("xy"));
+    QTest::keyClick(Champ(F()), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Champ(F()), Qt::Key_Backspace);
+    QCOMPARE(Champ(F())->text(), QStringLiteral("finir"));
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     QVERIFY(JournalBoites().empty());
-    QTest::keyClick(F().Texte1, Qt::Key_Down);
+    QTest::keyClick(Champ(F()), Qt::Key_Down);
     QCOMPARE(F().Etat().IndiceTemps, 1);
     QCOMPARE(F().Etat().VerbeCourant, std::string("finir"));
     QCOMPARE(Lignes().first(), QStringLiteral("je\tfinissais"));
-    QVERIFY(F().I_Options->isVisible());
+    QVERIFY(Panneau(F())->isVisible());
   }
 
   void verbeInconnu() {
@@ -302,11 +309,12 @@ class FenetreTest : public QObject {
     Valide(QStringLiteral("zqxwvk"));
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Impossible de conjuguer"));
-    QCOMPARE(DerniereBoite().texte,
-             QStringLiteral("VERBE INCONNU !\n\nVérifiez l'orthographe dans la liste des verbes..."));
+    QCOMPARE(
+        DerniereBoite().texte,
+        QStringLiteral("VERBE INCONNU !\n\nVérifiez l'orthographe dans la liste des verbes..."));
     QVERIFY(F().EnVol());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    QCOMPARE(F().focusWidget(), F().Texte1);
+    QCOMPARE(F().focusWidget(), Champ(F()));
   }
 
   void departir() {
@@ -314,32 +322,34 @@ class FenetreTest : public QObject {
     Valide(QStringLiteral("départir"));
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QVERIFY(!DerniereBoite().systeme);
-    QCOMPARE(DerniereBoite().texte,
-             QStringLiteral("Ce verbe est plutôt utilisé à la forme pronominale : \"se départir\""));
-    QCOMPARE(F().Texte1->text(), QStringLiteral("se départir"));
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"se départir\""));
-    QVERIFY(F().I_Options->isVisible());
+    QCOMPARE(
+        DerniereBoite().texte,
+        QStringLiteral("Ce verbe est plutôt utilisé à la forme pronominale : \"se départir\""));
+    QCOMPARE(Champ(F())->text(), QStringLiteral("se départir"));
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"se départir\""));
+    QVERIFY(Panneau(F())->isVisible());
   }
 
   // A verb with a usage note: the note, then the idle page; the panel mark has moved, no header.
   void noteDUsage() {
     RetourAuRepos();
-    Tape(F().Texte1, QStringLiteral("quérir"));
+    Tape(Champ(F()), QStringLiteral("quérir"));
     // Behind the note, the page the engine prepared holds no verb field, cut by its new edges.
     std::optional<bool> champSousLaNote;
     QTimer::singleShot(0, this, [this, &champSousLaNote] {
-      if (QApplication::activeModalWidget()) champSousLaNote = F().Texte1->isVisible();
+      if (QApplication::activeModalWidget()) champSousLaNote = Champ(F())->isVisible();
     });
     RepondAuxBoites({Reponse::Oui});
-    QTest::keyClick(F().Texte1, Qt::Key_Return);
+    QTest::keyClick(Champ(F()), Qt::Key_Return);
     QCOMPARE(champSousLaNote, std::optional<bool>(false));
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Tempora (Version 2.1)"));
-    QCOMPARE(DerniereBoite().texte, QStringLiteral("Ce VERBE est employé uniquement à l'infinitif !"));
-    QVERIFY(F().Et_Verbe->isHidden());
+    QCOMPARE(DerniereBoite().texte,
+             QStringLiteral("Ce VERBE est employé uniquement à l'infinitif !"));
+    QVERIFY(Ligne(F(), "verbe")->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    for (QMenu* menu : F().MenusTemps) QVERIFY(!menu->menuAction()->isEnabled());
-    QVERIFY(!F().Bt_Imprime->isEnabled());
+    for (QMenu* menu : MenusModes(F())) QVERIFY(!menu->menuAction()->isEnabled());
+    QVERIFY(!BoutonNomme(F(), "boutonImprimer")->isEnabled());
   }
 
   void fleches_data() {
@@ -365,101 +375,102 @@ class FenetreTest : public QObject {
     QFETCH(int, depart);
     QFETCH(int, touche);
     QFETCH(int, arrivee);
-    if (!F().I_Options->isVisible()) Valide(QStringLiteral("aimer"));
-    F().AfficheEntete(depart);
+    if (!Panneau(F())->isVisible()) Valide(QStringLiteral("aimer"));
+    F().MontreTemps(TempsDIndice(depart));
     QTest::keyClick(m_fenetre, static_cast<Qt::Key>(touche));
     QCOMPARE(F().Etat().IndiceTemps, arrivee);
-    QCOMPARE(F().I_Options->TempsMarque(), arrivee);
+    QCOMPARE(IndiceMarque(F()), arrivee);
   }
 
   void flechesSansVerbe() {
     RetourAuRepos();
     const int avant = F().Etat().IndiceTemps;
-    QTest::keyClick(F().Texte1, Qt::Key_Down);
+    QTest::keyClick(Champ(F()), Qt::Key_Down);
     QTest::keyClick(m_fenetre, Qt::Key_Right);
     QCOMPARE(F().Etat().IndiceTemps, avant);
-    QVERIFY(F().I_Options->isHidden());
+    QVERIFY(Panneau(F())->isHidden());
   }
 
   // A click on a tense name chooses it; a click between names does nothing.
   void clicsDansLePanneau() {
     Valide(QStringLiteral("aimer"));
-    const auto& zones = F().I_Options->ZonesTemps();
+    const auto& zones = Panneau(F())->ZonesTemps();
     const auto centre = [](const ZoneTemps& zone) {
-      return QPoint(qRound((zone.Gauche + zone.Droite) / 30.0), qRound((zone.Haut + zone.Bas) / 30.0));
+      return QPoint(qRound((zone.Gauche + zone.Droite) / 30.0),
+                    qRound((zone.Haut + zone.Bas) / 30.0));
     };
-    QTest::mouseClick(F().I_Options, Qt::LeftButton, {}, centre(zones[13]));
+    QTest::mouseClick(Panneau(F()), Qt::LeftButton, {}, centre(zones[13]));
     QCOMPARE(F().Etat().IndiceTemps, 13);
     QCOMPARE(Lignes().first(), QStringLiteral("que\tj'\taime"));
     const QPoint entre(centre(zones[13]).x(), qRound((zones[13].Bas + zones[14].Haut) / 30.0));
-    QTest::mouseClick(F().I_Options, Qt::LeftButton, {}, entre);
+    QTest::mouseClick(Panneau(F()), Qt::LeftButton, {}, entre);
     QCOMPARE(F().Etat().IndiceTemps, 13);
   }
 
   // The tense already shown is not written again, except the présent de l'indicatif.
   void tempsDejaAffiche() {
     Valide(QStringLiteral("aimer"));
-    F().AfficheEntete(5);
-    F().I_CONJUG->Efface();
-    F().AfficheEntete(5);
-    QVERIFY(F().I_CONJUG->Lignes().empty());
-    F().AfficheEntete(0);
-    F().I_CONJUG->Efface();
-    F().AfficheEntete(0);
-    QCOMPARE(F().I_CONJUG->Lignes().size(), std::size_t{6});
+    F().MontreTemps(Temps::PlusQueParfait);
+    Page(F())->Efface();
+    F().MontreTemps(Temps::PlusQueParfait);
+    QVERIFY(Page(F())->Lignes().empty());
+    F().MontreTemps(Temps::PresentIndicatif);
+    Page(F())->Efface();
+    F().MontreTemps(Temps::PresentIndicatif);
+    QCOMPARE(Page(F())->Lignes().size(), std::size_t{6});
   }
 
   // Mood menus: the current tense is checked; an entry shows its tense.
   void menusDesModes() {
     Valide(QStringLiteral("aimer"));
-    F().AfficheEntete(11);
-    emit F().MenusTemps[2]->aboutToShow();
+    F().MontreTemps(Temps::PasseConditionnel1);
+    emit MenuMode(F(), 2)->aboutToShow();
     for (int i = 0; i < kNombreTemps; ++i) {
-      QCOMPARE(F().M_Temps[static_cast<std::size_t>(i)]->isChecked(), i == 11);
+      QCOMPARE(EntreeTemps(F(), static_cast<std::size_t>(i))->isChecked(), i == 11);
     }
-    F().M_Temps[3]->trigger();
+    EntreeTemps(F(), 3)->trigger();
     QCOMPARE(F().Etat().IndiceTemps, 3);
     QCOMPARE(F().Etat().TitreTemps, std::string("Futur simple de l'indicatif"));
-    QCOMPARE(F().M_Temps[15]->text(), QStringLiteral("Passé"));
+    QCOMPARE(EntreeTemps(F(), 15)->text(), QStringLiteral("Passé"));
   }
 
   // "Effacer": both pages fly away in eight steps, then the idle page with the focus in the field.
   void effacerAvecUnVerbe() {
     Valide(QStringLiteral("aimer"));
-    F().Bt_Efface->Appuie();
+    BoutonNomme(F(), "boutonEffacer")->Appuie();
     QVERIFY(F().EnVol());
-    QVERIFY(F().I_PageDroite->isVisible());
-    QVERIFY(F().I_PageGauche->isVisible());
+    QVERIFY(Copie(F(), "copiePageDroite")->isVisible());
+    QVERIFY(Copie(F(), "copiePageGauche")->isVisible());
     // The flying right page is a picture of the page as it was: green verb, dark red forms.
-    const QImage copie = F().I_PageDroite->pixmap().toImage();
+    const QImage copie = Copie(F(), "copiePageDroite")->pixmap().toImage();
     QCOMPARE(copie.size(), QSize(315, 400));
     QVERIFY(ContientLaCouleur(copie, QColor(0, 128, 0)));
     QVERIFY(ContientLaCouleur(copie, QColor(192, 0, 0)));
-    QVERIFY(F().I_Options->isHidden());
-    QVERIFY(!F().Picture1->isEnabled());
+    QVERIFY(Panneau(F())->isHidden());
+    QVERIFY(!LeLivre(F())->isEnabled());
     QVERIFY(F().Etat().AuxiliaireDuVerbe == tempora::Auxiliaire::Aucun);
     if (!qEnvironmentVariableIsEmpty("TEMPORA_CAPTURES")) {
       QTest::qWait(35);
       Capture(F(), "7_vol");
     }
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    QCOMPARE(F().TicsDuDernierVol(), 8);
-    QVERIFY(F().I_PageDroite->isHidden());
-    QVERIFY(F().I_PageGauche->isHidden());
-    QCOMPARE(F().I_PageDroite->pos(), QPoint(410, 30));
-    QCOMPARE(F().I_PageGauche->pos(), QPoint(75, 30));
-    QCOMPARE(F().I_Options->pos(), QPoint(75, 30));
-    QVERIFY(F().Picture1->isEnabled());
-    QCOMPARE(F().focusWidget(), F().Texte1);
-    QVERIFY(F().Et_Verbe->text().isEmpty());
+    QCOMPARE(F().PasDuDernierVol(), 8);
+    QVERIFY(Copie(F(), "copiePageDroite")->isHidden());
+    QVERIFY(Copie(F(), "copiePageGauche")->isHidden());
+    QCOMPARE(Copie(F(), "copiePageDroite")->pos(), QPoint(410, 30));
+    QCOMPARE(Copie(F(), "copiePageGauche")->pos(), QPoint(75, 30));
+    QCOMPARE(Panneau(F())->pos(), QPoint(75, 30));
+    QVERIFY(LeLivre(F())->isEnabled());
+    QCOMPARE(F().focusWidget(), Champ(F()));
+    QVERIFY(Ligne(F(), "verbe")->text().isEmpty());
     QVERIFY(F().Etat().TempsChoisi.EstVide());
   }
 
   void effacerAuRepos() {
     RetourAuRepos();
-    F().Bt_Efface->Appuie();
-    QVERIFY(F().I_PageDroite->isVisible());
-    QVERIFY(F().I_PageGauche->isHidden());
+    BoutonNomme(F(), "boutonEffacer")->Appuie();
+    QVERIFY(Copie(F(), "copiePageDroite")->isVisible());
+    QVERIFY(Copie(F(), "copiePageGauche")->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
@@ -470,71 +481,71 @@ class FenetreTest : public QObject {
     const int taille = ReglagesCourants().TaillePolice;
     ReglagesCourants().TaillePolice = 40;
     RepondAuxBoites({Reponse::Oui});
-    F().AfficheEntete(4);
+    F().MontreTemps(Temps::PasseCompose);
     ReglagesCourants().TaillePolice = taille;
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().titre, QStringLiteral("Affichage impossible !"));
     QVERIFY(
         DerniereBoite().texte.startsWith(QStringLiteral("Affichage impossible dans cette police")));
-    QVERIFY(F().I_CONJUG->Lignes().empty());
-    QVERIFY(F().I_CONJUG->isVisible());
-    QCOMPARE(F().I_CONJUG->TextesLibres().size(), std::size_t{1});
-    const PageEcran::TexteLibre& conseil = F().I_CONJUG->TextesLibres().front();
+    QVERIFY(Page(F())->Lignes().empty());
+    QVERIFY(Page(F())->isVisible());
+    QCOMPARE(Page(F())->TextesLibres().size(), std::size_t{1});
+    const PageEcran::TexteLibre& conseil = Page(F())->TextesLibres().front();
     QCOMPARE(conseil.texte, QStringLiteral("Réduire la taille ou changer de police (Options)."));
     QVERIFY(conseil.taille >= 8);
-    QFont police = PolicePage(F().I_CONJUG->Police(), conseil.taille);
+    QFont police = PolicePage(Page(F())->Police(), conseil.taille);
     police.setItalic(conseil.italique);
-    QVERIFY(QFontMetrics(police).horizontalAdvance(conseil.texte) <= F().I_CONJUG->width());
-    QVERIFY(!F().Texte1->isVisible());
+    QVERIFY(QFontMetrics(police).horizontalAdvance(conseil.texte) <= Page(F())->width());
+    QVERIFY(!Champ(F())->isVisible());
     Capture(F(), "6_trop_large");
     // The verb and the tense stay chosen.
     QCOMPARE(F().Etat().IndiceTemps, 4);
-    QVERIFY(F().I_Options->isVisible());
+    QVERIFY(Panneau(F())->isVisible());
     // The next tense that fits clears the advice.
-    F().AfficheEntete(0);
-    QVERIFY(F().I_CONJUG->TextesLibres().empty());
-    QVERIFY(!F().I_CONJUG->Lignes().empty());
+    F().MontreTemps(Temps::PresentIndicatif);
+    QVERIFY(Page(F())->TextesLibres().empty());
+    QVERIFY(!Page(F())->Lignes().empty());
   }
 
   // A font given to the page is used by the next conjugation and reported back.
   void policeDeLaPage() {
     Valide(QStringLiteral("aimer"));
-    const QString avant = F().I_CONJUG->Police().family();
+    const QString avant = Page(F())->Police().family();
     const QString rendue = F().FixePolicePage(QStringLiteral("Courier New"));
     QCOMPARE(rendue, QFontInfo(QFont(QStringLiteral("Courier New"))).family());
-    F().AfficheEntete(0);
+    F().MontreTemps(Temps::PresentIndicatif);
     const QFont courier =
         PolicePage(QFont(QStringLiteral("Courier New")), ReglagesCourants().TaillePolice);
-    QCOMPARE(F().I_CONJUG->Lignes()[0][1].x, qRound(6 * LargeurMoyenneCaractere(courier)));
+    QCOMPARE(Page(F())->Lignes()[0][1].x, qRound(6 * LargeurMoyenneCaractere(courier)));
     F().FixePolicePage(avant);
   }
 
   // The title page and its "Cliquez ici !": back to the idle page at once, without flight.
   void pageTitreEtCliquezIci() {
     Valide(QStringLiteral("aimer"));
-    F().M_Propos->trigger();
-    QCOMPARE(F().Livre(), EtatLivre::PageTitre);
-    QVERIFY(F().Ouvrir->isVisible());
-    QVERIFY(F().Bt_Efface->isHidden());
-    QVERIFY(F().I_Options->isHidden());
-    QVERIFY(!F().M_Options->menuAction()->isEnabled());
-    QTest::mouseClick(F().Ouvrir, Qt::LeftButton);
-    QCOMPARE(F().Livre(), EtatLivre::LivreOuvert);
+    Entree(F(), Commande::APropos)->trigger();
+    QCOMPARE(F().EtatDuLivre(), EtatLivre::PageTitre);
+    QVERIFY(Ouvrir(F())->isVisible());
+    QVERIFY(!BoutonNomme(F(), "boutonEffacer")->isVisible());
+    QVERIFY(Panneau(F())->isHidden());
+    QVERIFY(!Menus(F())->MenuOptions()->menuAction()->isEnabled());
+    QTest::mouseClick(Ouvrir(F()), Qt::LeftButton);
+    QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    QCOMPARE(F().TicsDuDernierVol(), 0);
-    QVERIFY(F().Bt_Efface->isVisible());
+    QCOMPARE(F().PasDuDernierVol(), 0);
+    QVERIFY(BoutonNomme(F(), "boutonEffacer")->isVisible());
   }
 
   // Enter presses "Cliquez ici !", the window's default button, on the title page.
   void entreeSurLaPageDeTitre() {
     Valide(QStringLiteral("aimer"));
-    F().M_Propos->trigger();
-    QVERIFY(F().Ouvrir->isVisible());
+    Entree(F(), Commande::APropos)->trigger();
+    QVERIFY(Ouvrir(F())->isVisible());
     QTest::keyClick(F().windowHandle(), Qt::Key_Return);
-    QCOMPARE(F().Livre(), EtatLivre::LivreOuvert);
-    QVERIFY(F().Ouvrir->isHidden());
+    QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
+    QVERIFY(Ouvrir(F())->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    QCOMPARE(F().focusWidget(), F().Texte1);
+    QCOMPARE(F().focusWidget(), Champ(F()));
   }
 
   // A menu closed with Esc gives the keyboard back: on the idle page to the verb field, where
@@ -552,26 +563,26 @@ class FenetreTest : public QObject {
     } else {
       RetourAuRepos();
     }
-    QSignalSpy aideRapide(m_fenetre, &F_CONJUG::AideRapideDemandee);
+    QSignalSpy aideRapide(m_fenetre, &FenetrePrincipale::AideRapideDemandee);
     QMenuBar* barre = F().menuBar();
     QTest::mouseClick(barre, Qt::LeftButton, {},
-                      barre->actionGeometry(F().M_Fichier->menuAction()).center());
-    QTRY_VERIFY(F().M_Fichier->isVisible());
-    QTest::keyClick(F().M_Fichier, Qt::Key_Escape);
-    QTRY_VERIFY(!F().M_Fichier->isVisible());
+                      barre->actionGeometry(Menus(F())->MenuFichier()->menuAction()).center());
+    QTRY_VERIFY(Menus(F())->MenuFichier()->isVisible());
+    QTest::keyClick(Menus(F())->MenuFichier(), Qt::Key_Escape);
+    QTRY_VERIFY(!Menus(F())->MenuFichier()->isVisible());
     QTRY_VERIFY(F().focusWidget() != barre);
     QWindow* fenetre = F().windowHandle();
     if (verbeAffiche) {
       QTest::keyClick(fenetre, 'a');
-      QVERIFY(!F().M_MenuAide->isVisible());
+      QVERIFY(!Menu(F(), "menuAide")->isVisible());
       QTest::keyClick(fenetre, Qt::Key_Down);
       QCOMPARE(F().Etat().IndiceTemps, 1);
     } else {
-      QCOMPARE(F().focusWidget(), F().Texte1);
+      QCOMPARE(F().focusWidget(), Champ(F()));
       for (const char lettre : {'a', 'i', 'm', 'e', 'r'}) QTest::keyClick(fenetre, lettre);
-      QVERIFY(!F().M_MenuAide->isVisible());
+      QVERIFY(!Menu(F(), "menuAide")->isVisible());
       QTest::keyClick(fenetre, Qt::Key_Return);
-      QVERIFY(F().I_Options->isVisible());
+      QVERIFY(Panneau(F())->isVisible());
       QCOMPARE(F().Etat().VerbeCourant, std::string("aimer"));
     }
     QCOMPARE(aideRapide.count(), 0);
@@ -582,51 +593,66 @@ class FenetreTest : public QObject {
     RetourAuRepos();
     QGuiApplication::clipboard()->setText(QStringLiteral("FINIR 9"));
     RepondAuxBoites({Reponse::Oui});
-    QTest::keyClick(F().Texte1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Champ(F()), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(DerniereBoite().texte,
              QStringLiteral("Saisissez le VERBE en n'utilisant que les minuscules !"));
-    QCOMPARE(F().Texte1->text(), QString());
-    QVERIFY(!F().Bt_OK->isEnabled());
+    QCOMPARE(Champ(F())->text(), QString());
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     QGuiApplication::clipboard()->setText(QStringLiteral("finir"));
-    QTest::keyClick(F().Texte1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(F().Texte1->text(), QStringLiteral("finir"));
-    QVERIFY(F().Bt_OK->isEnabled());
+    QTest::keyClick(Champ(F()), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Champ(F())->text(), QStringLiteral("finir"));
+    QVERIFY(BoutonNomme(F(), "boutonValider")->isEnabled());
     QCOMPARE(JournalBoites().size(), std::size_t{1});
+  }
+
+  // A screen reader hears the field's name, the chosen tense and the six forms of the page.
+  void accessibilite() {
+    QCOMPARE(Champ(F())->accessibleName(), QStringLiteral("Verbe à conjuguer"));
+    Valide(QStringLiteral("aimer"));
+    QCOMPARE(Page(F())->accessibleDescription(),
+             QStringLiteral("j' aime\ntu aimes\nil aime\nnous aimons\nvous aimez\nils aiment"));
+    F().MontreTemps(Temps::PasseCompose);
+    QCOMPARE(Panneau(F())->accessibleDescription(),
+             QStringLiteral("Temps choisi : Passé composé de l'indicatif"));
+    QVERIFY(Page(F())->accessibleDescription().startsWith(QStringLiteral("j' ai aimé\n")));
+    QCOMPARE(BoutonNomme(F(), "boutonEffacer")->accessibleDescription(),
+             QStringLiteral("Permet de saisir un autre verbe"));
   }
 
   // The pop-up menu opens over the book only while "Effacer" is shown.
   void menuSurgissant() {
     Valide(QStringLiteral("aimer"));
-    QTest::mouseRelease(F().Picture1, Qt::RightButton, {}, QPoint(30, 30));
-    QTRY_VERIFY(F().MnuComplet->isVisible());
-    QVERIFY(F().Complet[0]->isEnabled());
-    F().MnuComplet->hide();
-    F().Bt_Efface->hide();
-    QTest::mouseRelease(F().Picture1, Qt::RightButton, {}, QPoint(30, 30));
+    QTest::mouseRelease(LeLivre(F()), Qt::RightButton, {}, QPoint(30, 30));
+    QTRY_VERIFY(Menus(F())->MenuDuLivre()->isVisible());
+    QVERIFY(EntreeDuLivre(F(), QStringLiteral("Infos verbe"))->isEnabled());
+    Menus(F())->MenuDuLivre()->hide();
+    auto* rangee = Trouve<QWidget>(F(), "rangeeBoutons");
+    rangee->hide();
+    QTest::mouseRelease(LeLivre(F()), Qt::RightButton, {}, QPoint(30, 30));
     QTest::qWait(50);
-    QVERIFY(!F().MnuComplet->isVisible());
-    F().Bt_Efface->show();
+    QVERIFY(!Menus(F())->MenuDuLivre()->isVisible());
+    rangee->show();
   }
 
   // A tooltip appears over a button of the row and goes when the mouse reaches the book.
   void infoBulles() {
     RetourAuRepos();
     QVERIFY(ReglagesCourants().InfoBulle);
-    QTest::mouseMove(F().Bt_Efface, QPoint(50, 15));
-    QTRY_VERIFY(F().I_INFO->isVisible());
-    QCOMPARE(F().I_INFO->Texte(), QStringLiteral(" Permet de saisir un autre verbe  "));
-    QCOMPARE(F().I_INFO->pos(), QPoint(F().Bt_Efface->x() - 100, 530));
+    QTest::mouseMove(BoutonNomme(F(), "boutonEffacer"), QPoint(50, 15));
+    QTRY_VERIFY(Bulle(F())->isVisible());
+    QCOMPARE(Bulle(F())->Texte(), QStringLiteral(" Permet de saisir un autre verbe  "));
+    QCOMPARE(Bulle(F())->pos(), QPoint(BoutonNomme(F(), "boutonEffacer")->x() - 100, 530));
     // A shown tooltip is not replaced by another.
-    QTest::mouseMove(F().Bt_OK, QPoint(50, 15));
-    QCOMPARE(F().I_INFO->Texte(), QStringLiteral(" Permet de saisir un autre verbe  "));
-    QTest::mouseMove(F().Picture1, QPoint(30, 300));
-    QTRY_VERIFY(F().I_INFO->isHidden());
-    QTest::mouseMove(F().Bt_OK, QPoint(50, 15));
-    QTRY_VERIFY(F().I_INFO->isVisible());
-    QCOMPARE(F().I_INFO->pos().x(), F().Bt_OK->x() - 190);
-    QTest::mouseMove(F().Picture1, QPoint(30, 300));
-    QTRY_VERIFY(F().I_INFO->isHidden());
+    QTest::mouseMove(BoutonNomme(F(), "boutonValider"), QPoint(50, 15));
+    QCOMPARE(Bulle(F())->Texte(), QStringLiteral(" Permet de saisir un autre verbe  "));
+    QTest::mouseMove(LeLivre(F()), QPoint(30, 300));
+    QTRY_VERIFY(Bulle(F())->isHidden());
+    QTest::mouseMove(BoutonNomme(F(), "boutonValider"), QPoint(50, 15));
+    QTRY_VERIFY(Bulle(F())->isVisible());
+    QCOMPARE(Bulle(F())->pos().x(), BoutonNomme(F(), "boutonValider")->x() - 190);
+    QTest::mouseMove(LeLivre(F()), QPoint(30, 300));
+    QTRY_VERIFY(Bulle(F())->isHidden());
   }
 };
 

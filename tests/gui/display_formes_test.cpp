@@ -6,14 +6,15 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "champ_verbe.h"
-#include "f_conjug.h"
 #include "menu_formes.h"
 #include "page_ecran.h"
 #include "reglages.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -23,7 +24,8 @@ void Tape(QWidget* cible, const QString& texte) {
   for (const QChar c : texte) {
     const QChar majuscule = c.toUpper();
     const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
-    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c),
+                        Qt::NoModifier);
   }
 }
 
@@ -33,38 +35,38 @@ class FormesTest : public QObject {
   Q_OBJECT
 
  private:
-  F_CONJUG* m_fenetre = nullptr;
+  FenetrePrincipale* m_fenetre = nullptr;
   MenuFormes* m_menu = nullptr;
 
-  F_CONJUG& F() { return *m_fenetre; }
+  FenetrePrincipale& F() { return *m_fenetre; }
 
   QStringList Lignes() const {
     QStringList lignes;
-    for (std::size_t i = 0; i < m_fenetre->I_CONJUG->Lignes().size(); ++i) {
-      lignes << m_fenetre->I_CONJUG->TexteLigne(i);
+    for (std::size_t i = 0; i < Page(*m_fenetre)->Lignes().size(); ++i) {
+      lignes << Page(*m_fenetre)->TexteLigne(i);
     }
     return lignes;
   }
 
   void Affiche(const QString& verbe, int temps) {
-    if (!F().Texte1->isVisible()) {
+    if (!Champ(F())->isVisible()) {
       F().RetourDepart();
-      QTRY_VERIFY_WITH_TIMEOUT(F().Texte1->isVisible() && !F().EnVol(), kAttente);
+      QTRY_VERIFY_WITH_TIMEOUT(Champ(F())->isVisible() && !F().EnVol(), kAttente);
     }
-    Tape(F().Texte1, verbe);
-    QTest::keyClick(F().Texte1, Qt::Key_Return);
+    Tape(Champ(F()), verbe);
+    QTest::keyClick(Champ(F()), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(F().VerbeAffiche(), kAttente);
-    F().AfficheEntete(temps);
+    F().MontreTemps(TempsDIndice(temps));
   }
 
  private slots:
   void initTestCase() {
     ReglagesCourants().Formes = {};
-    m_fenetre = new F_CONJUG;
+    m_fenetre = new FenetrePrincipale;
     m_menu = new MenuFormes(F());
     F().show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
-    QTRY_VERIFY_WITH_TIMEOUT(F().Texte1->isVisible() && !F().EnVol(), kAttente);
+    QTRY_VERIFY_WITH_TIMEOUT(Champ(F())->isVisible() && !F().EnVol(), kAttente);
   }
 
   void cleanupTestCase() { delete m_fenetre; }
@@ -72,7 +74,7 @@ class FormesTest : public QObject {
   // The menu stands in the menu bar behind Options, with a letter to reach it from the keyboard.
   void menuAuClavier() {
     const QList<QAction*> barre = F().menuBar()->actions();
-    const qsizetype options = barre.indexOf(F().M_Options->menuAction());
+    const qsizetype options = barre.indexOf(Menus(F())->MenuOptions()->menuAction());
     QCOMPARE(barre.indexOf(m_menu->M_Formes->menuAction()), options + 1);
     QVERIFY(m_menu->M_Formes->title().contains(QLatin1Char('&')));
     for (QAction* action : m_menu->M_Formes->actions()) {
@@ -92,8 +94,8 @@ class FormesTest : public QObject {
     QVERIFY(ReglagesCourants().Formes.phrase == TypePhrase::InterroNegative);
     QVERIFY(m_menu->M_Negative->isChecked() && m_menu->M_Interrogative->isChecked());
     // Another tense keeps the forms.
-    F().AfficheEntete(8);
-    QVERIFY(F().I_CONJUG->TexteLigne(1).startsWith(QStringLiteral("L'impératif")));
+    F().MontreTemps(Temps::PresentImperatif);
+    QVERIFY(Page(F())->TexteLigne(1).startsWith(QStringLiteral("L'impératif")));
     m_menu->Choisit({});
     QCOMPARE(F().Etat().TitreTemps, std::string("Présent de l'impératif"));
     QVERIFY(!m_menu->M_Negative->isChecked());
@@ -101,10 +103,12 @@ class FormesTest : public QObject {
 
   void auxiliaireEnUsageDansLEntete() {
     Affiche(QStringLiteral("monter"), 4);
-    QCOMPARE(F().Et_Auxiliaire->text(), QStringLiteral("Auxiliaire : \"être\" (ou \"avoir\")"));
+    QCOMPARE(Ligne(F(), "auxiliaire")->text(),
+             QStringLiteral("Auxiliaire : \"être\" (ou \"avoir\")"));
     m_menu->M_Auxiliaire[1]->trigger();
     QCOMPARE(Lignes().first(), QStringLiteral("j'\tai\tmonté"));
-    QCOMPARE(F().Et_Auxiliaire->text(), QStringLiteral("Auxiliaire : \"avoir\" (ou \"être\")"));
+    QCOMPARE(Ligne(F(), "auxiliaire")->text(),
+             QStringLiteral("Auxiliaire : \"avoir\" (ou \"être\")"));
     QVERIFY(!m_menu->M_Auxiliaire[0]->isChecked());
     m_menu->M_Auxiliaire[0]->trigger();
     QCOMPARE(Lignes().first(), QStringLiteral("je\tsuis\tmonté"));

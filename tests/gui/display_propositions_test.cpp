@@ -6,17 +6,18 @@
 #include <QtTest>
 #include <functional>
 
+#include "acces_fenetre.h"
 #include "boite_propositions.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
-#include "f_conjug.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -45,18 +46,19 @@ class PropositionsTest : public QObject {
   Q_OBJECT
 
  private:
-  F_CONJUG* m_fenetre = nullptr;
-  F_CONJUG& F() { return *m_fenetre; }
+  FenetrePrincipale* m_fenetre = nullptr;
+  FenetrePrincipale& F() { return *m_fenetre; }
 
   bool Repos() {
-    return !F().EnVol() && F().Texte1->isVisible() && F().Texte1->text().isEmpty() &&
-           F().I_Options->isHidden();
+    return !F().EnVol() && Champ(F())->isVisible() && Champ(F())->text().isEmpty() &&
+           Panneau(F())->isHidden();
   }
 
   void RetourAuRepos() {
     if (Repos()) return;
-    if (F().Texte1->isVisible()) F().Texte1->clear();
-    if (!Repos() && F().Bt_Efface->isEnabled() && !F().EnVol()) F().Bt_Efface->Appuie();
+    if (Champ(F())->isVisible()) Champ(F())->clear();
+    if (!Repos() && BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol())
+      BoutonNomme(F(), "boutonEffacer")->Appuie();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
@@ -64,7 +66,7 @@ class PropositionsTest : public QObject {
   // shown (what it saw is kept in m_texte and m_legendes). False when no box came.
   bool ValideAvecBoite(const QString& mot, const std::function<void(BoitePropositions&)>& agit) {
     RetourAuRepos();
-    Tape(F().Texte1, mot);
+    Tape(Champ(F()), mot);
     m_texte.clear();
     m_legendes.clear();
     bool vue = false;
@@ -81,7 +83,7 @@ class PropositionsTest : public QObject {
       agit(*boite);
     });
     sonde.start();
-    QTest::keyClick(F().Texte1, Qt::Key_Return);
+    QTest::keyClick(Champ(F()), Qt::Key_Return);
     sonde.stop();
     return vue;
   }
@@ -91,7 +93,7 @@ class PropositionsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    m_fenetre = new F_CONJUG;
+    m_fenetre = new FenetrePrincipale;
     F().show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
@@ -130,26 +132,25 @@ class PropositionsTest : public QObject {
     QFETCH(QString, simple);
     QFETCH(QString, premiereLigne);
     RetourAuRepos();
-    Tape(F().Texte1, verbe);
-    QTest::keyClick(F().Texte1, Qt::Key_Return);
+    Tape(Champ(F()), verbe);
+    QTest::keyClick(Champ(F()), Qt::Key_Return);
     QVERIFY(JournalBoites().empty());
-    QVERIFY(F().I_Options->isVisible());
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"%1\"").arg(verbe));
-    QVERIFY2(F().Et_Groupe->text().contains(QStringLiteral("« %1 »").arg(simple)),
-             qPrintable(F().Et_Groupe->text()));
+    QVERIFY(Panneau(F())->isVisible());
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"%1\"").arg(verbe));
+    QVERIFY2(Ligne(F(), "groupe")->text().contains(QStringLiteral("« %1 »").arg(simple)),
+             qPrintable(Ligne(F(), "groupe")->text()));
     // The longer group line stays whole on the right-hand page.
     const QRect page(410, 30, 315, 401);
-    QVERIFY(page.contains(F().Et_Groupe->geometry()));
-    QVERIFY(F().Et_Groupe->sizeHint().width() <= F().Et_Groupe->width());
-    QCOMPARE(F().Et_Auxiliaire->text(), QStringLiteral("Auxiliaire : être"));
+    QVERIFY(page.contains(Ligne(F(), "groupe")->geometry()));
+    QVERIFY(Ligne(F(), "groupe")->sizeHint().width() <= Ligne(F(), "groupe")->width());
+    QCOMPARE(Ligne(F(), "auxiliaire")->text(), QStringLiteral("Auxiliaire : être"));
     Capture(F(), QStringLiteral("pronominal_") + simple);
-    QCOMPARE(F().I_CONJUG->TexteLigne(0), premiereLigne);
+    QCOMPARE(Page(F())->TexteLigne(0), premiereLigne);
     // The tense commands keep the pronominal form: "je me", "je m'" again in the imparfait.
-    QTest::keyClick(F().Texte1, Qt::Key_Down);
+    QTest::keyClick(Champ(F()), Qt::Key_Down);
     QCOMPARE(F().Etat().IndiceTemps, 1);
     const QString pronoms = premiereLigne.section(QLatin1Char('\t'), 0, 1) + QLatin1Char('\t');
-    QVERIFY2(F().I_CONJUG->TexteLigne(0).startsWith(pronoms),
-             qPrintable(F().I_CONJUG->TexteLigne(0)));
+    QVERIFY2(Page(F())->TexteLigne(0).startsWith(pronoms), qPrintable(Page(F())->TexteLigne(0)));
   }
 
   // "sommes" read as être, chosen with Enter: the present, the nous line highlighted.
@@ -165,15 +166,15 @@ class PropositionsTest : public QObject {
     QVERIFY2(m_legendes.contains(QStringLiteral("sommer (présent de l'indicatif, tu)")),
              qPrintable(m_legendes.join(QLatin1Char('|'))));
     QVERIFY(!m_legendes.contains(QStringLiteral("sommer")));
-    QCOMPARE(F().Texte1->text(), QStringLiteral("être"));
+    QCOMPARE(Champ(F())->text(), QStringLiteral("être"));
     QCOMPARE(F().Etat().IndiceTemps, 0);
-    QVERIFY(F().I_Options->isVisible());
-    QCOMPARE(F().I_CONJUG->LigneSurlignee(), std::optional<std::size_t>(3));
-    QCOMPARE(F().I_CONJUG->TexteLigne(3), QStringLiteral("nous\tsommes"));
+    QVERIFY(Panneau(F())->isVisible());
+    QCOMPARE(Page(F())->LigneSurlignee(), std::optional<std::size_t>(3));
+    QCOMPARE(Page(F())->TexteLigne(3), QStringLiteral("nous\tsommes"));
     Capture(F(), QStringLiteral("forme_surlignee"));
     // Another tense takes the highlight away.
-    QTest::keyClick(F().Texte1, Qt::Key_Down);
-    QCOMPARE(F().I_CONJUG->LigneSurlignee(), std::nullopt);
+    QTest::keyClick(Champ(F()), Qt::Key_Down);
+    QCOMPARE(Page(F())->LigneSurlignee(), std::nullopt);
   }
 
   // "allions": the second button (aller, subjonctif présent) reached with Tab, pressed with Space.
@@ -188,11 +189,11 @@ class PropositionsTest : public QObject {
              (QStringList{QStringLiteral("aller (imparfait de l'indicatif, nous)"),
                           QStringLiteral("aller (présent du subjonctif, nous)"),
                           QStringLiteral("allier (présent de l'indicatif, nous)")}));
-    QCOMPARE(F().Texte1->text(), QStringLiteral("aller"));
+    QCOMPARE(Champ(F())->text(), QStringLiteral("aller"));
     QCOMPARE(F().Etat().IndiceTemps, 13);
-    const std::optional<std::size_t> ligne = F().I_CONJUG->LigneSurlignee();
+    const std::optional<std::size_t> ligne = Page(F())->LigneSurlignee();
     QVERIFY(ligne.has_value());
-    QCOMPARE(F().I_CONJUG->TexteLigne(*ligne).remove(QLatin1Char('\t')),
+    QCOMPARE(Page(F())->TexteLigne(*ligne).remove(QLatin1Char('\t')),
              QStringLiteral("quenousallions"));
   }
 
@@ -202,9 +203,9 @@ class PropositionsTest : public QObject {
       QTest::keyClick(&boite, Qt::Key_Return);
     }));
     QCOMPARE(m_legendes.first(), QStringLiteral("se laver (présent de l'indicatif, tu)"));
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"se laver\""));
-    QCOMPARE(F().I_CONJUG->LigneSurlignee(), std::optional<std::size_t>(1));
-    QCOMPARE(F().I_CONJUG->TexteLigne(1), QStringLiteral("tu\tte\tlaves"));
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"se laver\""));
+    QCOMPARE(Page(F())->LigneSurlignee(), std::optional<std::size_t>(1));
+    QCOMPARE(Page(F())->TexteLigne(1), QStringLiteral("tu\tte\tlaves"));
   }
 
   // Without accents, then a misspelling, chosen with the mouse.
@@ -214,8 +215,8 @@ class PropositionsTest : public QObject {
     }));
     QVERIFY2(m_texte.startsWith(QStringLiteral("« elever » s'écrit « élever ».")),
              qPrintable(m_texte));
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"élever\""));
-    QCOMPARE(F().I_CONJUG->LigneSurlignee(), std::nullopt);
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"élever\""));
+    QCOMPARE(Page(F())->LigneSurlignee(), std::nullopt);
 
     QVERIFY(ValideAvecBoite(QStringLiteral("apeller"), [](BoitePropositions& boite) {
       QTest::mouseClick(boite.Boutons().at(0), Qt::LeftButton);
@@ -223,13 +224,13 @@ class PropositionsTest : public QObject {
     QVERIFY2(m_texte.startsWith(QStringLiteral("« apeller » n'est pas dans la liste des verbes.")),
              qPrintable(m_texte));
     QCOMPARE(m_legendes.first(), QStringLiteral("appeler"));
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"appeler\""));
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"appeler\""));
 
     QVERIFY(ValideAvecBoite(QStringLiteral("se promenner"), [](BoitePropositions& boite) {
       QTest::mouseClick(boite.Boutons().at(0), Qt::LeftButton);
     }));
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"se promener\""));
-    QCOMPARE(F().I_CONJUG->TexteLigne(0), QStringLiteral("je\tme\tpromène"));
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"se promener\""));
+    QCOMPARE(Page(F())->TexteLigne(0), QStringLiteral("je\tme\tpromène"));
   }
 
   // Closing the box loses nothing: the word stays in the field, ready to be put right.
@@ -237,18 +238,18 @@ class PropositionsTest : public QObject {
     QVERIFY(ValideAvecBoite(QStringLiteral("apeller"), [](BoitePropositions& boite) {
       QTest::keyClick(&boite, Qt::Key_Escape);
     }));
-    QCOMPARE(F().Texte1->text(), QStringLiteral("apeller"));
-    QVERIFY(F().Texte1->isVisible());
-    QVERIFY(F().Bt_OK->isEnabled());
-    QVERIFY(F().I_Options->isHidden());
-    F().Texte1->clear();
+    QCOMPARE(Champ(F())->text(), QStringLiteral("apeller"));
+    QVERIFY(Champ(F())->isVisible());
+    QVERIFY(BoutonNomme(F(), "boutonValider")->isEnabled());
+    QVERIFY(Panneau(F())->isHidden());
+    Champ(F())->clear();
   }
 
   void rienDeProcheResteInconnu() {
     RetourAuRepos();
     RepondAuxBoites({Reponse::Oui});
-    Tape(F().Texte1, QStringLiteral("zqxwvk"));
-    QTest::keyClick(F().Texte1, Qt::Key_Return);
+    Tape(Champ(F()), QStringLiteral("zqxwvk"));
+    QTest::keyClick(Champ(F()), Qt::Key_Return);
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(JournalBoites().back().titre, QStringLiteral("Impossible de conjuguer"));
     QVERIFY(JournalBoites().back().texte.startsWith(QStringLiteral("VERBE INCONNU !")));

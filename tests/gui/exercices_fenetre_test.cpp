@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "bouton_souris.h"
@@ -14,7 +15,6 @@
 #include "dialogue_reglages.h"
 #include "ecran_exercices.h"
 #include "exercices_outils.h"
-#include "f_conjug.h"
 #include "message.h"
 #include "niveau1.h"
 #include "niveau2.h"
@@ -24,6 +24,7 @@
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -39,8 +40,8 @@ void RepondAuxReglages(EcranExercices& ecran, int niveau, int temps) {
   });
 }
 
-void AttendLeLivreOuvert(F_CONJUG& fenetre) {
-  QTRY_VERIFY_WITH_TIMEOUT(!fenetre.Texte1->isHidden() && !fenetre.EnVol(), 10000);
+void AttendLeLivreOuvert(FenetrePrincipale& fenetre) {
+  QTRY_VERIFY_WITH_TIMEOUT(!Champ(fenetre)->isHidden() && !fenetre.EnVol(), 10000);
 }
 
 }  // namespace
@@ -62,61 +63,63 @@ class FenetreTest : public QObject {
   }
 
   void exerciceEtRetour() {
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     fenetre.show();
     AttendLeLivreOuvert(fenetre);
     EcranExercices& ecran = *fenetre.Exercices();
     RepondAuxReglages(ecran, 1, 0);
 
-    fenetre.M_Exercice->trigger();
+    Entree(fenetre, Commande::Exercice)->trigger();
     QVERIFY(ecran.EstOuvert());
     QVERIFY(fenetre.ExerciceOuvert());
     QVERIFY(ecran.isVisible());
-    QVERIFY(!fenetre.M_Fichier->menuAction()->isVisible());
-    QVERIFY(!fenetre.M_Options->menuAction()->isVisible());
-    QVERIFY(!fenetre.M_Propos->isVisible());
-    QVERIFY(fenetre.M_Retour->isVisible());
-    for (BoutonImage* bouton : {fenetre.Bt_Quitte, fenetre.Bt_Exercice, fenetre.Bt_Liste,
-                                fenetre.Bt_OK, fenetre.Bt_Efface}) {
-      QVERIFY(bouton->isHidden());
+    QVERIFY(!Menus(fenetre)->MenuFichier()->menuAction()->isVisible());
+    QVERIFY(!Menus(fenetre)->MenuOptions()->menuAction()->isVisible());
+    QVERIFY(!Entree(fenetre, Commande::APropos)->isVisible());
+    QVERIFY(Entree(fenetre, Commande::RetourExercice)->isVisible());
+    for (BoutonImage* bouton :
+         {BoutonNomme(fenetre, "boutonQuitter"), BoutonNomme(fenetre, "boutonExercice"),
+          BoutonNomme(fenetre, "boutonListe"), BoutonNomme(fenetre, "boutonValider"),
+          BoutonNomme(fenetre, "boutonEffacer")}) {
+      QVERIFY(!bouton->isVisible());
     }
-    QVERIFY(fenetre.Texte1->isHidden());
-    QVERIFY(fenetre.I_Options->isHidden());
+    QVERIFY(Champ(fenetre)->isHidden());
+    QVERIFY(Panneau(fenetre)->isHidden());
     QCOMPARE(ecran.Etat().PersonneCourante, 1);
     QVERIFY(!ecran.Reponses()->Etiquette()->text().isEmpty());
     essais::Capture(fenetre, QStringLiteral("fenetre-exercice"));
 
     // "Quitter l'exercice": the book again, with its buttons and the verb field.
-    fenetre.M_Retour->trigger();
+    Entree(fenetre, Commande::RetourExercice)->trigger();
     QVERIFY(!ecran.EstOuvert());
     QVERIFY(ecran.isHidden());
     QVERIFY(!fenetre.ExerciceOuvert());
-    QVERIFY(fenetre.M_Fichier->menuAction()->isVisible());
-    QVERIFY(fenetre.M_Options->menuAction()->isVisible());
-    QVERIFY(!fenetre.M_Retour->isVisible());
-    QVERIFY(!fenetre.Bt_Exercice->isHidden());
+    QVERIFY(Menus(fenetre)->MenuFichier()->menuAction()->isVisible());
+    QVERIFY(Menus(fenetre)->MenuOptions()->menuAction()->isVisible());
+    QVERIFY(!Entree(fenetre, Commande::RetourExercice)->isVisible());
+    QVERIFY(BoutonNomme(fenetre, "boutonExercice")->isVisible());
     AttendLeLivreOuvert(fenetre);
     QVERIFY(ecran.BoutonNouveau()->isHidden());
 
     // The book works as before.
-    QTest::keyClicks(fenetre.Texte1, QStringLiteral("aimer"));
-    QTest::keyClick(fenetre.Texte1, Qt::Key_Return);
+    QTest::keyClicks(Champ(fenetre), QStringLiteral("aimer"));
+    QTest::keyClick(Champ(fenetre), Qt::Key_Return);
     QTRY_VERIFY(fenetre.VerbeAffiche());
     QCOMPARE(fenetre.Etat().VerbeCourant, std::string("aimer"));
   }
 
   void boutonEtRaccourci() {
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     fenetre.show();
     QApplication::setActiveWindow(&fenetre);
     AttendLeLivreOuvert(fenetre);
     EcranExercices& ecran = *fenetre.Exercices();
     RepondAuxReglages(ecran, 2, 0);
 
-    QTest::mouseClick(fenetre.Bt_Exercice, Qt::LeftButton);
+    QTest::mouseClick(BoutonNomme(fenetre, "boutonExercice"), Qt::LeftButton);
     QVERIFY(ecran.EstOuvert());
     QVERIFY(!ecran.Feuille()->isHidden());
-    QCOMPARE(fenetre.Bt_Exercice->Style(), int(kSouleve));
+    QCOMPARE(BoutonNomme(fenetre, "boutonExercice")->Style(), int(kSouleve));
 
     // The arrow keys move between the boxes and leave the tense alone.
     const std::string titre = fenetre.Etat().TitreTemps;
@@ -129,13 +132,13 @@ class FenetreTest : public QObject {
     essais::Capture(fenetre, QStringLiteral("fenetre-niveau2"));
 
     // "Quitter l'exercice" waits for the sheet to be closed.
-    fenetre.M_Retour->trigger();
+    Entree(fenetre, Commande::RetourExercice)->trigger();
     QVERIFY(ecran.EstOuvert());
     QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::LeftButton);
     // Each corrected row's picture stays its time, sound or not.
     QTRY_VERIFY_WITH_TIMEOUT(fenetre.isEnabled(), 10000);
     QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::RightButton);
-    fenetre.M_Retour->trigger();
+    Entree(fenetre, Commande::RetourExercice)->trigger();
     QVERIFY(!ecran.EstOuvert());
     AttendLeLivreOuvert(fenetre);
 
@@ -152,18 +155,18 @@ class FenetreTest : public QObject {
     // The animation and the correction disable the whole window for a while; the
     // mood menus, greyed on the exercise screen, must not come back with it, or
     // a tense chosen there would change the exercise behind the pupil's back.
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     fenetre.show();
     AttendLeLivreOuvert(fenetre);
     EcranExercices& ecran = *fenetre.Exercices();
     const auto menusGrises = [&fenetre] {
-      for (QMenu* menu : fenetre.MenusTemps) {
+      for (QMenu* menu : MenusModes(fenetre)) {
         if (menu->menuAction()->isEnabled()) return false;
       }
       return true;
     };
     RepondAuxReglages(ecran, 1, 0);
-    fenetre.M_Exercice->trigger();
+    Entree(fenetre, Commande::Exercice)->trigger();
     QVERIFY(menusGrises());
 
     QTest::mouseClick(ecran.BoutonReponses(), Qt::LeftButton);
@@ -184,26 +187,26 @@ class FenetreTest : public QObject {
 
     // Back on the book the menus follow the book's own rules again.
     QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::RightButton);
-    fenetre.M_Retour->trigger();
+    Entree(fenetre, Commande::RetourExercice)->trigger();
     AttendLeLivreOuvert(fenetre);
-    QTest::keyClicks(fenetre.Texte1, QStringLiteral("aimer"));
-    QTest::keyClick(fenetre.Texte1, Qt::Key_Return);
+    QTest::keyClicks(Champ(fenetre), QStringLiteral("aimer"));
+    QTest::keyClick(Champ(fenetre), Qt::Key_Return);
     QTRY_VERIFY(fenetre.VerbeAffiche());
-    for (QMenu* menu : fenetre.MenusTemps) QVERIFY(menu->menuAction()->isEnabled());
+    for (QMenu* menu : MenusModes(fenetre)) QVERIFY(menu->menuAction()->isEnabled());
   }
 
   void aideRapideF1() {
-    F_CONJUG fenetre;
+    FenetrePrincipale fenetre;
     fenetre.show();
     AttendLeLivreOuvert(fenetre);
     RepondAuxBoites({Reponse::Oui});
-    fenetre.M_AideRapide->trigger();
+    Entree(fenetre, Commande::AideRapide)->trigger();
     QCOMPARE(JournalBoites().back().titre, QStringLiteral("Comment utiliser ce logiciel..."));
 
     RepondAuxReglages(*fenetre.Exercices(), 1, 0);
-    fenetre.M_Exercice->trigger();
+    Entree(fenetre, Commande::Exercice)->trigger();
     RepondAuxBoites({Reponse::Oui});
-    fenetre.M_AideRapide->trigger();
+    Entree(fenetre, Commande::AideRapide)->trigger();
     QCOMPARE(JournalBoites().back().titre, QStringLiteral("Comment réaliser cet exercice..."));
   }
 };

@@ -2,23 +2,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
+#include "acces_fenetre.h"
 #include "attente.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
-#include "f_conjug.h"
 #include "listverb.h"
 #include "message.h"
 #include "panneau_temps.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -36,17 +37,18 @@ void Clique(QListWidget& liste, const QString& texte) {
 class ListePrincipaleTest : public QObject {
   Q_OBJECT
 
-  F_CONJUG* m_fenetre = nullptr;
-  F_CONJUG& F() { return *m_fenetre; }
+  FenetrePrincipale* m_fenetre = nullptr;
+  FenetrePrincipale& F() { return *m_fenetre; }
 
   bool Repos() {
-    return !F().EnVol() && F().Texte1->isVisible() && F().Texte1->text().isEmpty() &&
-           F().I_Options->isHidden();
+    return !F().EnVol() && Champ(F())->isVisible() && Champ(F())->text().isEmpty() &&
+           Panneau(F())->isHidden();
   }
 
   void RetourAuRepos() {
     if (Repos()) return;
-    if (F().Bt_Efface->isEnabled() && !F().EnVol()) F().Bt_Efface->Appuie();
+    if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol())
+      BoutonNomme(F(), "boutonEffacer")->Appuie();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
@@ -62,15 +64,17 @@ class ListePrincipaleTest : public QObject {
     QTimer::singleShot(0, this, [this, geste] {
       auto* liste = qobject_cast<LISTVERB*>(QApplication::activeModalWidget());
       m_visite.fenetre = liste != nullptr;
-      m_visite.bandeCachee = F().MsgPatiente->isHidden();
-      if (liste != nullptr) geste(*liste);
-      else if (QWidget* autre = QApplication::activeModalWidget()) autre->close();
+      m_visite.bandeCachee = F().Attente()->isHidden();
+      if (liste != nullptr)
+        geste(*liste);
+      else if (QWidget* autre = QApplication::activeModalWidget())
+        autre->close();
     });
   }
 
  private slots:
   void initTestCase() {
-    m_fenetre = new F_CONJUG;
+    m_fenetre = new FenetrePrincipale;
     F().show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
@@ -98,49 +102,56 @@ class ListePrincipaleTest : public QObject {
     // A shortcut needs the main window active again after the last dialog.
     F().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
-    QuandLaListeEstOuverte(
-        [](LISTVERB& liste) {
-          Clique(*liste.Lettre(), QStringLiteral(" f"));
-          Clique(*liste.AfficheVerbe(), QStringLiteral("finir"));
-          QTest::mousePress(liste.BoutonOK(), Qt::LeftButton);
-        });
+    QuandLaListeEstOuverte([](LISTVERB& liste) {
+      Clique(*liste.Lettre(), QStringLiteral(" f"));
+      Clique(*liste.AfficheVerbe(), QStringLiteral("finir"));
+      QTest::mousePress(liste.BoutonOK(), Qt::LeftButton);
+    });
     switch (entree) {
-      case 0: F().M_Liste->trigger(); break;
-      case 1: QTest::keyClick(&F(), Qt::Key_L, Qt::ControlModifier); break;
-      case 2: F().Bt_Liste->Appuie(); break;
-      default: F().Complet[3]->trigger(); break;
+      case 0:
+        Entree(F(), Commande::Liste)->trigger();
+        break;
+      case 1:
+        QTest::keyClick(&F(), Qt::Key_L, Qt::ControlModifier);
+        break;
+      case 2:
+        BoutonNomme(F(), "boutonListe")->Appuie();
+        break;
+      default:
+        EntreeDuLivre(F(), QStringLiteral("Liste des verbes"))->trigger();
+        break;
     }
     QVERIFY(m_visite.fenetre);
     QVERIFY(m_visite.bandeCachee);
-    QTRY_VERIFY_WITH_TIMEOUT(F().Texte1->isHidden(), kAttente);
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"finir\""));
-    QCOMPARE(F().Et_Groupe->text(), QStringLiteral("2e groupe"));
+    QTRY_VERIFY_WITH_TIMEOUT(Champ(F())->isHidden(), kAttente);
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"finir\""));
+    QCOMPARE(Ligne(F(), "groupe")->text(), QStringLiteral("2e groupe"));
     QCOMPARE(F().Etat().IndiceTemps, 0);
-    QCOMPARE(F().I_Options->TempsMarque(), 0);
-    QVERIFY(F().MsgPatiente->isHidden());
-    QCOMPARE(F().Bt_Liste->Style(), 1);
+    QCOMPARE(IndiceMarque(F()), 0);
+    QVERIFY(F().Attente()->isHidden());
+    QCOMPARE(BoutonNomme(F(), "boutonListe")->Style(), 1);
     QVERIFY(JournalBoites().empty());
   }
 
   // Cancelling checks whatever the verb field already held.
   void annuleApresSaisie() {
     RetourAuRepos();
-    F().Texte1->setText(QStringLiteral("aimer"));
+    Champ(F())->setText(QStringLiteral("aimer"));
     QuandLaListeEstOuverte([](LISTVERB& liste) { liste.Annule(); });
-    F().M_Liste->trigger();
+    Entree(F(), Commande::Liste)->trigger();
     QVERIFY(m_visite.fenetre);
-    QTRY_VERIFY_WITH_TIMEOUT(F().Texte1->isHidden(), kAttente);
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"aimer\""));
+    QTRY_VERIFY_WITH_TIMEOUT(Champ(F())->isHidden(), kAttente);
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"aimer\""));
   }
 
   // Cancelling over an empty field leaves the idle page, with no message.
   void annuleSansSaisie() {
     RetourAuRepos();
     QuandLaListeEstOuverte([](LISTVERB& liste) { liste.Annule(); });
-    F().M_Liste->trigger();
+    Entree(F(), Commande::Liste)->trigger();
     QVERIFY(m_visite.fenetre);
     QVERIFY(Repos());
-    QVERIFY(F().MsgPatiente->isHidden());
+    QVERIFY(F().Attente()->isHidden());
     QVERIFY(JournalBoites().empty());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
   }
@@ -149,21 +160,21 @@ class ListePrincipaleTest : public QObject {
   // again even when it was the tense shown.
   void remplaceLeVerbeAffiche() {
     RetourAuRepos();
-    F().Texte1->setText(QStringLiteral("aimer"));
+    Champ(F())->setText(QStringLiteral("aimer"));
     F().VerifieVerbe();
-    QVERIFY(F().Texte1->isHidden());
-    F().AfficheEntete(3);
-    QuandLaListeEstOuverte(
-        [](LISTVERB& liste) {
-          Clique(*liste.Lettre(), QStringLiteral(" a"));
-          Clique(*liste.AfficheVerbe(), QStringLiteral("avoir"));
-          QTest::keyClick(liste.AfficheVerbe(), Qt::Key_Return);
-        });
-    F().M_Liste->trigger();
+    QVERIFY(Champ(F())->isHidden());
+    F().MontreTemps(Temps::FuturSimple);
+    QuandLaListeEstOuverte([](LISTVERB& liste) {
+      Clique(*liste.Lettre(), QStringLiteral(" a"));
+      Clique(*liste.AfficheVerbe(), QStringLiteral("avoir"));
+      QTest::keyClick(liste.AfficheVerbe(), Qt::Key_Return);
+    });
+    Entree(F(), Commande::Liste)->trigger();
     QVERIFY(m_visite.fenetre);
-    QTRY_COMPARE_WITH_TIMEOUT(F().Et_Verbe->text(), QStringLiteral("Verbe \"avoir\""), kAttente);
+    QTRY_COMPARE_WITH_TIMEOUT(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"avoir\""),
+                              kAttente);
     QCOMPARE(F().Etat().IndiceTemps, 0);
-    QCOMPARE(F().Et_Groupe->text(), QStringLiteral("Auxiliaire"));
+    QCOMPARE(Ligne(F(), "groupe")->text(), QStringLiteral("Auxiliaire"));
   }
 };
 

@@ -10,16 +10,17 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "attente.h"
 #include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
-#include "f_conjug.h"
 #include "message.h"
 #include "panneau_temps.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr int kAttente = 5000;
 
 QString TexteDuPdf(const QString& pdf) {
   QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   pdftotext.waitForFinished(30000);
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
@@ -37,39 +39,39 @@ QString TexteDuPdf(const QString& pdf) {
 class ImpressionPrincipaleTest : public QObject {
   Q_OBJECT
 
-  F_CONJUG* m_fenetre = nullptr;
+  FenetrePrincipale* m_fenetre = nullptr;
   QTemporaryDir m_dossier;
 
-  F_CONJUG& F() { return *m_fenetre; }
+  FenetrePrincipale& F() { return *m_fenetre; }
 
   QAction* ExportePdf() { return F().findChild<QAction*>(QStringLiteral("M_ExportePdf")); }
 
   // "aimer" on screen at tense `temps`.
   void AimerAu(int temps) {
-    if (F().Texte1->isVisible() && !F().EnVol()) {
-      F().Texte1->setText(QStringLiteral("aimer"));
+    if (Champ(F())->isVisible() && !F().EnVol()) {
+      Champ(F())->setText(QStringLiteral("aimer"));
       F().VerifieVerbe();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(F().Texte1->isHidden(), kAttente);
-    F().AfficheEntete(temps);
+    QTRY_VERIFY_WITH_TIMEOUT(Champ(F())->isHidden(), kAttente);
+    F().MontreTemps(TempsDIndice(temps));
     QCOMPARE(F().Etat().IndiceTemps, temps);
   }
 
   // Back on screen after a job: the présent de l'indicatif, strip gone.
   void PresentALEcran() {
     QCOMPARE(F().Etat().IndiceTemps, 0);
-    QCOMPARE(F().I_Options->TempsMarque(), 0);
-    QVERIFY(F().MsgPatiente->isHidden());
-    QCOMPARE(F().Et_Verbe->text(), QStringLiteral("Verbe \"aimer\""));
+    QCOMPARE(IndiceMarque(F()), 0);
+    QVERIFY(F().Attente()->isHidden());
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"aimer\""));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
   }
 
  private slots:
   void initTestCase() {
-    m_fenetre = new F_CONJUG;
+    m_fenetre = new FenetrePrincipale;
     F().show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
-    QTRY_VERIFY_WITH_TIMEOUT(F().Texte1->isVisible() && !F().EnVol(), kAttente);
+    QTRY_VERIFY_WITH_TIMEOUT(Champ(F())->isVisible() && !F().EnVol(), kAttente);
   }
 
   void cleanupTestCase() { delete m_fenetre; }
@@ -84,7 +86,7 @@ class ImpressionPrincipaleTest : public QObject {
     QAction* exporte = ExportePdf();
     QVERIFY(exporte != nullptr);
     QCOMPARE(exporte->text(), QStringLiteral("Exporter en PDF…"));
-    QVERIFY(F().M_Fichier->actions().contains(exporte));
+    QVERIFY(Menus(F())->MenuFichier()->actions().contains(exporte));
     QVERIFY(!exporte->isEnabled());
     AimerAu(0);
     QVERIFY(exporte->isEnabled());
@@ -137,7 +139,8 @@ class ImpressionPrincipaleTest : public QObject {
                TitreDuTemps(indice).c_str());
     }
     QVERIFY(!texte.contains(QStringLiteral("– forme")));
-    QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(Formes[^\n]*\n\s*forme négative[^\n]*\n\s*féminin)"))));
+    QVERIFY(texte.contains(QRegularExpression(
+        QStringLiteral(R"(Formes[^\n]*\n\s*forme négative[^\n]*\n\s*féminin)"))));
     QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(elle\s+n'aimera pas)"))));
     QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(elles\s+n'ont pas aimé)"))));
     QVERIFY(texte.contains(QRegularExpression(QStringLiteral(R"(n'ayons\s+pas\s+aimé)"))));
@@ -148,11 +151,11 @@ class ImpressionPrincipaleTest : public QObject {
   void impressionRefusee() {
     AimerAu(2);
     RepondAuxBoites({Reponse::Non});
-    F().Bt_Imprime->Appuie();
+    BoutonNomme(F(), "boutonImprimer")->Appuie();
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(JournalBoites().front().titre, QStringLiteral("Impression du verbe AIMER ?"));
     QCOMPARE(F().Etat().IndiceTemps, 2);
-    QCOMPARE(F().Bt_Imprime->Style(), 1);
+    QCOMPARE(BoutonNomme(F(), "boutonImprimer")->Style(), 1);
   }
 
   // Without a printer, every entry point ends on the printer message and the
@@ -172,10 +175,18 @@ class ImpressionPrincipaleTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
     RepondAuxBoites({Reponse::Oui, Reponse::Oui});
     switch (entree) {
-      case 0: F().M_Imprime->trigger(); break;
-      case 1: QTest::keyClick(&F(), Qt::Key_I, Qt::ControlModifier); break;
-      case 2: F().Bt_Imprime->Appuie(); break;
-      default: F().Complet[2]->trigger(); break;
+      case 0:
+        Entree(F(), Commande::Imprimer)->trigger();
+        break;
+      case 1:
+        QTest::keyClick(&F(), Qt::Key_I, Qt::ControlModifier);
+        break;
+      case 2:
+        BoutonNomme(F(), "boutonImprimer")->Appuie();
+        break;
+      default:
+        EntreeDuLivre(F(), QStringLiteral("Imprimer"))->trigger();
+        break;
     }
     QCOMPARE(JournalBoites().size(), std::size_t{2});
     QCOMPARE(JournalBoites().front().titre, QStringLiteral("Impression du verbe AIMER ?"));

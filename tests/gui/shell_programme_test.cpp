@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "aide.h"
 #include "boites_outils.h"
 #include "bouton.h"
@@ -17,7 +18,6 @@
 #include "choix_sons.h"
 #include "dialogue_reglages.h"
 #include "ecran_exercices.h"
-#include "f_conjug.h"
 #include "message.h"
 #include "options.h"
 #include "page_ecran.h"
@@ -28,6 +28,7 @@
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -65,13 +66,13 @@ class ProgrammeTest : public QObject {
   std::vector<Appel> m_appels;
   std::unique_ptr<Programme> m_programme;
 
-  F_CONJUG& F() { return *m_programme->Fenetre(); }
+  FenetrePrincipale& F() { return *m_programme->Fenetre(); }
   MenuOptions& O() { return *m_programme->Options(); }
   QString Fichier() const { return m_dossier.filePath(QStringLiteral("Conjugue.ini")); }
 
   bool Repos() {
-    return !F().EnVol() && F().Texte1->isVisible() && F().Texte1->text().isEmpty() &&
-           F().I_Options->isHidden();
+    return !F().EnVol() && Champ(F())->isVisible() && Champ(F())->text().isEmpty() &&
+           Panneau(F())->isHidden();
   }
 
   // Starts the program as main() does, answering the colour question, then opens the book at once.
@@ -82,18 +83,19 @@ class ProgrammeTest : public QObject {
     m_programme = std::make_unique<Programme>();
     m_programme->Demarre();
     QCOMPARE(ReponsesEnAttente(), 0u);
-    F().Timer_Demarrage.stop();
     F().OuvreLivre();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+    // The book opens without a flight: the window's activation (and its sound) is still to come.
+    QVERIFY(QTest::qWaitForWindowActive(&F()));
   }
 
   void Valide(const QString& verbe) {
-    F().Texte1->setText(verbe);
+    Champ(F())->setText(verbe);
     F().VerifieVerbe();
     QVERIFY(F().VerbeAffiche());
   }
 
-  void OuvreOptions() { emit F().M_Options->aboutToShow(); }
+  void OuvreOptions() { emit Menus(F())->MenuOptions()->aboutToShow(); }
 
   std::vector<QString> Joues() const {
     std::vector<QString> chemins;
@@ -165,8 +167,8 @@ class ProgrammeTest : public QObject {
     QStringList tailles;
     for (QAction* a : O().M_TaillePolice) tailles << a->text();
     QCOMPARE(tailles, (QStringList{"8", "9", "10", "11", "12", "13"}));
-    QCOMPARE(F().I_CONJUG->Police().family(), QStringLiteral("Arial"));
-    QCOMPARE(F().I_CONJUG->Police().pointSize(), 13);
+    QCOMPARE(Page(F())->Police().family(), QStringLiteral("Arial"));
+    QCOMPARE(Page(F())->Police().pointSize(), 13);
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QLatin1String("Propos")) QVERIFY(!w->isVisible());
   }
@@ -203,7 +205,7 @@ class ProgrammeTest : public QObject {
     EffaceJournalBoites();
     QSignalSpy fin(m_programme.get(), &Programme::Termine);
     RepondAuxBoites({Reponse::Oui});
-    F().M_Quitte->trigger();
+    Entree(F(), Commande::Quitter)->trigger();
     QCOMPARE(fin.count(), 1);
     QCOMPARE(JournalBoites().size(), 1u);
     QCOMPARE(JournalBoites()[0].texte, QStringLiteral("Voulez-vous quitter le programme ?"));
@@ -211,8 +213,8 @@ class ProgrammeTest : public QObject {
     QVERIFY(JournalBoites()[0].systeme && JournalBoites()[0].deuxBoutons);
     QCOMPARE(Joues(), (std::vector<QString>{CheminParDefaut(SlotSon::AffichageAPropos),
                                             m_dossier.filePath(QStringLiteral("demarre.wav"))}));
-    QCOMPARE(F().Livre(), EtatLivre::Couverture);
-    QVERIFY(F().Bt_Quitte->isHidden());
+    QCOMPARE(F().EtatDuLivre(), EtatLivre::Couverture);
+    QVERIFY(!BoutonNomme(F(), "boutonQuitter")->isVisible());
     const QByteArray octets = Lit(Fichier());
     QCOMPARE(octets.count("\r\n"), 23);
     QCOMPARE(QString::fromUtf8(octets).split(QStringLiteral("\r\n")).mid(0, 23),
@@ -232,13 +234,13 @@ class ProgrammeTest : public QObject {
     Valide(QStringLiteral("aimer"));
     QSignalSpy fin(m_programme.get(), &Programme::Termine);
     RepondAuxBoites({Reponse::Non});
-    F().Bt_Quitte->Appuie();
+    BoutonNomme(F(), "boutonQuitter")->Appuie();
     QCOMPARE(fin.count(), 0);
     QVERIFY(!QFile::exists(Fichier()));
-    QCOMPARE(F().Livre(), EtatLivre::LivreOuvert);
+    QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    QVERIFY(F().Bt_Quitte->isVisible());
-    QCOMPARE(F().Bt_Quitte->Style(), 1);
+    QVERIFY(BoutonNomme(F(), "boutonQuitter")->isVisible());
+    QCOMPARE(BoutonNomme(F(), "boutonQuitter")->Style(), 1);
   }
 
   void caseDeFermeture() {
@@ -252,13 +254,13 @@ class ProgrammeTest : public QObject {
         dialogue.Confirme();
       });
     });
-    F().M_Exercice->trigger();
+    Entree(F(), Commande::Exercice)->trigger();
     QVERIFY(F().ExerciceOuvert());
     F().close();
     QVERIFY(JournalBoites().empty());
     QVERIFY(F().isVisible());
     QVERIFY(F().ExerciceOuvert());
-    F().M_Retour->trigger();
+    Entree(F(), Commande::RetourExercice)->trigger();
     QVERIFY(!F().ExerciceOuvert());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     RepondAuxBoites({Reponse::Non});
@@ -294,7 +296,7 @@ class ProgrammeTest : public QObject {
     for (QAction* police : O().M_Police) noms << police->text();
     QCOMPARE(noms.removeDuplicates(), 0);
     for (const QString& nom : noms) QVERIFY2(!nom.contains(QLatin1Char('[')), qPrintable(nom));
-    const QString utilisee = QFontInfo(F().I_CONJUG->Police()).family();
+    const QString utilisee = QFontInfo(Page(F())->Police()).family();
     if (noms.contains(QStringLiteral("Arial")) || !noms.contains(utilisee))
       QSKIP("Arial is installed, or the font replacing it is not among the first fonts");
     for (QAction* police : O().M_Police) QCOMPARE(police->isChecked(), police->text() == utilisee);
@@ -334,27 +336,26 @@ class ProgrammeTest : public QObject {
     EcritFichier({{4, "Standard Symbols PS"}});
     Demarre(Reponse::Oui);
     QCOMPARE(ReglagesCourants().PoliceChoisie, QStringLiteral("Arial"));
-    QCOMPARE(F().I_CONJUG->Police().family(), QStringLiteral("Arial"));
+    QCOMPARE(Page(F())->Police().family(), QStringLiteral("Arial"));
   }
 
   // A new font rewrites the current tense at once; with no verb, the idle page comes back in it.
   void policeChangee() {
     Demarre(Reponse::Oui);
     Valide(QStringLiteral("finir"));
-    const QString avant = QFontInfo(F().I_CONJUG->Police()).family();
+    const QString avant = QFontInfo(Page(F())->Police()).family();
     int autre = -1;
     for (std::size_t i = 0; i < O().M_Police.size() && autre < 0; ++i)
       if (QFontInfo(QFont(O().M_Police[i]->text())).family() != avant) autre = static_cast<int>(i);
     if (autre < 0) QSKIP("a single font family is installed");
     O().M_Police[static_cast<std::size_t>(autre)]->trigger();
     const QString choisie = ReglagesCourants().PoliceChoisie;
-    QCOMPARE(choisie, NomDeFamille(QFontInfo(QFont(O().M_Police[static_cast<std::size_t>(autre)]
-                                                        ->text()))
-                                       .family()));
-    QCOMPARE(F().I_CONJUG->Police().family(),
-             O().M_Police[static_cast<std::size_t>(autre)]->text());
+    QCOMPARE(choisie,
+             NomDeFamille(
+                 QFontInfo(QFont(O().M_Police[static_cast<std::size_t>(autre)]->text())).family()));
+    QCOMPARE(Page(F())->Police().family(), O().M_Police[static_cast<std::size_t>(autre)]->text());
     QVERIFY(F().VerbeAffiche());
-    QVERIFY(F().I_CONJUG->TexteLigne(0).contains(QStringLiteral("finis")));
+    QVERIFY(Page(F())->TexteLigne(0).contains(QStringLiteral("finis")));
     QCOMPARE(choisie, O().M_Police[static_cast<std::size_t>(autre)]->text());
     OuvreOptions();
     QVERIFY(O().M_Police[static_cast<std::size_t>(autre)]->isChecked());
@@ -363,7 +364,7 @@ class ProgrammeTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     O().M_Police[0]->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    QCOMPARE(F().I_CONJUG->Police().family(), O().M_Police[0]->text());
+    QCOMPARE(Page(F())->Police().family(), O().M_Police[0]->text());
   }
 
   void tailleChangee() {
@@ -371,9 +372,9 @@ class ProgrammeTest : public QObject {
     Valide(QStringLiteral("aimer"));
     O().M_TaillePolice[0]->trigger();
     QCOMPARE(ReglagesCourants().TaillePolice, 8);
-    QCOMPARE(F().I_CONJUG->Police().pointSize(), 8);
+    QCOMPARE(Page(F())->Police().pointSize(), 8);
     QVERIFY(F().VerbeAffiche());
-    QVERIFY(F().I_CONJUG->TexteLigne(0).contains(QStringLiteral("aime")));
+    QVERIFY(Page(F())->TexteLigne(0).contains(QStringLiteral("aime")));
   }
 
   // The colour already chosen does nothing; another drops the verb and comes back to the field.
@@ -428,7 +429,7 @@ class ProgrammeTest : public QObject {
     QVERIFY(aide && aide->isVisible());
     EffaceJournalBoites();
     RepondAuxBoites({Reponse::Oui});
-    F().M_Instruction->trigger();
+    Entree(F(), Commande::Configuration)->trigger();
     QCOMPARE(JournalBoites().size(), 1u);
     QCOMPARE(JournalBoites()[0].titre, QStringLiteral("Configuration matérielle"));
     m_appels.clear();

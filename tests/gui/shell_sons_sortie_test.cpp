@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "boites_outils.h"
 #include "bouton_souris.h"
 #include "champ_verbe.h"
 #include "exercices_outils.h"
-#include "f_conjug.h"
 #include "niveau1.h"
 #include "niveau2.h"
 #include "programme.h"
@@ -25,6 +25,7 @@
 using namespace tempora;
 using namespace tempora::essais;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
@@ -327,27 +328,26 @@ class SortieTest : public QObject {
     RepondAuxBoites({Reponse::Oui});
     auto programme = std::make_unique<Programme>();
     programme->Demarre();
-    F_CONJUG& fenetre = *programme->Fenetre();
+    FenetrePrincipale& fenetre = *programme->Fenetre();
     QVERIFY(Lecteur().EnCours());  // demarre.wav
-    fenetre.Timer_Demarrage.stop();
     fenetre.OuvreLivre();
-    QTRY_VERIFY_WITH_TIMEOUT(!fenetre.EnVol() && fenetre.Texte1->isVisible(), kAttente);
+    QTRY_VERIFY_WITH_TIMEOUT(!fenetre.EnVol() && Champ(fenetre)->isVisible(), kAttente);
     for (int i = 0; i < 5; ++i) {
       emit fenetre.FenetreActivee();
       QTest::qWait(20);
     }
-    fenetre.Texte1->setText(QStringLiteral("aimer"));
+    Champ(fenetre)->setText(QStringLiteral("aimer"));
     fenetre.VerifieVerbe();
     QVERIFY(fenetre.VerbeAffiche());
     emit fenetre.FenetreActivee();
 
     QSignalSpy fin(programme.get(), &Programme::Termine);
     RepondAuxBoites({Reponse::Non});
-    fenetre.Bt_Quitte->Appuie();
+    BoutonNomme(fenetre, "boutonQuitter")->Appuie();
     QCOMPARE(fin.count(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!fenetre.EnVol() && fenetre.Texte1->isVisible(), kAttente);
+    QTRY_VERIFY_WITH_TIMEOUT(!fenetre.EnVol() && Champ(fenetre)->isVisible(), kAttente);
     RepondAuxBoites({Reponse::Oui});
-    fenetre.M_Quitte->trigger();
+    Entree(fenetre, Commande::Quitter)->trigger();
     QCOMPARE(fin.count(), 1);
     QVERIFY(QFile::exists(CheminReglages()));
     programme.reset();
