@@ -15,8 +15,10 @@
 #include "exercices_outils.h"
 #include "f_conjug.h"
 #include "message.h"
-#include "niveau1.h"
-#include "niveau2.h"
+#include "case_proposition.h"
+#include "zone_reponses.h"
+#include "feuille_niveau2.h"
+#include "zone_ecriture.h"
 #include "panneau_temps.h"
 #include "reglages.h"
 #include "reglages_serie.h"
@@ -81,7 +83,7 @@ class FenetreTest : public QObject {
     }
     QVERIFY(fenetre.Texte1->isHidden());
     QVERIFY(fenetre.I_Options->isHidden());
-    QCOMPARE(ecran.Etat().PersonneCourante, 1);
+    QCOMPARE(ecran.PersonneDemandee(), 1);
     QVERIFY(!ecran.Reponses()->Etiquette()->text().isEmpty());
     essais::Capture(fenetre, QStringLiteral("fenetre-exercice"));
 

@@ -6,7 +6,8 @@
 #include "bouton_souris.h"
 #include "exercices_outils.h"
 #include "infobulle.h"
-#include "niveau1.h"
+#include "case_proposition.h"
+#include "zone_reponses.h"
 #include "regles.h"
 
 using namespace tempora;
@@ -24,7 +25,7 @@ struct Boites {
 };
 
 Boites Cherche(Classe& classe) {
-  const int personne = classe.ecran->Etat().PersonneCourante;
+  const int personne = classe.ecran->PersonneDemandee();
   const QString terminaison =
       QString::fromStdString(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
   Boites boites;
@@ -63,7 +64,7 @@ class Niveau1Test : public QObject {
     QCOMPARE(classe.ecran->VerbeExercice()->text(), QStringLiteral("verbe : aimer"));
 
     QLabel* debut = classe.ecran->Reponses()->Etiquette();
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 1);
     QCOMPARE(debut->text(), QStringLiteral("j'a"));
     QVERIFY(!debut->isHidden());
     QCOMPARE(debut->y(), 0);
@@ -74,7 +75,7 @@ class Niveau1Test : public QObject {
 
     CaseProposition* derniere = nullptr;
     for (int personne = 1; personne <= 6; ++personne) {
-      QCOMPARE(classe.ecran->Etat().PersonneCourante, personne);
+      QCOMPARE(classe.ecran->PersonneDemandee(), personne);
       QCOMPARE(debut->y(), 32 * (personne - 1));
       const Boites boites = Cherche(classe);
       QVERIFY2(boites.juste != nullptr, "the right ending is always offered");
@@ -102,7 +103,7 @@ class Niveau1Test : public QObject {
     AttendLaFinDeLAnimation(classe);
     QVERIFY(classe.fenetre.isEnabled());
     QVERIFY(debut->isHidden());
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
     for (int personne = 1; personne <= 6; ++personne) {
       QCOMPARE(classe.ecran->Reponses()->Ligne(personne), classe.Forme(personne));
       QCOMPARE(classe.ecran->Reponses()->CouleurLigne(personne), kVert);
@@ -118,13 +119,13 @@ class Niveau1Test : public QObject {
     const QPoint place = boite->pos();
     QTest::mouseClick(boite, Qt::LeftButton);
     QCOMPARE(boite->pos(), place);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
     QVERIFY(classe.ecran->Reponses()->Etiquette()->isHidden());
 
     // "Nouveau" now draws the next exercise at once.
     QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::LeftButton);
     QCOMPARE(classe.dialoguesOuverts, 1);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 1);
     QCOMPARE(classe.ecran->Reponses()->Ligne(1), QString());
     QCOMPARE(debut->text(), QStringLiteral("j'a"));
   }
@@ -138,7 +139,7 @@ class Niveau1Test : public QObject {
       if (boites.fausse == nullptr) continue;
 
       QTest::mouseClick(boites.fausse, Qt::LeftButton);
-      QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+      QCOMPARE(classe.ecran->PersonneDemandee(), 1);
       QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("j'a"));
       QVERIFY(boites.fausse->EstBarree());
       QVERIFY(!boites.fausse->isEnabled());
@@ -151,7 +152,7 @@ class Niveau1Test : public QObject {
       QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("j'a"));
       QVERIFY(boites.juste->isEnabled());
       QTest::mouseClick(boites.juste, Qt::LeftButton);
-      QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+      QCOMPARE(classe.ecran->PersonneDemandee(), 2);
       QCOMPARE(classe.ecran->Reponses()->Ligne(1), QStringLiteral("j'aime"));
       for (int i = 1; i <= 3; ++i) {
         QVERIFY(classe.ecran->Proposition(i)->isEnabled());
@@ -220,9 +221,9 @@ class Niveau1Test : public QObject {
     classe.Entre({1, 0, QStringLiteral("aimer")});
     CaseProposition* juste = Cherche(classe).juste;
     QTest::mouseClick(juste, Qt::LeftButton);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     QTest::mouseDClick(juste, Qt::LeftButton);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     QVERIFY(!juste->EstBarree());
     QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("tu ai"));
   }
@@ -267,7 +268,7 @@ class Niveau1Test : public QObject {
     QFETCH(QString, debut);
     Classe classe;
     classe.Entre({1, temps, verbe});
-    while (classe.ecran->Etat().PersonneCourante < personne) {
+    while (classe.ecran->PersonneDemandee() < personne) {
       QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
     }
     QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), debut);
@@ -295,9 +296,9 @@ class Niveau1Test : public QObject {
     QCOMPARE(classe.dialoguesOuverts, 1);
     QCOMPARE(classe.ecran->VerbeExercice()->text(), QStringLiteral("verbe : chanter"));
     QList<int> demandees;
-    while (classe.ecran->Etat().PersonneCourante != 0 &&
+    while (classe.ecran->PersonneDemandee() != 0 &&
            !classe.ecran->MinuterieExercice().isActive()) {
-      const int personne = classe.ecran->Etat().PersonneCourante;
+      const int personne = classe.ecran->PersonneDemandee();
       demandees << personne;
       QCOMPARE(classe.ecran->Reponses()->Etiquette()->y(), 32 * (personne - 1));
       QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
@@ -309,7 +310,7 @@ class Niveau1Test : public QObject {
       QCOMPARE(classe.ecran->Reponses()->Ligne(personne), formes[personne - 1]);
     }
     QCOMPARE(classe.ecran->Proposition(1)->Texte(), QStringLiteral("Appuyer"));
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
     QVERIFY(JournalBoites().empty());
   }
 
@@ -317,7 +318,7 @@ class Niveau1Test : public QObject {
     Classe classe;
     classe.Entre({1, 0, QStringLiteral("chanter")});
     QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     const QString debut = classe.ecran->Reponses()->Etiquette()->text();
 
     RepondAuxBoites({Reponse::Oui});
@@ -328,7 +329,7 @@ class Niveau1Test : public QObject {
     QCOMPARE(JournalBoites().back().texte,
              QStringLiteral("Finir d'abord l'exercice (éventuellemnt avec la touche \"Les "
                             "réponses\")"));
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), debut);
     QCOMPARE(classe.ecran->Reponses()->Ligne(1), QStringLiteral("je chante"));
     QCOMPARE(classe.dialoguesOuverts, 1);
@@ -337,7 +338,7 @@ class Niveau1Test : public QObject {
     RepondAuxBoites({Reponse::Oui});
     QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::RightButton);
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 0);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     QCOMPARE(classe.dialoguesOuverts, 1);
   }
 
@@ -348,7 +349,7 @@ class Niveau1Test : public QObject {
     for (int personne = 1; personne <= 2; ++personne) {
       QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
     }
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 3);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 3);
     QVERIFY(classe.ecran->BoutonReponses()->isEnabled());
 
     QTest::mouseClick(classe.ecran->BoutonReponses(), Qt::LeftButton);
@@ -359,14 +360,14 @@ class Niveau1Test : public QObject {
     }
     QCOMPARE(classe.ecran->Reponses()->Ligne(4), QStringLiteral("nous finissions"));
     QCOMPARE(classe.ecran->Proposition(1)->Texte(), QStringLiteral("Appuyer"));
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
 
     // "Nouveau" with the right button: the set-up dialog before the drawing.
     classe.reglages.push_back({1, 2, QStringLiteral("finir")});
     QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::RightButton);
     QCOMPARE(classe.dialoguesOuverts, 2);
     QCOMPARE(classe.ecran->TempsExercice()->text(), QStringLiteral("Passé simple de l'indicatif"));
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 1);
   }
 
   void infoBulleSurLeDebut() {

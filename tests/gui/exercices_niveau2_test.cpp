@@ -7,8 +7,10 @@
 #include "bouton_souris.h"
 #include "commun.h"
 #include "exercices_outils.h"
-#include "niveau1.h"
-#include "niveau2.h"
+#include "case_proposition.h"
+#include "zone_reponses.h"
+#include "feuille_niveau2.h"
+#include "zone_ecriture.h"
 #include "regles.h"
 
 using namespace tempora;
