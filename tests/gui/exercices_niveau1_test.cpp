@@ -1,5 +1,6 @@
 // Level 1: finding the six endings among three proposals, wrong choices, "Les
 // réponses", the green animation and "Nouveau" refused in the middle.
+#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
@@ -128,6 +129,56 @@ class Niveau1Test : public QObject {
     QCOMPARE(classe.ecran->PersonneDemandee(), 1);
     QCOMPARE(classe.ecran->Reponses()->Ligne(1), QString());
     QCOMPARE(debut->text(), QStringLiteral("j'a"));
+  }
+
+  void auClavierEtAuLecteurDEcran() {
+    // A pupil who cannot use the mouse: Tab reaches the boxes, Space chooses,
+    // and a screen reader hears what each box offers and what is written.
+    for (std::uint64_t graine = 1; graine < 20; ++graine) {
+      Classe classe(graine);
+      classe.Entre({1, 0, QStringLiteral("aimer")});
+      const Boites boites = Cherche(classe);
+      if (boites.fausse == nullptr) continue;
+
+      const auto decrit = [](QWidget* w, QAccessible::Text quoi) {
+        return QAccessible::queryAccessibleInterface(w)->text(quoi);
+      };
+      QCOMPARE(decrit(boites.juste, QAccessible::Name),
+               QStringLiteral("Proposition %1").arg(boites.juste->Indice()));
+      QCOMPARE(decrit(boites.juste, QAccessible::Description),
+               QStringLiteral("Terminaison proposée : ime"));
+      QCOMPARE(decrit(classe.ecran->BoutonNouveau(), QAccessible::Name),
+               QStringLiteral("Nouveau"));
+
+      boites.fausse->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(boites.fausse, Qt::Key_Space);
+      QVERIFY(boites.fausse->EstBarree());
+      QVERIFY(decrit(boites.fausse, QAccessible::Description).endsWith(QStringLiteral("(fausse)")));
+      boites.juste->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(boites.juste, Qt::Key_Return);
+      QCOMPARE(classe.ecran->PersonneDemandee(), 2);
+      QCOMPARE(decrit(classe.ecran->Reponses(), QAccessible::Description),
+               QStringLiteral("j'aime"));
+
+      // "Les réponses" and "Nouveau" from the keyboard; Shift opens the set-up again.
+      classe.ecran->BoutonReponses()->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(classe.ecran->BoutonReponses(), Qt::Key_Space);
+      AttendLaFinDeLAnimation(classe);
+      QCOMPARE(classe.ecran->Reponses()->Ligne(6), QStringLiteral("ils aiment"));
+      BoutonSouris* nouveau = classe.ecran->BoutonNouveau();
+      nouveau->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(nouveau, Qt::Key_Return);
+      QCOMPARE(classe.dialoguesOuverts, 1);
+      QCOMPARE(classe.ecran->PersonneDemandee(), 1);
+      classe.ecran->BoutonReponses()->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(classe.ecran->BoutonReponses(), Qt::Key_Space);
+      AttendLaFinDeLAnimation(classe);
+      nouveau->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(nouveau, Qt::Key_Return, Qt::ShiftModifier);
+      QCOMPARE(classe.dialoguesOuverts, 2);
+      return;
+    }
+    QFAIL("no seed gave a wrong proposal");
   }
 
   void unMauvaisChoixBarreLaBoite() {
