@@ -1,8 +1,11 @@
 // A picture button that reports the mouse button.
 #include "bouton_souris.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "appui_clavier.h"
 
 namespace tempora {
 
@@ -12,11 +15,21 @@ BoutonSouris::BoutonSouris(const QString& legende, QWidget* parent)
   setFocusPolicy(Qt::TabFocus);
 }
 
+void BoutonSouris::focusInEvent(QFocusEvent* event) {
+  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
+  BoutonImage::focusInEvent(event);
+}
+
+void BoutonSouris::focusOutEvent(QFocusEvent* event) {
+  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
+  BoutonImage::focusOutEvent(event);
+}
+
 void BoutonSouris::keyPressEvent(QKeyEvent* event) {
   const int touche = event->key();
   const bool appui =
       touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
-  if ((!appui && touche != Qt::Key_Menu) || event->isAutoRepeat()) {
+  if (!m_focusClavier || (!appui && touche != Qt::Key_Menu) || event->isAutoRepeat()) {
     BoutonImage::keyPressEvent(event);
     return;
   }

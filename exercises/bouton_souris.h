@@ -19,10 +19,16 @@ class BoutonSouris : public BoutonImage {
   void EnfonceAvec(Qt::MouseButton bouton);
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // The second click of a double click is not a second press.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  // Reached by Tab: only then do the keys press it.
+  bool m_focusClavier = false;
 };
 
 }  // namespace tempora

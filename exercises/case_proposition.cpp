@@ -1,10 +1,12 @@
 // One of the three level-1 proposal boxes.
 #include "case_proposition.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "appui_clavier.h"
 #include "commun.h"
 #include "dessin.h"
 #include "polices_exercices.h"
@@ -75,7 +77,23 @@ void CaseProposition::Decrit() {
   setAccessibleDescription(description);
 }
 
+void CaseProposition::focusInEvent(QFocusEvent* event) {
+  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void CaseProposition::focusOutEvent(QFocusEvent* event) {
+  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
+  update();
+  QWidget::focusOutEvent(event);
+}
+
 void CaseProposition::keyPressEvent(QKeyEvent* event) {
+  if (!m_focusClavier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -124,7 +142,7 @@ void CaseProposition::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QColor(kNoir));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
-  if (hasFocus()) {
+  if (m_focusClavier && hasFocus()) {
     p.setPen(QPen(QColor(kNoir), 1, Qt::DotLine));
     p.drawRect(rect().adjusted(3, 3, -4, -4));
   }

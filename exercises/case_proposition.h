@@ -34,6 +34,8 @@ class CaseProposition : public QWidget {
   void Choisie(int indice);
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   // The second click of a double click is not a second choice.
@@ -50,6 +52,8 @@ class CaseProposition : public QWidget {
   bool m_invite = false;
   bool m_barree = false;
   bool m_entouree = false;
+  // Reached by Tab: only then is the focus drawn and do the keys choose.
+  bool m_focusClavier = false;
 };
 
 }  // namespace tempora

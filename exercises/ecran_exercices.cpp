@@ -3,7 +3,6 @@
 #include "ecran_exercices.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -36,7 +35,7 @@ constexpr int kHauteurEcran = 553;
 
 EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
                                std::optional<std::uint64_t> graine)
-    : QWidget(parent), m_hote(hote), m_hasard(graine) {
+    : QWidget(parent), m_hote(hote), m_hasard(graine), m_verrou(this) {
   setObjectName(QStringLiteral("EcranExercices"));
   setGeometry(0, 0, kLargeurEcran, kHauteurEcran);
   setMouseTracking(true);
@@ -155,23 +154,11 @@ void EcranExercices::ActiveBouton(BoutonImage* bouton, bool actif) {
 }
 
 void EcranExercices::BloqueFenetre(bool bloque) {
-  QWidget* fenetre = window();
   if (bloque) {
-    if (!fenetre->isEnabled()) return;
-    // A menu enabled again with its window takes its title with it: the mood
-    // menus, greyed on this screen, would come back to life.
-    m_menusGrises.clear();
-    for (QMenu* menu : fenetre->findChildren<QMenu*>()) {
-      if (!menu->menuAction()->isEnabled()) m_menusGrises.append(menu->menuAction());
-    }
-    fenetre->setEnabled(false);
-    return;
+    m_verrou.Bloque();
+  } else {
+    m_verrou.Libere();
   }
-  fenetre->setEnabled(true);
-  for (const QPointer<QAction>& titre : std::as_const(m_menusGrises)) {
-    if (titre) titre->setEnabled(false);
-  }
-  m_menusGrises.clear();
 }
 
 void EcranExercices::EntreExercices() {

@@ -3,8 +3,6 @@
 // series and the printing of worksheets.
 #pragma once
 
-#include <QList>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -16,8 +14,8 @@
 #include "salle_exercices.h"
 #include "serie.h"
 #include "source_aleatoire.h"
+#include "verrou_fenetre.h"
 
-class QAction;
 class QLabel;
 class QTimer;
 
@@ -144,7 +142,7 @@ class EcranExercices : public QWidget, private SalleExercices {
   bool m_ouvert = false;
   bool m_occupe = false;
   QString m_fichierFiches;
-  QList<QPointer<QAction>> m_menusGrises;  // greyed before BloqueFenetre(true)
+  VerrouFenetre m_verrou;
 
   DecorClasse* m_decor;
   DeroulementSerie* m_serie;

@@ -150,6 +150,15 @@ class Niveau1Test : public QObject {
       QCOMPARE(decrit(classe.ecran->BoutonNouveau(), QAccessible::Name),
                QStringLiteral("Nouveau"));
 
+      // Keys act only on a control reached by Tab, in the active window.
+      classe.fenetre.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&classe.fenetre));
+      // Focus the window hands on by itself (as when a dialog closes) is not
+      // the pupil's: the Enter meant for the dialog chooses nothing.
+      boites.fausse->setFocus(Qt::ActiveWindowFocusReason);
+      QTest::keyClick(boites.fausse, Qt::Key_Return);
+      QVERIFY(!boites.fausse->EstBarree());
+      boites.juste->setFocus(Qt::TabFocusReason);
       boites.fausse->setFocus(Qt::TabFocusReason);
       QTest::keyClick(boites.fausse, Qt::Key_Space);
       QVERIFY(boites.fausse->EstBarree());

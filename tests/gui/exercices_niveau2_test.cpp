@@ -74,7 +74,11 @@ class Niveau2Test : public QObject {
     Tape(classe, 1, QStringLiteral("aime"));
     Tape(classe, 2, QStringLiteral("aime"));
 
+    // Keys act only on a control reached by Tab, in the active window.
+    classe.fenetre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&classe.fenetre));
     BoutonSouris* ok = feuille->BoutonOK();
+    ok->setFocus(Qt::TabFocusReason);
     // Shift before the correction is the right button: refused, nothing corrected.
     RepondAuxBoites({Reponse::Oui});
     QTest::keyClick(ok, Qt::Key_Return, Qt::ShiftModifier);
