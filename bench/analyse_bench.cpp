@@ -2,6 +2,7 @@
 // word over a long list of forms, and the near spellings of a misspelt verb.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,14 +24,15 @@ double MemoireResidente() {
   return 0;
 }
 
-// Building the index, as the first analysis does; memory is what the process grew by.
+// Building the index, as the first analysis does; memory is what the process grew by, the
+// most over the runs (the later ones may reuse what the allocator kept from the first).
 void ConstructionIndex(benchmark::State& state) {
   double memoire = 0;
   for (auto _ : state) {
     const double avant = MemoireResidente();
     Analyseur analyseur;
     analyseur.Prepare();
-    memoire = MemoireResidente() - avant;
+    memoire = std::max(memoire, MemoireResidente() - avant);
     benchmark::DoNotOptimize(&analyseur);
   }
   state.counters["Mio_en_plus"] = memoire / (1024.0 * 1024.0);

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "conjugue.h"
 #include "forme_pronominale.h"
+#include "formes.h"
 #include "liste_verbes.h"
 #include "pliage.h"
 #include "recherche.h"
@@ -22,16 +25,25 @@ namespace {
 constexpr std::size_t kLongueurMaxForme = 120;
 // The participle's place in the tense byte of a stored reading.
 constexpr std::uint8_t kParticipe = kNombreTemps;
-// Folded keys live beside exact ones in the one table, behind this byte.
-constexpr char kMarquePliee = '\x01';
+// What the dictionary's forms fill, so that the build allocates once.
+constexpr std::size_t kNombreMots = 300000;
 
+// Eight bytes at a time, the last ones with the length.
 std::uint64_t Hache(std::string_view texte) {
-  std::uint64_t h = 1469598103934665603ULL;
-  for (const char c : texte) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ULL;
+  constexpr std::uint64_t kMultiplicateur = 0x9E3779B97F4A7C15ULL;
+  std::uint64_t h = 0x165667B19E3779F9ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= texte.size(); i += 8) {
+    std::uint64_t bloc;
+    std::memcpy(&bloc, texte.data() + i, 8);
+    h = std::rotl((h ^ bloc) * kMultiplicateur, 29);
   }
-  // Mixed, so that the low bits that index the table depend on every byte.
+  std::uint64_t reste = texte.size();
+  for (std::size_t k = i; k < texte.size(); ++k) {
+    reste = (reste << 8) | static_cast<unsigned char>(texte[k]);
+  }
+  h = (h ^ reste) * kMultiplicateur;
+  // Mixed, so that the high bits that choose the bucket depend on every byte.
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdULL;
   h ^= h >> 33;
@@ -73,8 +85,9 @@ constexpr std::array<Pronom, 8> kReflechis = {{
 // A typed form split into its pronouns and what the index holds.
 struct FormeDecoupee {
   bool que = false;
-  int personne = 0;  // 0: no subject pronoun
-  int reflechi = 0;  // person of the reflexive pronoun; 0: none
+  int personne = 0;       // 0: no subject pronoun
+  int reflechi = 0;       // person of the reflexive pronoun; 0: none
+  bool masculin = false;  // the subject is "il" or "ils"
   std::string_view reste;
 };
 
@@ -90,6 +103,7 @@ FormeDecoupee Decoupe(std::string_view texte) {
   for (const Pronom& p : kSujets) {
     if (CommencePar(texte, p.texte) && texte.size() > p.texte.size()) {
       d.personne = p.personne;
+      d.masculin = p.texte == "il " || p.texte == "ils ";
       texte.remove_prefix(p.texte.size());
       break;
     }
@@ -103,6 +117,70 @@ FormeDecoupee Decoupe(std::string_view texte) {
   }
   d.reste = texte;
   return d;
+}
+
+// Whether the pronouns typed fit a reading in `temps` (none: the participle) at `personne`.
+bool PronomsConviennent(const FormeDecoupee& d, std::optional<Temps> temps, int personne) {
+  const bool imperatif = temps && Description(*temps).mode == Mode::Imperatif;
+  if (d.personne != 0 && (personne != d.personne || !temps || imperatif)) return false;
+  if (d.que && (!temps || Description(*temps).mode != Mode::Subjonctif)) return false;
+  // The reflexive pronoun's person, and no imperative ("lave-toi" holds its own).
+  return d.reflechi == 0 ||
+         (temps && !imperatif && (personne == d.reflechi || (d.reflechi == 3 && personne == 6)));
+}
+
+// The compound forms the index does not hold, as the engine writes them for each of the
+// `candidats` (entries whose participle the typed one may be): those of the pronominal verb
+// made from a plain entry ("nous nous sommes lavés") and, when `feminin`, those whose
+// participle agrees with a feminine subject ("elle est allée"). An exact spelling wins over a
+// folded one.
+void LitComposeesDuMoteur(const FormeDecoupee& d, const std::vector<int>& candidats, bool feminin,
+                          std::vector<Lecture>& lectures) {
+  if (candidats.empty()) return;
+  thread_local ConjugueurFormes conjugueur;
+  const std::string restePlie = Plie(d.reste);
+  std::vector<Lecture> pliees;
+  std::string ecrite;
+  const auto ajoute = [](std::vector<Lecture>& liste, const Lecture& lecture) {
+    if (std::find(liste.begin(), liste.end(), lecture) == liste.end()) liste.push_back(lecture);
+  };
+  ChoixFormes choixFeminin;
+  choixFeminin.feminin = true;
+  for (const int numero : candidats) {
+    const std::string_view entree = EntreeListe(numero);
+    const bool derive = d.reflechi != 0 && PeutEtrePronominal(entree);
+    // A plain entry's masculine forms are in the index; a reflexive pronoun needs a pronominal
+    // verb.
+    if (!derive && (!feminin || (d.reflechi != 0 && !EstPronominal(entree)))) continue;
+    for (const ChoixFormes& choix : {ChoixFormes{}, choixFeminin}) {
+      if (choix.feminin ? !feminin || d.masculin : !derive) continue;
+      for (int t = 0; t < kNombreTemps; ++t) {
+        const Temps temps = TempsDIndice(t);
+        if (!Description(temps).compose) continue;
+        const ResultatModele resultat = derive ? conjugueur.ConjuguePronominal(entree, temps, choix)
+                                               : conjugueur.Conjugue(entree, temps, choix);
+        if (resultat != ResultatModele::Conjugue) break;
+        const TempsConjugue& valeur = conjugueur.Valeur();
+        if (!valeur.existe) continue;
+        for (int rang = 1; rang <= valeur.rangs; ++rang) {
+          const Forme* forme = valeur.Rang(rang);
+          if (forme == nullptr || forme->auxiliaire.empty() ||
+              !PronomsConviennent(d, temps, rang)) {
+            continue;
+          }
+          ecrite.assign(forme->auxiliaire).append(" ").append(forme->participe);
+          ecrite.append(forme->accord);
+          const Lecture lecture{numero, temps, rang, derive};
+          if (ecrite == d.reste) {
+            ajoute(lectures, lecture);
+          } else if (lectures.empty() && Plie(ecrite) == restePlie) {
+            ajoute(pliees, lecture);
+          }
+        }
+      }
+    }
+  }
+  if (lectures.empty()) lectures = std::move(pliees);
 }
 
 // Text worth searching: not too long, valid UTF-8, no control character.
@@ -209,12 +287,22 @@ struct Analyseur::Entrees {
   }
 };
 
-// Open addressing over the distinct texts; each text heads a chain of readings.
-// A compound form is stored under its participle (with its agreement), its
-// reading naming the auxiliary form it is written with; the auxiliary forms
-// are few and kept apart.
+// Which entries write a text, in which tense: one 64-bit word per entry, tense and text,
+// ordered by the bucket of the hash of the text folded, so that a lookup reads one bucket
+// whether the accents were typed or not. The texts are not kept: the engine writes the candidate's
+// tense again and the typed text is compared with it, so a reading is never one the engine does not
+// write. A compound form is found under its participle (with its agreement), through the auxiliary
+// forms it is written with; these are few and kept apart.
 struct Analyseur::Index {
-  static constexpr std::uint16_t kSansAuxiliaire = 0xFFFF;
+  // A word: the high half of the folded text's hash, then the entry's number, the tense, the
+  // agreement flag and the auxiliary.
+  static constexpr int kBitsNumero = 13;
+  static constexpr int kBitsTemps = 5;
+  static constexpr int kBitsAuxiliaire = 13;
+  static_assert(kNombreEntrees < (1 << kBitsNumero));
+  static_assert(kNombreTemps + 2 <= (1 << kBitsTemps));
+  static_assert(kBitsNumero + kBitsTemps + 1 + kBitsAuxiliaire == 32);
+  static constexpr std::uint16_t kSansAuxiliaire = (1 << kBitsAuxiliaire) - 1;
   // The reading of a participle in all the compound forms of its verb at once:
   // `auxiliaire` then names the verb's signature.
   static constexpr std::uint8_t kCompose = kNombreTemps + 1;
@@ -224,142 +312,80 @@ struct Analyseur::Index {
   static constexpr std::uint8_t kAbsent = 0xFF;
   static constexpr std::uint8_t kAccorde = 0x80;
   using Signature = std::array<std::uint8_t, kNombreTemps * 6>;
-  struct Cle {
-    std::uint32_t debut;
-    std::uint32_t longueur;
-    std::uint32_t premiere;  // first reading + 1
-  };
-  struct LectureStockee {
-    std::uint32_t suivante;  // next reading of the same text + 1, or 0
-    std::uint16_t numero;
-    std::uint8_t temps;  // kParticipe for the participle
-    std::uint8_t personne : 3;
-    std::uint8_t accord : 1;  // kCompose: the text ends in the plural "s"
-    std::uint8_t pad : 4;
+  // The top bits of a text's hash choose its bucket; the dictionary leaves a few words in each.
+  static constexpr int kBitsSeau = 16;
+  static_assert(kBitsSeau % 8 == 0);
+
+  struct Entree {
+    int numero;
+    std::uint8_t temps;        // a tense's index, kParticipe or kCompose
+    bool accord;               // kCompose: the text ends in the plural "s"
     std::uint16_t auxiliaire;  // index in `auxiliaires` or `signatures`, or kSansAuxiliaire
   };
+
+  static std::uint64_t Mot(std::uint64_t hache, const Entree& e) {
+    std::uint32_t bas = static_cast<std::uint32_t>(e.numero);
+    bas = (bas << kBitsTemps) | e.temps;
+    bas = (bas << 1) | (e.accord ? 1u : 0u);
+    bas = (bas << kBitsAuxiliaire) | e.auxiliaire;
+    return (hache & 0xFFFFFFFF00000000ULL) | bas;
+  }
+  static Entree Lit(std::uint64_t mot) {
+    const auto bas = static_cast<std::uint32_t>(mot);
+    Entree e{};
+    e.auxiliaire = static_cast<std::uint16_t>(bas & kSansAuxiliaire);
+    e.accord = ((bas >> kBitsAuxiliaire) & 1u) != 0;
+    e.temps = static_cast<std::uint8_t>((bas >> (kBitsAuxiliaire + 1)) & ((1u << kBitsTemps) - 1));
+    e.numero = static_cast<int>(bas >> (kBitsAuxiliaire + 1 + kBitsTemps));
+    return e;
+  }
+
+  std::vector<std::uint64_t> mots;   // by bucket
+  std::vector<std::uint32_t> seaux;  // each bucket's first word, and the end
   std::vector<Signature> signatures;
-  std::map<Signature, std::uint16_t> indicesSignatures;
-  std::string textes;
-  std::vector<Cle> cles;
-  std::vector<LectureStockee> lectures;
-  // Slot: the key's hash in the high half, the key + 1 in the low one; 0 is free.
-  std::vector<std::uint64_t> table;
-  std::uint64_t masque = 0;
   std::vector<std::string> auxiliaires;       // as written
   std::vector<std::string> auxiliairesPlies;  // the same, folded
 
-  std::string_view Texte(const Cle& cle) const {
-    return std::string_view(textes).substr(cle.debut, cle.longueur);
-  }
-
-  static std::uint64_t Case(std::uint64_t h, std::size_t cle) {
-    return (h & 0xFFFFFFFF00000000ULL) | static_cast<std::uint64_t>(cle + 1);
-  }
-
-  void Agrandit() {
-    std::vector<std::uint64_t> ancienne(std::max<std::size_t>(table.size() * 2, 1 << 19), 0);
-    ancienne.swap(table);
-    masque = table.size() - 1;
-    for (const std::uint64_t case_ : ancienne) {
-      if (case_ == 0) continue;
-      const std::uint32_t cle = static_cast<std::uint32_t>(case_) - 1;
-      std::uint64_t i = Hache(Texte(cles[cle])) & masque;
-      while (table[i] != 0) i = (i + 1) & masque;
-      table[i] = case_;
+  // Calls `f` with each entry stored under the folded text `plie`. A different text of the
+  // same hash may answer too: the caller checks with the engine.
+  template <typename F>
+  void PourChaqueEntree(std::string_view plie, F&& f) const {
+    const std::uint64_t h = Hache(plie);
+    const std::size_t seau = h >> (64 - kBitsSeau);
+    for (std::uint32_t i = seaux[seau]; i < seaux[seau + 1]; ++i) {
+      if ((mots[i] ^ h) >> 32 == 0) f(Lit(mots[i]));
     }
   }
 
-  // The key's slot: the one holding `texte`, or the free one where it would go.
-  std::uint64_t Place(std::string_view texte, std::uint64_t h) const {
-    const std::uint64_t haut = h & 0xFFFFFFFF00000000ULL;
-    std::uint64_t i = h & masque;
-    while (table[i] != 0) {
-      if ((table[i] & 0xFFFFFFFF00000000ULL) == haut &&
-          Texte(cles[static_cast<std::uint32_t>(table[i]) - 1]) == texte) {
-        break;
-      }
-      i = (i + 1) & masque;
+  // ---- Build only.
+
+  std::map<Signature, std::uint16_t> indicesSignatures;
+  std::string tampon;
+
+  // The hash of a form of the engine once folded; a form without accents is its own fold.
+  std::uint64_t HacheForme(std::string_view texte) {
+    if (std::all_of(texte.begin(), texte.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      return Hache(texte);
     }
-    return i;
+    tampon.clear();
+    AjoutePlie(texte, tampon);
+    return Hache(tampon);
+  }
+  void AjouteForme(std::string_view texte, const Entree& e) {
+    mots.push_back(Mot(HacheForme(texte), e));
   }
 
-  const Cle* Trouve(std::string_view texte) const {
-    if (table.empty()) return nullptr;
-    const std::uint64_t i = Place(texte, Hache(texte));
-    return table[i] == 0 ? nullptr : &cles[static_cast<std::uint32_t>(table[i]) - 1];
+  // The index of an auxiliary form; the one last met at the same tense and row first, as
+  // verbs of the same auxiliary follow one another.
+  std::array<std::uint8_t, kNombreTemps * 6> derniersAuxiliaires{};
+  std::uint8_t Auxiliaire(const std::string& forme, std::size_t place) {
+    std::uint8_t& dernier = derniersAuxiliaires[place];
+    if (dernier < auxiliaires.size() && auxiliaires[dernier] == forme) return dernier;
+    dernier = IndiceAuxiliaire(forme);
+    return dernier;
   }
-
-  // The keys met last: a verb writes the same few texts over and over (the
-  // participle of its compound tenses, "aime" for je and il), and looking
-  // them up here spares a miss in the large table.
-  struct Recente {
-    std::uint64_t hache = 0;
-    std::uint32_t cle = 0;  // key + 1, 0 for none
-  };
-  std::array<Recente, 64> recentes{};
-
-  // The readings of one verb wait here, so that the table's slots they need
-  // are fetched together rather than one miss after the other.
-  struct EnAttente {
-    std::uint64_t hache;
-    std::uint32_t debut;
-    std::uint32_t longueur;
-    LectureStockee lecture;
-  };
-  std::vector<EnAttente> attente;
-  std::string textesEnAttente;
-
-  void Ajoute(std::string_view texte, LectureStockee lecture) {
-    attente.push_back({Hache(texte), static_cast<std::uint32_t>(textesEnAttente.size()),
-                       static_cast<std::uint32_t>(texte.size()), lecture});
-    textesEnAttente.append(texte);
-  }
-
-  void Vide() {
-    while ((cles.size() + attente.size() + 1) * 3 > table.size() * 2) Agrandit();
-    for (const EnAttente& a : attente) __builtin_prefetch(&table[a.hache & masque]);
-    for (const EnAttente& a : attente) {
-      Insere(std::string_view(textesEnAttente).substr(a.debut, a.longueur), a.hache, a.lecture);
-    }
-    attente.clear();
-    textesEnAttente.clear();
-  }
-
-  void Insere(std::string_view texte, std::uint64_t h, LectureStockee lecture) {
-    Recente& recente = recentes[h & (recentes.size() - 1)];
-    std::uint32_t indice = 0;
-    if (recente.cle != 0 && recente.hache == h && Texte(cles[recente.cle - 1]) == texte) {
-      indice = recente.cle;
-    } else {
-      const std::uint64_t i = Place(texte, h);
-      if (table[i] == 0) {
-        cles.push_back({static_cast<std::uint32_t>(textes.size()),
-                        static_cast<std::uint32_t>(texte.size()), 0});
-        textes.append(texte);
-        table[i] = Case(h, cles.size() - 1);
-      }
-      indice = static_cast<std::uint32_t>(table[i]);
-      recente = {h, indice};
-    }
-    Cle& cle = cles[indice - 1];
-    lecture.suivante = cle.premiere;
-    lectures.push_back(lecture);
-    cle.premiere = static_cast<std::uint32_t>(lectures.size());
-  }
-
-  // Under its exact text and, when it has accents, under its folded one too.
-  void AjouteForme(std::string_view texte, LectureStockee lecture, std::string& tampon) {
-    Ajoute(texte, lecture);
-    const bool ascii = std::all_of(texte.begin(), texte.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return;
-    tampon.assign(1, kMarquePliee);
-    tampon.append(Plie(texte));
-    Ajoute(tampon, lecture);
-  }
-
-  std::uint8_t Auxiliaire(const std::string& forme) {
+  std::uint8_t IndiceAuxiliaire(const std::string& forme) {
     const auto trouve = std::find(auxiliaires.begin(), auxiliaires.end(), forme);
     if (trouve != auxiliaires.end()) {
       return static_cast<std::uint8_t>(trouve - auxiliaires.begin());
@@ -376,6 +402,44 @@ struct Analyseur::Index {
     return place->second;
   }
 
+  // The words of [debut, fin) put in order of their byte at `decalage`, in place (an
+  // American flag sort), then each part by the next byte down to the bucket's last bits.
+  static void Trie(std::uint64_t* debut, std::uint64_t* fin, int decalage) {
+    constexpr std::size_t kCases = 256;
+    const auto chiffre = [decalage](std::uint64_t m) { return (m >> decalage) & (kCases - 1); };
+    std::array<std::size_t, kCases> tailles{};
+    for (const std::uint64_t* m = debut; m != fin; ++m) ++tailles[chiffre(*m)];
+    std::array<std::uint64_t*, kCases> tetes;
+    std::array<std::uint64_t*, kCases> fins;
+    std::uint64_t* place = debut;
+    for (std::size_t c = 0; c < kCases; ++c) {
+      tetes[c] = place;
+      place += tailles[c];
+      fins[c] = place;
+    }
+    for (std::size_t c = 0; c < kCases; ++c) {
+      while (tetes[c] != fins[c]) {
+        std::uint64_t m = *tetes[c];
+        for (std::size_t d = chiffre(m); d != c; d = chiffre(m)) std::swap(m, *tetes[d]++);
+        *tetes[c]++ = m;
+      }
+    }
+    if (decalage == 64 - kBitsSeau) return;
+    std::uint64_t* partie = debut;
+    for (std::size_t c = 0; c < kCases; ++c) {
+      if (tailles[c] > 1) Trie(partie, partie + tailles[c], decalage - 8);
+      partie += tailles[c];
+    }
+  }
+
+  // The words in bucket order, and the buckets' bounds.
+  void Range() {
+    Trie(mots.data(), mots.data() + mots.size(), 56);
+    seaux.assign((std::size_t{1} << kBitsSeau) + 1, 0);
+    for (const std::uint64_t m : mots) ++seaux[(m >> (64 - kBitsSeau)) + 1];
+    for (std::size_t s = 1; s < seaux.size(); ++s) seaux[s] += seaux[s - 1];
+  }
+
   // One compound form of the verb being indexed.
   struct FormeComposee {
     std::uint8_t temps;
@@ -388,26 +452,11 @@ struct Analyseur::Index {
     Conjugueur conjugueur;
     std::string participe;
     std::string participeCompose;
-    std::string tampon;
     std::vector<FormeComposee> composees;
-    Agrandit();
-    // Sized for the dictionary as it is (some 320 000 texts, 440 000 readings).
-    textes.reserve(3600000);
-    cles.reserve(330000);
-    lectures.reserve(460000);
-    const auto lecture = [](int numero, std::uint8_t temps, int personne, std::uint16_t aux,
-                            bool accord = false) {
-      LectureStockee l{};
-      l.numero = static_cast<std::uint16_t>(numero);
-      l.temps = temps;
-      l.personne = static_cast<std::uint8_t>(personne) & 7u;
-      l.accord = accord ? 1 : 0;
-      l.auxiliaire = aux;
-      return l;
-    };
+    // Sized for the dictionary as it is.
+    mots.reserve(kNombreMots);
     for (int numero = 1; numero <= kNombreEntrees; ++numero) {
       if (EstDoublon(numero)) continue;
-      Vide();
       const std::string_view entree = EntreeListe(numero);
       composees.clear();
       participeCompose.clear();
@@ -418,29 +467,39 @@ struct Analyseur::Index {
           const EnteteVerbe entete = conjugueur.Entete();
           for (const std::string_view p :
                {std::string_view(entete.participe), entete.varianteParticipe}) {
-            if (!p.empty()) AjouteForme(p, lecture(numero, kParticipe, 0, kSansAuxiliaire), tampon);
+            if (!p.empty()) AjouteForme(p, {numero, kParticipe, false, kSansAuxiliaire});
           }
         }
         const TempsConjugue& valeur = conjugueur.Valeur();
         if (!valeur.existe) continue;
+        const auto temps = static_cast<std::uint8_t>(t);
+        std::array<std::uint64_t, 6> haches{};  // of the simple forms written above, or 0
         for (int rang = 1; rang <= valeur.rangs; ++rang) {
           const Forme* forme = valeur.Rang(rang);
           if (forme == nullptr) continue;
-          const auto temps = static_cast<std::uint8_t>(t);
           if (!forme->auxiliaire.empty() && !forme->participe.empty()) {
             if (participeCompose.empty()) participeCompose = forme->participe;
             uniforme = uniforme && forme->participe == participeCompose &&
                        (forme->accord.empty() || forme->accord == "s");
             // The accord views a literal of the engine: it outlives the next conjugation.
             composees.push_back({temps, static_cast<std::uint8_t>(rang),
-                                 Auxiliaire(forme->auxiliaire), forme->accord});
-          } else if (!forme->verbe.empty()) {
-            AjouteForme(forme->verbe, lecture(numero, temps, rang, kSansAuxiliaire), tampon);
+                                 Auxiliaire(forme->auxiliaire, t * 6 + rang - 1), forme->accord});
+            continue;
           }
+          if (forme->verbe.empty()) continue;
+          // One word per text and tense: the persons come back from the engine.
+          const std::uint64_t h = HacheForme(forme->verbe);
+          const auto rangAvant = static_cast<std::size_t>(rang - 1);
+          haches[rangAvant] = h;
+          bool vu = false;
+          for (std::size_t avant = 0; avant < rangAvant && !vu; ++avant) {
+            vu = haches[avant] == h && valeur.formes[avant].verbe == forme->verbe;
+          }
+          if (!vu) mots.push_back(Mot(h, {numero, temps, false, kSansAuxiliaire}));
         }
       }
       if (composees.empty()) continue;
-      if (uniforme && auxiliaires.size() <= kAccorde) {
+      if (uniforme && auxiliaires.size() <= kAccorde && signatures.size() < kSansAuxiliaire) {
         Signature signature;
         signature.fill(kAbsent);
         std::array<bool, 2> accords{};
@@ -454,7 +513,7 @@ struct Analyseur::Index {
         for (const bool accorde : {false, true}) {
           if (!accords[accorde]) continue;
           participe.assign(participeCompose).append(accorde ? "s" : "");
-          AjouteForme(participe, lecture(numero, kCompose, 0, indice, accorde), tampon);
+          AjouteForme(participe, {numero, kCompose, accorde, indice});
         }
         continue;
       }
@@ -463,10 +522,10 @@ struct Analyseur::Index {
         conjugueur.Conjugue(entree, TempsDIndice(f.temps));
         const Forme* forme = conjugueur.Valeur().Rang(f.rang);
         participe.assign(forme->participe).append(forme->accord);
-        AjouteForme(participe, lecture(numero, f.temps, f.rang, f.auxiliaire), tampon);
+        AjouteForme(participe, {numero, f.temps, false, f.auxiliaire});
       }
     }
-    Vide();
+    Range();
   }
 };
 
@@ -501,21 +560,11 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
     auxiliaire = mot.substr(0, blanc);
     mot = mot.substr(blanc + 1);
   }
-  // The pronouns typed must fit the reading.
-  const auto retient = [&](Lecture lecture) {
-    if (d.personne != 0 && (lecture.personne != d.personne || !lecture.temps ||
-                            Description(*lecture.temps).mode == Mode::Imperatif)) {
-      return;
-    }
-    if (d.que && (!lecture.temps || Description(*lecture.temps).mode != Mode::Subjonctif)) return;
-    if (d.reflechi != 0) {
-      // The reflexive pronoun's person, and no imperative ("lave-toi" holds its own).
-      const bool personne =
-          lecture.personne == d.reflechi || (d.reflechi == 3 && lecture.personne == 6);
-      if (!personne || !lecture.temps || Description(*lecture.temps).mode == Mode::Imperatif) {
-        return;
-      }
-    }
+  // The readings whose text is the typed one exactly, and those whose text meets it only once
+  // both are folded: an exact spelling wins over a folded one.
+  std::vector<Lecture> pliees;
+  const auto retient = [&](Lecture lecture, bool exacte) {
+    if (!PronomsConviennent(d, lecture.temps, lecture.personne)) return;
     if (d.reflechi != 0 && !EstPronominal(lecture.Infinitif())) {
       // A simple tense of a plain verb with a reflexive pronoun typed: the
       // pronominal form made from it writes the same word ("je me lave").
@@ -524,50 +573,118 @@ std::vector<Lecture> Analyseur::Analyse(std::string_view forme) const {
       }
       lecture.pronominal = true;
     }
-    if (std::find(resultat.begin(), resultat.end(), lecture) == resultat.end()) {
-      resultat.push_back(lecture);
-    }
+    std::vector<Lecture>& liste = exacte ? resultat : pliees;
+    if (std::find(liste.begin(), liste.end(), lecture) == liste.end()) liste.push_back(lecture);
   };
-  const auto lit = [&](const Index::Cle* cle, bool plie) {
-    if (cle == nullptr) return;
-    std::string auxiliairePlie;
-    if (plie && !auxiliaire.empty()) auxiliairePlie = Plie(auxiliaire);
-    const auto memeAuxiliaire = [&](std::size_t indice) {
-      return plie ? index.auxiliairesPlies[indice] == auxiliairePlie
-                  : index.auxiliaires[indice] == auxiliaire;
+  // Each entry the index names is written again by the engine and compared: the readings are
+  // the engine's own.
+  thread_local Conjugueur moteur;
+  thread_local std::string tampon;
+  const std::string motPlie = Plie(mot);
+  const std::string auxiliairePlie = Plie(auxiliaire);
+  // How a text the engine writes (`ecrit` and its agreement) meets the typed `exact`.
+  enum class Egalite : std::uint8_t { Aucune, Pliee, Exacte };
+  const auto compare = [](std::string_view exact, std::string_view plie, std::string_view ecrit,
+                          std::string_view accord = {}) {
+    const auto egal = [&](std::string_view texte) {
+      return ecrit.size() + accord.size() == texte.size() && CommencePar(texte, ecrit) &&
+             FinitPar(texte, accord);
     };
-    for (std::uint32_t i = cle->premiere; i != 0; i = index.lectures[i - 1].suivante) {
-      const Index::LectureStockee& l = index.lectures[i - 1];
-      if (l.temps == Index::kCompose) {
-        if (auxiliaire.empty()) continue;
-        const Index::Signature& signature = index.signatures[l.auxiliaire];
-        for (std::size_t k = 0; k < signature.size(); ++k) {
-          const std::uint8_t code = signature[k];
-          if (code == Index::kAbsent || ((code & Index::kAccorde) != 0) != (l.accord != 0) ||
-              !memeAuxiliaire(code & ~Index::kAccorde)) {
-            continue;
-          }
-          retient(Lecture{l.numero, TempsDIndice(static_cast<int>(k / 6)),
-                          static_cast<int>(k % 6) + 1});
-        }
-        continue;
-      }
-      if (auxiliaire.empty() != (l.auxiliaire == Index::kSansAuxiliaire)) continue;
-      if (!auxiliaire.empty() && !memeAuxiliaire(l.auxiliaire)) continue;
-      Lecture lecture;
-      lecture.numero = l.numero;
-      lecture.personne = l.personne;
-      if (l.temps != kParticipe) lecture.temps = TempsDIndice(l.temps);
-      retient(lecture);
+    if (egal(exact)) return Egalite::Exacte;
+    // Folding never lengthens a text, and leaves the engine's unaccented forms as they are.
+    if (ecrit.size() + accord.size() < plie.size()) return Egalite::Aucune;
+    if (std::all_of(ecrit.begin(), ecrit.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      return egal(plie) ? Egalite::Pliee : Egalite::Aucune;
     }
+    tampon.clear();
+    AjoutePlie(ecrit, tampon);
+    tampon.append(accord);
+    return tampon == plie ? Egalite::Pliee : Egalite::Aucune;
   };
-  lit(index.Trouve(mot), false);
-  if (resultat.empty()) {
-    std::string pliee(1, kMarquePliee);
-    pliee.append(Plie(mot));
-    lit(index.Trouve(pliee), true);
+  index.PourChaqueEntree(motPlie, [&](const Index::Entree& e) {
+    const std::string_view entree = EntreeListe(e.numero);
+    if (e.temps == kParticipe) {
+      if (!auxiliaire.empty() ||
+          moteur.Conjugue(entree, Temps::PresentIndicatif) != ResultatModele::Conjugue) {
+        return;
+      }
+      const EnteteVerbe entete = moteur.Entete();
+      Egalite egalite = Egalite::Aucune;
+      for (const std::string_view p :
+           {std::string_view(entete.participe), entete.varianteParticipe}) {
+        if (!p.empty()) egalite = std::max(egalite, compare(mot, motPlie, p));
+      }
+      if (egalite != Egalite::Aucune) {
+        retient(Lecture{e.numero, std::nullopt, 0}, egalite == Egalite::Exacte);
+      }
+      return;
+    }
+    if (e.temps == Index::kCompose) {
+      if (auxiliaire.empty()) return;
+      const Index::Signature& signature = index.signatures[e.auxiliaire];
+      // The verb writes one participle in all its compound forms: checked once.
+      std::optional<Egalite> participe;
+      for (std::size_t k = 0; k < signature.size(); ++k) {
+        const std::uint8_t code = signature[k];
+        if (code == Index::kAbsent || ((code & Index::kAccorde) != 0) != e.accord) continue;
+        const std::size_t indice = code & ~Index::kAccorde;
+        const Egalite egaliteAuxiliaire = index.auxiliaires[indice] == auxiliaire ? Egalite::Exacte
+                                          : index.auxiliairesPlies[indice] == auxiliairePlie
+                                              ? Egalite::Pliee
+                                              : Egalite::Aucune;
+        if (egaliteAuxiliaire == Egalite::Aucune) continue;
+        const Temps temps = TempsDIndice(static_cast<int>(k / 6));
+        const int rang = static_cast<int>(k % 6) + 1;
+        if (!participe) {
+          if (moteur.Conjugue(entree, temps) != ResultatModele::Conjugue) return;
+          const Forme* forme = moteur.Valeur().Rang(rang);
+          if (forme == nullptr) return;
+          participe = compare(mot, motPlie, forme->participe, forme->accord);
+        }
+        if (*participe == Egalite::Aucune) return;
+        retient(Lecture{e.numero, temps, rang},
+                std::min(*participe, egaliteAuxiliaire) == Egalite::Exacte);
+      }
+      return;
+    }
+    // A simple tense, or one compound form of a verb whose participle varies.
+    const bool compose = e.auxiliaire != Index::kSansAuxiliaire;
+    if (auxiliaire.empty() == compose) return;
+    const Temps temps = TempsDIndice(e.temps);
+    if (moteur.Conjugue(entree, temps) != ResultatModele::Conjugue) return;
+    const TempsConjugue& valeur = moteur.Valeur();
+    if (!valeur.existe) return;
+    for (int rang = 1; rang <= valeur.rangs; ++rang) {
+      const Forme* forme = valeur.Rang(rang);
+      if (forme == nullptr || forme->auxiliaire.empty() == compose) continue;
+      Egalite egalite = compose ? compare(mot, motPlie, forme->participe, forme->accord)
+                                : compare(mot, motPlie, forme->verbe);
+      if (compose && egalite != Egalite::Aucune) {
+        egalite = std::min(egalite, compare(auxiliaire, auxiliairePlie, forme->auxiliaire));
+      }
+      if (egalite != Egalite::Aucune) {
+        retient(Lecture{e.numero, temps, rang}, egalite == Egalite::Exacte);
+      }
+    }
+  });
+  if (resultat.empty()) resultat = std::move(pliees);
+  if (resultat.empty() && !auxiliaire.empty()) {
+    // The entries whose participle the typed one is, agreement taken off.
+    std::vector<int> candidats;
+    const auto candidat = [&candidats](const Index::Entree& e) {
+      if (e.temps == kParticipe &&
+          std::find(candidats.begin(), candidats.end(), e.numero) == candidats.end()) {
+        candidats.push_back(e.numero);
+      }
+    };
+    for (const std::string_view accord : {"", "e", "s", "es"}) {
+      if (!FinitPar(motPlie, accord) || motPlie.size() == accord.size()) continue;
+      index.PourChaqueEntree(std::string_view(motPlie).substr(0, motPlie.size() - accord.size()),
+                             candidat);
+    }
+    LitComposeesDuMoteur(d, candidats, FinitPar(motPlie, "e") || FinitPar(motPlie, "es"), resultat);
   }
-  // The chains hold the readings newest first: back to dictionary and tense order.
   std::sort(resultat.begin(), resultat.end(), [](const Lecture& a, const Lecture& b) {
     const int ta = a.temps ? Indice(*a.temps) : kNombreTemps;
     const int tb = b.temps ? Indice(*b.temps) : kNombreTemps;
@@ -626,9 +743,10 @@ std::vector<Proposition> Analyseur::Orthographe(std::string_view texte, std::siz
 
 std::vector<Proposition> Analyseur::Propose(std::string_view texte) const {
   std::vector<Proposition> resultat;
+  // One proposal per verb and reading: a verb already proposed is no near spelling as well.
   const auto ajoute = [&resultat](Proposition p) {
     const bool deja = std::any_of(resultat.begin(), resultat.end(), [&p](const Proposition& q) {
-      return q.verbe == p.verbe && q.lecture == p.lecture;
+      return q.verbe == p.verbe && (q.lecture == p.lecture || !p.lecture);
     });
     if (!deja) resultat.push_back(std::move(p));
   };

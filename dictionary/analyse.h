@@ -64,7 +64,10 @@ class Analyseur {
 
   // Every reading of `forme`: with or without its "que", subject and
   // reflexive pronouns, with or without its accents (an exact spelling wins
-  // over a folded one), any case. Empty for anything else, bad UTF-8 included.
+  // over a folded one), any case. Compound forms also read as the pronominal
+  // verb made from a plain entry ("nous nous sommes lavés") and with the
+  // participle's feminine agreement ("elle est allée"). Empty for anything
+  // else, bad UTF-8 included.
   std::vector<Lecture> Analyse(std::string_view forme) const;
 
   // Entries at most two letters away (missing, extra, wrong, or two swapped
@@ -72,8 +75,9 @@ class Analyseur {
   // A pronominal text gets pronominal verbs.
   std::vector<Proposition> Orthographe(std::string_view texte, std::size_t maximum = 5) const;
 
-  // The three searches in order, without repeating a verb: the entry without
-  // accents, then the conjugated forms, then the near spellings.
+  // The three searches in order, one proposal per verb and reading: the entry
+  // without accents, then the conjugated forms, then the near spellings of verbs
+  // not proposed yet.
   std::vector<Proposition> Propose(std::string_view texte) const;
 
   Analyseur();

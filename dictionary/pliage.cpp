@@ -1,6 +1,7 @@
 // Lower case and accent folding over the few letters French writes.
 #include "pliage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -31,6 +32,15 @@ constexpr std::array<Lettre, 38> kLettres = {{
 }};
 // clang-format on
 
+// The letters between U+00C0 and U+00FF, where most of them are, by their code point.
+constexpr std::array<const Lettre*, 0x40> kLatin1 = [] {
+  std::array<const Lettre*, 0x40> table{};
+  for (const Lettre& l : kLettres) {
+    if (l.point >= 0xC0 && l.point <= 0xFF) table[l.point - 0xC0] = &l;
+  }
+  return table;
+}();
+
 // The code point starting at `i` and its length in bytes; valid UTF-8 assumed.
 char32_t Decode(std::string_view texte, std::size_t i, std::size_t& longueur) {
   const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(texte[i + k]); };
@@ -53,42 +63,67 @@ char32_t Decode(std::string_view texte, std::size_t i, std::size_t& longueur) {
                                ((octet(2) & 0x3Fu) << 6) | (octet(3) & 0x3Fu));
 }
 
-std::string Transforme(std::string_view texte, bool plier) {
-  std::string resultat;
-  resultat.reserve(texte.size());
+// Appends `texte` transformed to `resultat`.
+void Transforme(std::string_view texte, bool plier, std::string& resultat) {
+  const std::size_t debut = resultat.size();
+  // Nothing grows when lowered or folded ("œ" and "oe" are two bytes each): the text's own
+  // size is room enough.
+  resultat.resize(debut + texte.size());
+  char* const origine = resultat.data() + debut;
+  char* sortie = origine;
   bool blancEnAttente = false;
   for (std::size_t i = 0; i < texte.size();) {
+    const char c = texte[i];
+    if (c != ' ' && c != '\t' && static_cast<unsigned char>(c) < 0x80) {
+      if (blancEnAttente) *sortie++ = ' ';
+      blancEnAttente = false;
+      *sortie++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      ++i;
+      continue;
+    }
     std::size_t longueur = 1;
     const char32_t point = Decode(texte, i, longueur);
     const std::string_view brut = texte.substr(i, longueur);
     i += longueur;
     if (point == U' ' || point == U'\t' || point == U'\u00A0') {
-      blancEnAttente = !resultat.empty();
+      blancEnAttente = sortie != origine;
       continue;
     }
-    if (blancEnAttente) resultat.push_back(' ');
+    if (blancEnAttente) *sortie++ = ' ';
     blancEnAttente = false;
-    if (point < 0x80) {
-      const char c = static_cast<char>(point);
-      resultat.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-      continue;
-    }
     const Lettre* lettre = nullptr;
-    for (const Lettre& l : kLettres) {
-      if (l.point == point) {
-        lettre = &l;
-        break;
-      }
+    if (point >= 0xC0 && point <= 0xFF) {
+      lettre = kLatin1[point - 0xC0];
+    } else {
+      const auto trouvee = std::find_if(kLettres.begin(), kLettres.end(),
+                                        [point](const Lettre& l) { return l.point == point; });
+      if (trouvee != kLettres.end()) lettre = &*trouvee;
     }
-    resultat.append(lettre == nullptr ? brut : (plier ? lettre->pliee : lettre->minuscule));
+    const std::string_view ecrit =
+        lettre == nullptr ? brut : (plier ? lettre->pliee : lettre->minuscule);
+    sortie = std::copy(ecrit.begin(), ecrit.end(), sortie);
   }
-  return resultat;
+  resultat.resize(static_cast<std::size_t>(sortie - resultat.data()));
 }
 
 }  // namespace
 
-std::string Normalise(std::string_view texte) { return Transforme(texte, false); }
+std::string Normalise(std::string_view texte) {
+  std::string resultat;
+  resultat.reserve(texte.size());
+  Transforme(texte, false, resultat);
+  return resultat;
+}
 
-std::string Plie(std::string_view texte) { return Transforme(texte, true); }
+std::string Plie(std::string_view texte) {
+  std::string resultat;
+  resultat.reserve(texte.size());
+  Transforme(texte, true, resultat);
+  return resultat;
+}
+
+void AjoutePlie(std::string_view texte, std::string& resultat) {
+  Transforme(texte, true, resultat);
+}
 
 }  // namespace tempora

@@ -16,5 +16,7 @@ std::string Normalise(std::string_view texte);
 // ô -> o, ù û ü -> u, ç -> c, œ -> oe (also ä ö ÿ -> a o y).
 // REQUIRES: EstUtf8Valide(texte).
 std::string Plie(std::string_view texte);
+// Plie(texte) appended to `resultat`, for a caller that folds many texts into one buffer.
+void AjoutePlie(std::string_view texte, std::string& resultat);
 
 }  // namespace tempora

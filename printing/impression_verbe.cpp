@@ -141,15 +141,20 @@ void EcritTitreTemps(Imprimante& imprimante, const std::string& titre) {
 }
 
 QString TitreFeuille(const Conjugaison& conjugaison) {
-  QString titre = EnCapitales(conjugaison.VerbeCourant);
+  QString groupe;
   if (conjugaison.Groupe == 1) {
-    titre += QStringLiteral(" (%1er groupe)").arg(conjugaison.Groupe);
+    groupe = QStringLiteral("%1er groupe").arg(conjugaison.Groupe);
   } else if (conjugaison.VerbeCourant == "avoir" || conjugaison.VerbeCourant == "être") {
-    titre += QStringLiteral(" (Auxiliaire)");
+    groupe = QStringLiteral("Auxiliaire");
   } else {
-    titre += QStringLiteral(" (%1ème groupe)").arg(conjugaison.Groupe);
+    groupe = QStringLiteral("%1ème groupe").arg(conjugaison.Groupe);
   }
-  return titre;
+  // The pronominal form of a plain entry says which verb it comes from, as the page does.
+  if (!conjugaison.FormePronominaleDe.empty() && conjugaison.FormePronominaleDerivee()) {
+    groupe += QStringLiteral(", pronominal de « %1 »")
+                  .arg(QString::fromStdString(conjugaison.FormePronominaleDe));
+  }
+  return QStringLiteral("%1 (%2)").arg(EnCapitales(conjugaison.VerbeCourant), groupe);
 }
 
 bool EcritFeuille(Conjugaison& conjugaison, Imprimante& imprimante, FenetreImpression& fenetre) {
@@ -228,8 +233,8 @@ ImpressionVerbe::ImpressionVerbe(Conjugaison& conjugaison, FenetreImpression& fe
     : m_conjugaison(conjugaison), m_fenetre(fenetre) {}
 
 bool ImpressionVerbe::ImprimeVerbe() {
-  const QString question = QStringLiteral("Impression du verbe %1 ?")
-                               .arg(EnCapitales(m_conjugaison.VerbeCourant));
+  const QString question =
+      QStringLiteral("Impression du verbe %1 ?").arg(EnCapitales(m_conjugaison.VerbeCourant));
   if (!m_fenetre.ConfirmeImpression(question)) return false;
   m_fenetre.Sablier(true);
   const QString nom = NomImprimanteParDefaut();
@@ -243,9 +248,9 @@ bool ImpressionVerbe::ExportePdf() {
   const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString propose =
       QDir(dossier).filePath(QString::fromStdString(m_conjugaison.VerbeCourant) + ".pdf");
-  QString chemin = QFileDialog::getSaveFileName(m_fenetre.Parent(),
-                                                QStringLiteral("Exporter en PDF"), propose,
-                                                QStringLiteral("Document PDF (*.pdf)"));
+  QString chemin =
+      QFileDialog::getSaveFileName(m_fenetre.Parent(), QStringLiteral("Exporter en PDF"), propose,
+                                   QStringLiteral("Document PDF (*.pdf)"));
   if (chemin.isEmpty()) return false;
   if (QFileInfo(chemin).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
     chemin += QStringLiteral(".pdf");

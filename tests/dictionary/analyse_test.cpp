@@ -83,6 +83,10 @@ const int kAllier = NumeroDeLEntree("allier");
 const int kPrendre = NumeroDeLEntree("prendre");
 const int kAbsenter = NumeroDeLEntree("s'absenter");
 const int kLaver = NumeroDeLEntree("laver");
+const int kManger = NumeroDeLEntree("manger");
+const int kAsseoir = NumeroDeLEntree("asseoir");
+const int kPlaire = NumeroDeLEntree("plaire");
+const int kEcrier = NumeroDeLEntree("s'écrier");
 
 INSTANTIATE_TEST_SUITE_P(
     Formes, AnalyseCas,
@@ -119,13 +123,50 @@ INSTANTIATE_TEST_SUITE_P(
                    "je me lave",
                    {{kLaver, Temps::PresentIndicatif, 1, true},
                     {kLaver, Temps::PresentSubjonctif, 1, true}}},
-        // Its compound forms are those of être, which the index does not hold for laver.
-        CasAnalyse{"pronominal_compose_d_un_verbe_simple", "nous nous sommes lavés", {}},
         CasAnalyse{"infinitif", "être", {}}, CasAnalyse{"vide", "", {}},
         CasAnalyse{"apostrophe_seule", "'", {}}, CasAnalyse{"pronom_seul", "se ", {}},
         CasAnalyse{"que_seul", "qu'", {}}, CasAnalyse{"controle", "som\x01mes", {}},
         CasAnalyse{"utf8_invalide", "som\xc3mes", {}},
         CasAnalyse{"tres_long", std::string(10000, 'e'), {}}),
+    [](const testing::TestParamInfo<CasAnalyse>& info) { return std::string(info.param.nom); });
+
+// Compound forms: those of the plain entries as the index holds them, and those it does not
+// hold, which the engine writes on demand (the pronominal verb made from a plain entry, the
+// feminine agreement).
+INSTANTIATE_TEST_SUITE_P(
+    Composees, AnalyseCas,
+    testing::Values(
+        CasAnalyse{"avoir", "j'ai mangé", {{kManger, Temps::PasseCompose, 1}}},
+        CasAnalyse{"etre", "nous sommes allés", {{kAller, Temps::PasseCompose, 4}}},
+        CasAnalyse{"etre_feminin", "elles étaient allées", {{kAller, Temps::PlusQueParfait, 6}}},
+        CasAnalyse{"pronominal_d_un_verbe_simple",
+                   "nous nous sommes lavés",
+                   {{kLaver, Temps::PasseCompose, 4, true}}},
+        CasAnalyse{
+            "pronominal_feminin", "elle s'est lavée", {{kLaver, Temps::PasseCompose, 3, true}}},
+        CasAnalyse{
+            "pronominal_singulier", "je me suis lavé", {{kLaver, Temps::PasseCompose, 1, true}}},
+        CasAnalyse{"pronominal_subjonctif",
+                   "que je me sois lavée",
+                   {{kLaver, Temps::PasseSubjonctif, 1, true}}},
+        CasAnalyse{"pronominal_sans_pronom_sujet",
+                   "se sont lavés",
+                   {{kLaver, Temps::PasseCompose, 6, true}}},
+        CasAnalyse{"pronominal_participe_en_s",
+                   "vous vous êtes assis",
+                   {{kAsseoir, Temps::PasseCompose, 5, true}}},
+        CasAnalyse{
+            "pronominal_sans_accord", "ils se sont plu", {{kPlaire, Temps::PasseCompose, 6, true}}},
+        CasAnalyse{"pronominal_sans_accents",
+                   "nous nous sommes laves",
+                   {{kLaver, Temps::PasseCompose, 4, true}}},
+        CasAnalyse{
+            "entree_pronominale_feminin", "elle s'est écriée", {{kEcrier, Temps::PasseCompose, 3}}},
+        // The engine writes "plu" here, and laver takes avoir unless it is pronominal.
+        CasAnalyse{"accord_que_le_verbe_ne_prend_pas", "ils se sont plus", {}},
+        CasAnalyse{"etre_sans_pronominal", "elle est lavée", {}},
+        CasAnalyse{"mauvais_reflechi", "tu nous sommes lavés", {}},
+        CasAnalyse{"feminin_d_un_sujet_masculin", "il s'est lavée", {}}),
     [](const testing::TestParamInfo<CasAnalyse>& info) { return std::string(info.param.nom); });
 
 TEST(Analyse, PhraseLuePourUnEleve) {
@@ -183,6 +224,17 @@ TEST(Propose, SansAccentsPuisFormesPuisOrthographe) {
   EXPECT_EQ(sommes[0].source, Proposition::Source::Forme);
   EXPECT_EQ(sommes[0].lecture, (Lecture{kEtre, Temps::PresentIndicatif, 4}));
   EXPECT_EQ(sommes.back().source, Proposition::Source::Orthographe);
+  // sommer is read from the word (tu sommes): it is not proposed again as a near spelling.
+  bool sommerLu = false;
+  for (std::size_t i = 0; i < sommes.size(); ++i) {
+    sommerLu = sommerLu || (sommes[i].verbe == "sommer" && sommes[i].lecture);
+    EXPECT_FALSE(sommes[i].verbe == "sommer" && !sommes[i].lecture) << i;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(sommes[i].verbe == sommes[j].verbe && sommes[i].lecture == sommes[j].lecture)
+          << sommes[i].verbe;
+    }
+  }
+  EXPECT_TRUE(sommerLu);
 
   const std::vector<Proposition> lave = A().Propose("je me lave");
   ASSERT_FALSE(lave.empty());

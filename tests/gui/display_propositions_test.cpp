@@ -160,7 +160,10 @@ class PropositionsTest : public QObject {
                                                "l'indicatif, 1re personne du pluriel.\n")),
              qPrintable(m_texte));
     QCOMPARE(m_legendes.first(), QStringLiteral("être (présent de l'indicatif, nous)"));
-    QVERIFY(m_legendes.contains(QStringLiteral("sommer")));
+    // sommer is read from the word ("tu sommes"), and not proposed again as a near spelling.
+    QVERIFY2(m_legendes.contains(QStringLiteral("sommer (présent de l'indicatif, tu)")),
+             qPrintable(m_legendes.join(QLatin1Char('|'))));
+    QVERIFY(!m_legendes.contains(QStringLiteral("sommer")));
     QCOMPARE(F().Texte1->text(), QStringLiteral("être"));
     QCOMPARE(F().Etat().IndiceTemps, 0);
     QVERIFY(F().I_Options->isVisible());

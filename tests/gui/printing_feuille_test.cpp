@@ -204,6 +204,34 @@ class FeuilleTest : public QObject {
     }
   }
 
+  // The pronominal form of a plain entry: its title names the entry it comes from, and every
+  // block is the pronominal verb's (être, reflexive pronouns, "lave-toi", no imperative past).
+  void formePronominaleDUneEntreeSimple() {
+    Conjugaison c;
+    FenetreTemoin fenetre;
+    c.FormePronominaleDe = "laver";
+    QCOMPARE(Conjugue(c, "se laver"), ResultatConjugaison::Ecrite);
+    const QString pdf = Chemin(QStringLiteral("se_laver.pdf"));
+    QVERIFY(ImpressionVerbe(c, fenetre).ExportePdfVers(pdf));
+    const auto segments = SegmentsDuPdf(pdf);
+    const QString titre = QStringLiteral("Verbe SE LAVER (1er groupe, pronominal de « laver »)");
+    QVERIFY2(Trouve(segments, titre) != nullptr, qPrintable(segments.front().texte));
+    QCOMPARE(fenetre.m_lignesBande.value(0), QStringLiteral("Impression du verbe SE LAVER"));
+    const auto bloc = [&segments](int temps) {
+      return LignesDuBloc(segments, QString::fromStdString(TitreDuTemps(temps)));
+    };
+    QCOMPARE(bloc(0).value(0), QStringLiteral("je me lave"));
+    QCOMPARE(bloc(4), (QStringList{"je me suis lavé", "tu t' es lavé", "il s' est lavé",
+                                   "nous nous sommes lavés", "vous vous êtes lavés",
+                                   "ils se sont lavés"}));
+    QCOMPARE(bloc(8), (QStringList{"lave-toi", "lavons-nous", "lavez-vous"}));
+    QCOMPARE(bloc(9).value(0), QStringLiteral("cette forme n'existe pas"));
+    QCOMPARE(bloc(16).value(5), QStringLiteral("qu' ils se fussent lavés"));
+    // After the job the screen shows the pronominal verb's présent again.
+    QCOMPARE(c.FormePronominaleDe, std::string("laver"));
+    QCOMPARE(c.IndiceTemps, 0);
+  }
+
   // The seventeen blocks at their rows and columns, the job's order and its
   // window part: wait strip naming the file, panel following each tense,
   // présent de l'indicatif on screen afterwards.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -495,40 +496,91 @@ struct CasInconnu {
   std::string texte;
 };
 
+// Each unknown word's messages on the error output: "VERBE INCONNU !" and what follows it.
+std::vector<std::string> MessagesParMot(const std::string& erreurs) {
+  std::vector<std::string> messages;
+  std::size_t debut = 0;
+  while (debut < erreurs.size()) {
+    std::size_t fin = erreurs.find("\nVERBE INCONNU ! ", debut);
+    fin = fin == std::string::npos ? erreurs.size() : fin + 1;
+    messages.push_back(erreurs.substr(debut, fin - debut));
+    debut = fin;
+  }
+  return messages;
+}
+
+// One run of the tool over many unknown words, each on the command line or each on a line of
+// its standard input: the forms index is built once per run rather than once per word.
+struct RunCommun {
+  Execution execution;
+  std::vector<std::string> messages;  // by word, in the order given
+};
+RunCommun LanceTous(const std::vector<std::string>& mots, bool surEntree) {
+  RunCommun run;
+  if (surEntree) {
+    std::string lignes;
+    for (const std::string& mot : mots) lignes += mot + "\n";
+    run.execution = Lance({"--temps", "0"}, lignes);
+  } else {
+    std::vector<std::string> arguments = {"--temps", "0", "--"};
+    arguments.insert(arguments.end(), mots.begin(), mots.end());
+    run.execution = Lance(arguments);
+  }
+  run.messages = MessagesParMot(run.execution.erreurs);
+  return run;
+}
+
+const std::vector<CasInconnu> kInconnus = {
+    {"majuscule", "Aimer"},
+    {"majuscules", "AIMER"},
+    {"sans_accent", "ceder"},
+    {"sans_pronom", "écrier"},
+    {"pronom_seul", "se "},
+    {"apostrophe_seule", "s'"},
+    {"deux_blancs_apres_se", "se  blottir"},
+    {"initiale_x", "xérographier"},
+    {"initiale_y", "yoyoter"},
+    {"initiale_a_grave", "àimer"},
+    {"trait_d_union", "-aimer"},
+    {"long_pronominal", "se " + std::string(47, 'z')},
+    {"signes", "s'\"'- ~#{[|`\\^@]}"},
+};
+
 class TexteInconnu : public testing::TestWithParam<CasInconnu> {};
 
 // Well-formed text that the dictionary does not hold reaches no model: only
 // "VERBE INCONNU !" on the error output, perhaps followed by the suggestions
 // line, and nothing on standard output.
 TEST_P(TexteInconnu, EnArgumentEtSurLEntree) {
+  static const std::array<RunCommun, 2> runs = [] {
+    std::vector<std::string> mots;
+    for (const CasInconnu& c : kInconnus) mots.push_back(c.texte);
+    return std::array<RunCommun, 2>{LanceTous(mots, false), LanceTous(mots, true)};
+  }();
   const CasInconnu& c = GetParam();
+  const auto place = std::find_if(kInconnus.begin(), kInconnus.end(),
+                                  [&c](const CasInconnu& autre) { return autre.nom == c.nom; });
+  const auto i = static_cast<std::size_t>(place - kInconnus.begin());
   const std::string attendu =
       "VERBE INCONNU ! \"" + std::string(tempora::SansBlancsAutour(c.texte)) + "\"\n";
-  const auto verifie = [&attendu](const Execution& e) {
-    EXPECT_EQ(e.statut, 1);
-    EXPECT_EQ(e.sortie, "");
-    ASSERT_EQ(e.erreurs.substr(0, attendu.size()), attendu);
-    const std::string suite = e.erreurs.substr(attendu.size());
+  for (const RunCommun& run : runs) {
+    EXPECT_EQ(run.execution.statut, 1);
+    EXPECT_EQ(run.execution.sortie, "");
+    ASSERT_EQ(run.messages.size(), kInconnus.size()) << run.execution.erreurs;
+    const std::string& message = run.messages[i];
+    ASSERT_EQ(message.substr(0, attendu.size()), attendu);
+    const std::string suite = message.substr(attendu.size());
     if (!suite.empty()) {
       EXPECT_EQ(suite.rfind("Suggestions : ", 0), 0u) << suite;
       EXPECT_EQ(std::count(suite.begin(), suite.end(), '\n'), 1) << suite;
     }
-  };
-  verifie(Lance({"--temps", "0", "--", c.texte}));
-  verifie(Lance({"--temps", "0"}, c.texte + "\n"));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dictionnaire, TexteInconnu,
-    testing::Values(CasInconnu{"majuscule", "Aimer"}, CasInconnu{"majuscules", "AIMER"},
-                    CasInconnu{"sans_accent", "ceder"}, CasInconnu{"sans_pronom", "écrier"},
-                    CasInconnu{"pronom_seul", "se "}, CasInconnu{"apostrophe_seule", "s'"},
-                    CasInconnu{"deux_blancs_apres_se", "se  blottir"},
-                    CasInconnu{"initiale_x", "xérographier"}, CasInconnu{"initiale_y", "yoyoter"},
-                    CasInconnu{"initiale_a_grave", "àimer"}, CasInconnu{"trait_d_union", "-aimer"},
-                    CasInconnu{"long_pronominal", "se " + std::string(47, 'z')},
-                    CasInconnu{"signes", "s'\"'- ~#{[|`\\^@]}"}),
-    [](const testing::TestParamInfo<CasInconnu>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Dictionnaire, TexteInconnu, testing::ValuesIn(kInconnus),
+                         [](const testing::TestParamInfo<CasInconnu>& info) {
+                           return std::string(info.param.nom);
+                         });
 
 // ---- A word that is no entry -------------------------------------------------
 
@@ -538,33 +590,45 @@ struct CasSuggestion {
   std::string suggestions;  // the line's beginning; "" for no line at all
 };
 
+const std::vector<CasSuggestion> kSuggestions = {
+    {"sans_accents", "etre", "Suggestions : être, "},
+    {"majuscule", "Aimer", "Suggestions : aimer"},
+    {"pronom_manquant", "écrier", "Suggestions : s'écrier, "},
+    {"forme_conjuguee", "sommes", "Suggestions : être, sommer"},
+    {"deux_lectures", "allions", "Suggestions : aller, allier\n"},
+    {"consonne_doublee", "apeller", "Suggestions : appeler, "},
+    {"lettre_manquante", "conaitre", "Suggestions : connaître, "},
+    {"rien_de_proche", "xqwzk", ""},
+};
+
 class Suggestions : public testing::TestWithParam<CasSuggestion> {};
 
 TEST_P(Suggestions, ApresVerbeInconnu) {
+  static const RunCommun run = [] {
+    std::vector<std::string> mots;
+    for (const CasSuggestion& c : kSuggestions) mots.push_back(c.texte);
+    return LanceTous(mots, false);
+  }();
   const CasSuggestion& c = GetParam();
-  const Execution e = Lance({"--temps", "0", c.texte});
-  EXPECT_EQ(e.statut, 1);
-  EXPECT_EQ(e.sortie, "");
+  const auto place = std::find_if(kSuggestions.begin(), kSuggestions.end(),
+                                  [&c](const CasSuggestion& autre) { return autre.nom == c.nom; });
+  EXPECT_EQ(run.execution.statut, 1);
+  EXPECT_EQ(run.execution.sortie, "");
+  ASSERT_EQ(run.messages.size(), kSuggestions.size()) << run.execution.erreurs;
+  const std::string& message = run.messages[static_cast<std::size_t>(place - kSuggestions.begin())];
   const std::string inconnu = "VERBE INCONNU ! \"" + c.texte + "\"\n";
   if (c.suggestions.empty()) {
-    EXPECT_EQ(e.erreurs, inconnu);
+    EXPECT_EQ(message, inconnu);
   } else {
-    EXPECT_EQ(e.erreurs.substr(0, inconnu.size() + c.suggestions.size()), inconnu + c.suggestions)
-        << e.erreurs;
+    EXPECT_EQ(message.substr(0, inconnu.size() + c.suggestions.size()), inconnu + c.suggestions)
+        << message;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Recherches, Suggestions,
-    testing::Values(CasSuggestion{"sans_accents", "etre", "Suggestions : être, "},
-                    CasSuggestion{"majuscule", "Aimer", "Suggestions : aimer"},
-                    CasSuggestion{"pronom_manquant", "écrier", "Suggestions : s'écrier, "},
-                    CasSuggestion{"forme_conjuguee", "sommes", "Suggestions : être, sommer"},
-                    CasSuggestion{"deux_lectures", "allions", "Suggestions : aller, allier\n"},
-                    CasSuggestion{"consonne_doublee", "apeller", "Suggestions : appeler, "},
-                    CasSuggestion{"lettre_manquante", "conaitre", "Suggestions : connaître, "},
-                    CasSuggestion{"rien_de_proche", "xqwzk", ""}),
-    [](const testing::TestParamInfo<CasSuggestion>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Recherches, Suggestions, testing::ValuesIn(kSuggestions),
+                         [](const testing::TestParamInfo<CasSuggestion>& info) {
+                           return std::string(info.param.nom);
+                         });
 
 TEST(Conjugue, CorrigeConjugueLaPremiereSuggestion) {
   const Execution e = Lance({"--corrige", "--temps", "0", "etre", "xqwzk", "aimer"});
