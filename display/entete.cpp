@@ -197,8 +197,7 @@ void F_CONJUG::VerifieVerbe() {
   m_conj.VerbeCourant = verbe.toStdString();
 
   if (m_conj.VerbeCourant == kVerbeDepartir) {
-    AfficheMessage(kAnnuleNonVisible, kCentreEcran, kTitreProgramme, Texte(kNoteDepartir), kAGauche,
-                   0, 0, 8, QColor(kNoir));
+    AfficheMessage(kTitreProgramme, Texte(kNoteDepartir));
     Texte1->setText(Texte(kVerbeSeDepartir));
     m_conj.VerbeCourant = std::string(kVerbeSeDepartir);
     VerifieVerbe();

@@ -196,9 +196,8 @@ void F_CONJUG::PreparePagePour(const MargesPage& marges) {
 }
 
 void F_CONJUG::AfficheNote(std::string_view texte) {
-  AfficheMessage(kAnnuleNonVisible, kCentreEcran, kTitreProgramme,
-                 QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())), kAGauche, 0,
-                 0, 8, QColor(kNoir));
+  AfficheMessage(kTitreProgramme,
+                 QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())));
 }
 
 void F_CONJUG::SignaleTropLarge() {

@@ -32,14 +32,13 @@ Programme::Programme() = default;
 Programme::~Programme() = default;
 
 void Programme::Demarre() {
-  PrepareQuestionOuiNon();
-  AfficheMessage(
-      kAnnuleVisible, kCentreEcran, QStringLiteral("Votre écran affiche plus de 256 couleurs ?"),
+  const Reponse couleurs = AfficheMessage(
+      QStringLiteral("Votre écran affiche plus de 256 couleurs ?"),
       QStringLiteral(
           "Vous pouvez appuyer sur la touche <ENTREE> pour Oui ou la touche <ECHAP> pour Non."),
-      kAGauche, 4500, 0, 8, QColor(kNoir));
+      {.avecNon = true, .question = true, .largeurTwips = 4500});
   Reglages& reglages = ReglagesCourants();
-  reglages.NombreCouleurs = ReponseOui == 1 ? kCouleursRiches : kCouleursPauvres;
+  reglages.NombreCouleurs = couleurs == Reponse::Oui ? kCouleursRiches : kCouleursPauvres;
 
   Propos propos;
   propos.SetFond(reglages.NombreCouleurs > kSeuilCouleurs ? FondTheme(1) : QPixmap());
@@ -105,7 +104,8 @@ void Programme::Quitte() {
   // The question gets the normal pointer.
   Sablier(0);
   if (MessageSysteme(IconeSysteme::Question, kTitreProgramme,
-                     QStringLiteral("Voulez-vous quitter le programme ?"), true, &fenetre)) {
+                     QStringLiteral("Voulez-vous quitter le programme ?"), true,
+                     &fenetre) == Reponse::Oui) {
     FermeAide();
     Sablier(1);
     EnregistreReglagesProgramme();

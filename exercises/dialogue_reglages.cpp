@@ -322,8 +322,7 @@ void F_Exercice::Confirme() {
 void F_Exercice::Aide() {
   Bt_Aide->SetStyle(kEnfonce);
   Bt_Aide->repaint();
-  AfficheMessage(kAnnuleNonVisible, kCentreEcran, kTitreAide, kTexteAide, kAGauche, 0, 0, 8,
-                 QColor(kNoir));
+  AfficheMessage(kTitreAide, kTexteAide);
   Bt_Aide->SetStyle(kSouleve);
 }
 

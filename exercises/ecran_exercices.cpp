@@ -320,8 +320,7 @@ void EcranExercices::QuitteExercices() {
 
 void EcranExercices::AideRapide() {
   const TexteAide aide = AideDe(m_ouvert, m_etat.NiveauExercice);
-  AfficheMessage(kAnnuleNonVisible, kCoinEcran, aide.titre, aide.texte, kAGauche, 0, 0, 8,
-                 QColor(kNoir));
+  AfficheMessage(aide.titre, aide.texte, {.placement = PlacementMessage::CoinEcran});
 }
 
 void EcranExercices::mouseMoveEvent(QMouseEvent* event) {

@@ -69,10 +69,10 @@ class FenetreFiche : public FenetreImpression {
 void EcranExercices::ImprimeExercice() {
   Conjugaison& moteur = m_hote.Moteur();
   const QString verbe = EnCapitales(moteur.VerbeCourant);
-  AfficheMessage(kAnnuleVisible, kCentreEcran, QStringLiteral("Verbe ") + verbe,
-                 QStringLiteral("Impression de l'exercice ?"), kAuCentre, 4000, 0, 12,
-                 QColor(kNoir));
-  if (ReponseOui != 1) {
+  if (AfficheMessage(
+          QStringLiteral("Verbe ") + verbe, QStringLiteral("Impression de l'exercice ?"),
+          {.avecNon = true, .alignement = Qt::AlignHCenter, .largeurTwips = 4000, .taille = 12}) !=
+      Reponse::Oui) {
     FinImpression();
     return;
   }

@@ -70,8 +70,9 @@ QString EnCapitales(const std::string& texte) { return QString::fromStdString(te
 // ---- Default window part ---------------------------------------------------
 
 bool FenetreImpression::ConfirmeImpression(const QString& titre) {
-  return AfficheMessage(kAnnuleVisible, kCentreEcran, titre, QString(), kAuCentre, 0, 0, 10,
-                        QColor(kNoir)) == 1;
+  return AfficheMessage(titre, QString(),
+                        {.avecNon = true, .alignement = Qt::AlignHCenter, .taille = 10}) ==
+         Reponse::Oui;
 }
 
 void FenetreImpression::AffichePatience(const QString& verbe, const QString& secondeLigne) {

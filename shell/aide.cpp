@@ -145,8 +145,8 @@ QString TexteConfigurationMaterielle() {
 }
 
 void AfficheConfigurationMaterielle() {
-  AfficheMessage(kAnnuleNonVisible, kCoinEcran, QStringLiteral("Configuration matérielle"),
-                 TexteConfigurationMaterielle(), kAGauche, 0, 0, 8, QColor(kNoir));
+  AfficheMessage(QStringLiteral("Configuration matérielle"), TexteConfigurationMaterielle(),
+                 {.placement = PlacementMessage::CoinEcran});
 }
 
 }  // namespace tempora

@@ -334,8 +334,8 @@ void F_SON::Valide() {
 }
 
 void F_SON::Aide() {
-  AfficheMessage(kAnnuleNonVisible, kCoinEcran, QStringLiteral("Définir un son pour..."),
-                 TexteAide(), kAGauche, 0, 0, 8, QColor(kNoir));
+  AfficheMessage(QStringLiteral("Définir un son pour..."), TexteAide(),
+                 {.placement = PlacementMessage::CoinEcran});
 }
 
 void ChoisitSonsParDefaut() { ReglagesCourants().FichiersWav = ReglagesParDefaut().FichiersWav; }

@@ -1,4 +1,4 @@
-// The program's message box and the system message box, with their test answers.
+// The program's message box and the system message box.
 #include "message.h"
 
 #include <QApplication>
@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QtDebug>
 
 #include "attente.h"
 #include "bouton.h"
@@ -17,8 +16,6 @@
 #include "image_svg.h"
 
 namespace tempora {
-
-int ReponseOui = 0;
 
 namespace {
 
@@ -30,36 +27,6 @@ constexpr int kLargeurBouton = 1100, kHauteurBouton = 615;
 constexpr int kMargeLargeur = 750, kMargeHauteur = 1300, kEcartBoutons = 400;
 constexpr int kMargeCoin = 500;
 constexpr int kDelaiFermeture = 200;  // ms
-constexpr std::size_t kTailleJournal = 64;
-
-std::deque<Reponse>& File() {
-  static std::deque<Reponse> file;
-  return file;
-}
-
-std::deque<BoiteAffichee>& Journal() {
-  static std::deque<BoiteAffichee> journal;
-  return journal;
-}
-
-bool& QuestionPreparee() {
-  static bool preparee = false;
-  return preparee;
-}
-
-void Note(const QString& titre, const QString& texte, bool systeme, bool deuxBoutons) {
-  auto& journal = Journal();
-  journal.push_back({titre, texte, systeme, deuxBoutons});
-  while (journal.size() > kTailleJournal) journal.pop_front();
-}
-
-bool ReponseSuivante(Reponse& reponse) {
-  auto& file = File();
-  if (file.empty()) return false;
-  reponse = file.front();
-  file.pop_front();
-  return true;
-}
 
 QPixmap IconeMessage(bool question) {
   // Drawn at the screen's device pixel ratio, so that it stays sharp on a high-DPI screen.
@@ -81,57 +48,7 @@ QPixmap IconeMessage(bool question) {
   return image;
 }
 
-// Presses a system box's button for a queued answer once the box is shown.
-class RepondeurSysteme : public QObject {
- public:
-  RepondeurSysteme(QMessageBox& boite, Reponse reponse)
-      : QObject(&boite), m_boite(boite), m_reponse(reponse) {
-    boite.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* objet, QEvent* evenement) override {
-    if (objet == &m_boite && evenement->type() == QEvent::Show) {
-      m_boite.removeEventFilter(this);
-      QTimer::singleShot(0, &m_boite, [b = &m_boite, r = m_reponse] {
-        QAbstractButton* bouton = nullptr;
-        if (r == Reponse::Oui)
-          bouton = b->button(QMessageBox::Yes) ? b->button(QMessageBox::Yes)
-                                               : b->button(QMessageBox::Ok);
-        else
-          bouton = b->button(QMessageBox::No);
-        if (!bouton) {
-          qWarning(
-              "Réponse de test sans bouton correspondant : la boîte est fermée par son seul "
-              "bouton.");
-          bouton = b->buttons().value(0);
-        }
-        if (bouton) bouton->click();
-      });
-    }
-    return false;
-  }
-
- private:
-  QMessageBox& m_boite;
-  Reponse m_reponse;
-};
-
 }  // namespace
-
-void RepondAuxBoites(std::initializer_list<Reponse> reponses) {
-  for (Reponse r : reponses) File().push_back(r);
-}
-
-void OublieReponses() { File().clear(); }
-
-std::size_t ReponsesEnAttente() { return File().size(); }
-
-const std::deque<BoiteAffichee>& JournalBoites() { return Journal(); }
-
-void EffaceJournalBoites() { Journal().clear(); }
-
-void PrepareQuestionOuiNon() { QuestionPreparee() = true; }
 
 F_MSG::F_MSG(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
@@ -171,15 +88,15 @@ F_MSG::F_MSG(QWidget* parent)
   Minuterie1.setInterval(kDelaiFermeture);
   connect(&Minuterie1, &QTimer::timeout, this, [this] {
     Sablier(0);
-    done(ReponseOui);
+    done(m_reponse == Reponse::Oui ? QDialog::Accepted : QDialog::Rejected);
   });
-  ReponseOui = 0;
 }
 
-void F_MSG::Prepare(bool annuleVisible, int placement, const QString& titre, const QString& texte,
-                    int alignement, int largeurTwips, int taille, QColor couleur,
-                    bool questionOuiNon) {
-  if (questionOuiNon) {
+void F_MSG::Prepare(const QString& titre, const QString& texte, const OptionsMessage& options) {
+  const bool annuleVisible = options.avecNon;
+  // Never shown (the box has no frame), but read by screen readers.
+  setWindowTitle(titre);
+  if (options.question) {
     Bt_OK->SetLegende(QStringLiteral("Oui"));
     Bt_Annule->SetLegende(QStringLiteral("Non"));
     Bt_OK->SetLegendeGrasse(true);
@@ -187,20 +104,17 @@ void F_MSG::Prepare(bool annuleVisible, int placement, const QString& titre, con
   }
   I_Reponse->setPixmap(IconeMessage(annuleVisible));
 
-  Et_Texte->setFont(PoliceInterface(taille));
+  Et_Texte->setFont(PoliceInterface(options.taille));
   QPalette palette = Et_Texte->palette();
-  palette.setColor(QPalette::WindowText, couleur);
+  palette.setColor(QPalette::WindowText, options.couleur);
   Et_Texte->setPalette(palette);
   Et_Texte->setText(texte);
-  Et_Texte->setAlignment((alignement == kADroite    ? Qt::AlignRight
-                          : alignement == kAuCentre ? Qt::AlignHCenter
-                                                    : Qt::AlignLeft) |
-                         Qt::AlignTop);
-  Et_Titre->setFont(PoliceInterface(questionOuiNon ? 8 : 9.75, true));
+  Et_Texte->setAlignment((options.alignement & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+  Et_Titre->setFont(PoliceInterface(options.question ? 8 : 9.75, true));
   Et_Titre->setText(titre);
   Et_Titre->adjustSize();
 
-  const int largeurTexte = Px(largeurTwips != 0 ? largeurTwips : kLargeurTexte);
+  const int largeurTexte = Px(options.largeurTwips != 0 ? options.largeurTwips : kLargeurTexte);
   const int hauteurTexte = Et_Texte->heightForWidth(largeurTexte);
   Et_Texte->setGeometry(Px(kGaucheTexte), Px(kHautTexte), largeurTexte, hauteurTexte);
 
@@ -228,7 +142,7 @@ void F_MSG::Prepare(bool annuleVisible, int placement, const QString& titre, con
     }
   }
 
-  if (placement == kCentreEcran) {
+  if (options.placement == PlacementMessage::CentreEcran) {
     CentreFenetre(*this);
   } else if (QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect zone = ecran->availableGeometry();
@@ -240,25 +154,6 @@ void F_MSG::paintEvent(QPaintEvent*) {
   QPainter p(this);
   DessineBordure(p, rect(), 2);
   DessineCadre(p, Px(150), Px(150), width() - Px(300), m_basTexte + Px(100));
-}
-
-void F_MSG::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  Reponse reponse;
-  if (ReponseSuivante(reponse)) {
-    QTimer::singleShot(0, this, [this, reponse] { Repond(reponse); });
-  }
-}
-
-void F_MSG::Repond(Reponse reponse) {
-  if (reponse == Reponse::Oui) {
-    Bt_OK->Appuie();
-  } else if (Bt_Annule->isVisible()) {
-    Bt_Annule->Appuie();
-  } else {
-    qWarning("Réponse de test « Non » à une boîte sans bouton Non : la boîte est fermée par OK.");
-    Bt_OK->Appuie();
-  }
 }
 
 void F_MSG::keyPressEvent(QKeyEvent* event) {
@@ -282,7 +177,7 @@ void F_MSG::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void F_MSG::ValideMessage() {
-  ReponseOui = 1;
+  m_reponse = Reponse::Oui;
   FermeMessage(Bt_OK);
 }
 
@@ -294,24 +189,17 @@ void F_MSG::FermeMessage(BoutonImage* bouton) {
   Minuterie1.start();
 }
 
-int AfficheMessage(const QString& mode, int placement, const QString& titre, const QString& texte,
-                   int alignement, int largeurTwips, int inutilise, int taille, QColor couleur) {
-  (void)inutilise;
+Reponse AfficheMessage(const QString& titre, const QString& texte, const OptionsMessage& options) {
   Sablier(1);
-  const bool question = QuestionPreparee();
-  QuestionPreparee() = false;
-  const bool annuleVisible = mode == kAnnuleVisible;
   F_MSG boite(QApplication::activeWindow());
-  boite.Prepare(annuleVisible, placement, titre, texte, alignement, largeurTwips, taille, couleur,
-                question);
-  Note(titre, texte, false, annuleVisible);
+  boite.Prepare(titre, texte, options);
   Sablier(0);
   boite.exec();
-  return ReponseOui;
+  return boite.Resultat();
 }
 
-bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte, bool ouiNon,
-                    QWidget* parent) {
+Reponse MessageSysteme(IconeSysteme icone, const QString& titre, const QString& texte, bool ouiNon,
+                       QWidget* parent) {
   static constexpr QMessageBox::Icon kIcones[] = {QMessageBox::Critical, QMessageBox::Warning,
                                                   QMessageBox::Question, QMessageBox::Information,
                                                   QMessageBox::NoIcon};
@@ -325,16 +213,13 @@ bool MessageSysteme(IconeSysteme icone, const QString& titre, const QString& tex
     boite.setDefaultButton(QMessageBox::Yes);
     boite.setEscapeButton(QMessageBox::No);
   }
-  Note(titre, texte, true, ouiNon);
-  Reponse reponse;
-  if (ReponseSuivante(reponse)) new RepondeurSysteme(boite, reponse);
   // A box that waits for the user is no long step: the pointer is normal over it, and the
   // caller's hourglass comes back afterwards.
   const bool sablier = QGuiApplication::overrideCursor() != nullptr;
   if (sablier) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   const int resultat = boite.exec();
   if (sablier) QGuiApplication::restoreOverrideCursor();
-  return resultat == QMessageBox::Yes || resultat == QMessageBox::Ok;
+  return resultat == QMessageBox::Yes || resultat == QMessageBox::Ok ? Reponse::Oui : Reponse::Non;
 }
 
 }  // namespace tempora

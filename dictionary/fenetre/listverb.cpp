@@ -214,8 +214,8 @@ void LISTVERB::Annule() {
 
 void LISTVERB::Aide() {
   Bt_Aide->SetStyle(kEnfonce);
-  AfficheMessage(kAnnuleNonVisible, kCoinEcran, QStringLiteral("Trouver le verbe désiré..."),
-                 TexteAide(), kAGauche, 0, 0, 8, QColor(kNoir));
+  AfficheMessage(QStringLiteral("Trouver le verbe désiré..."), TexteAide(),
+                 {.placement = PlacementMessage::CoinEcran});
   Bt_Aide->SetStyle(kSouleve);
 }
 

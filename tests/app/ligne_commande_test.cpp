@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "champ_verbe.h"
 #include "f_conjug.h"
 #include "message.h"

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <set>
 
+#include "boites_outils.h"
 #include "conjugaison.h"
 #include "f_conjug.h"
 #include "geometrie.h"

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "conjugaison.h"
 #include "f_conjug.h"
 #include "message.h"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
 #include "f_conjug.h"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "boite_propositions.h"
+#include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
 #include "f_conjug.h"

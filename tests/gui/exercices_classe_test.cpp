@@ -11,6 +11,7 @@
 #include <set>
 
 #include "barre_accents.h"
+#include "boites_outils.h"
 #include "bouton_souris.h"
 #include "choix_serie.h"
 #include "dialogue_bilan.h"

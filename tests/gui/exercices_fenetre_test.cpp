@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "bouton.h"
 #include "bouton_souris.h"
 #include "champ_verbe.h"

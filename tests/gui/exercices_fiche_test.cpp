@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "disque_plein.h"
 #include "exercices_outils.h"
 #include "impression_verbe.h"

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "bouton_souris.h"
 #include "exercices_outils.h"
 #include "infobulle.h"

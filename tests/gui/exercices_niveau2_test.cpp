@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "bouton_souris.h"
 #include "commun.h"
 #include "exercices_outils.h"

@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "bouton.h"
 #include "commun.h"
 #include "conjugaison.h"

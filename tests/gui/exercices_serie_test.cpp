@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <set>
 
+#include "boites_outils.h"
 #include "bouton_souris.h"
 #include "exercices_outils.h"
 #include "case_proposition.h"

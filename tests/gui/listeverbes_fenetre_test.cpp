@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "boites_outils.h"
 #include "bouton.h"
 #include "liste_verbes.h"
 #include "listverb.h"

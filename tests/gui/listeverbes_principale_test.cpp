@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "attente.h"
+#include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
 #include "f_conjug.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "attente.h"
+#include "boites_outils.h"
 #include "conjugaison.h"
 #include "disque_plein.h"
 #include "impression_verbe.h"

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "attente.h"
+#include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
 #include "f_conjug.h"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "aide.h"
+#include "boites_outils.h"
 #include "commun.h"
 #include "conjugaison.h"
 #include "message.h"

@@ -1,4 +1,4 @@
-// The message box F_MSG, the system box wrapper, their test answers and the error report.
+// The message box F_MSG, the system box wrapper, the tests' answers to them and the error report.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "attente.h"
+#include "boites_outils.h"
 #include "bouton.h"
 #include "commun.h"
 #include "dessin.h"
@@ -31,12 +32,20 @@ void QuandLaBoiteEstOuverte(Action action, bool* vue = nullptr) {
   });
 }
 
-int Question() {
-  return AfficheMessage(kAnnuleVisible, kCentreEcran, kTitreProgramme,
-                        QStringLiteral("Continuer ?"), kAuCentre, 0, 0, 10, QColor(kNoir));
+Reponse Question(bool ouiNon = false) {
+  return AfficheMessage(
+      kTitreProgramme, QStringLiteral("Continuer ?"),
+      {.avecNon = true, .question = ouiNon, .alignement = Qt::AlignHCenter, .taille = 10});
+}
+
+// Closes the box as a user would from the keyboard.
+void Ferme(F_MSG& boite, Reponse reponse) {
+  QTest::keyClick(&boite, reponse == Reponse::Oui ? Qt::Key_Return : Qt::Key_Escape);
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(tempora::Reponse)
 
 class MessageTest : public QObject {
   Q_OBJECT
@@ -48,21 +57,20 @@ class MessageTest : public QObject {
   }
 
   void reponseSelonLaTouche_data() {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("avecNon");
     QTest::addColumn<int>("geste");  // 0 Enter, 1 Escape, 2 mouse on OK, 3 mouse on Non
-    QTest::addColumn<int>("attendu");
-    QTest::newRow("deux boutons/Entrée") << kAnnuleVisible << 0 << 1;
-    QTest::newRow("deux boutons/Echap") << kAnnuleVisible << 1 << 0;
-    QTest::newRow("deux boutons/clic OK") << kAnnuleVisible << 2 << 1;
-    QTest::newRow("deux boutons/clic Non") << kAnnuleVisible << 3 << 0;
-    QTest::newRow("OK seul/Entrée") << kAnnuleNonVisible << 0 << 1;
-    QTest::newRow("OK seul/clic OK") << kAnnuleNonVisible << 2 << 1;
+    QTest::addColumn<Reponse>("attendu");
+    QTest::newRow("deux boutons/Entrée") << true << 0 << Reponse::Oui;
+    QTest::newRow("deux boutons/Echap") << true << 1 << Reponse::Non;
+    QTest::newRow("deux boutons/clic OK") << true << 2 << Reponse::Oui;
+    QTest::newRow("deux boutons/clic Non") << true << 3 << Reponse::Non;
+    QTest::newRow("OK seul/Entrée") << false << 0 << Reponse::Oui;
+    QTest::newRow("OK seul/clic OK") << false << 2 << Reponse::Oui;
   }
   void reponseSelonLaTouche() {
-    QFETCH(QString, mode);
+    QFETCH(bool, avecNon);
     QFETCH(int, geste);
-    QFETCH(int, attendu);
-    ReponseOui = 1 - attendu;
+    QFETCH(Reponse, attendu);
     bool vue = false;
     QuandLaBoiteEstOuverte(
         [geste](F_MSG& boite) {
@@ -82,11 +90,10 @@ class MessageTest : public QObject {
           }
         },
         &vue);
-    const int reponse = AfficheMessage(mode, kCentreEcran, kTitreProgramme, QStringLiteral("Texte"),
-                                       kAGauche, 0, 0, 8, QColor(kNoir));
+    const Reponse reponse =
+        AfficheMessage(kTitreProgramme, QStringLiteral("Texte"), {.avecNon = avecNon});
     QVERIFY(vue);
     QCOMPARE(reponse, attendu);
-    QCOMPARE(ReponseOui, attendu);
   }
 
   // Escape means nothing to a box without "Non": it stays open until Enter.
@@ -99,9 +106,9 @@ class MessageTest : public QObject {
       QTest::keyClick(&boite, Qt::Key_Return);
       enfonce = boite.BoutonOK()->Style() == kEnfonce && !boite.isEnabled();
     });
-    QCOMPARE(AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, QStringLiteral("Note"), kAGauche,
-                            0, 0, 8, QColor(kNoir)),
-             1);
+    QCOMPARE(AfficheMessage(kTitreProgramme, QStringLiteral("Note"),
+                            {.placement = PlacementMessage::CoinEcran}),
+             Reponse::Oui);
     QVERIFY(ouverteApresEchap);
     QVERIFY(enfonce);  // drawn pressed and disabled while Minuterie1 runs
   }
@@ -114,10 +121,10 @@ class MessageTest : public QObject {
       non = boite.BoutonAnnule()->geometry();
       texte = boite.Texte()->geometry();
       boite2 = boite.size();
-      boite.Repond(Reponse::Non);
+      Ferme(boite, Reponse::Non);
     });
-    AfficheMessage(kAnnuleVisible, kCentreEcran, QStringLiteral("Titre"), QStringLiteral("Texte"),
-                   kAGauche, 4500, 0, 8, QColor(kNoir));
+    AfficheMessage(QStringLiteral("Titre"), QStringLiteral("Texte"),
+                   {.avecNon = true, .largeurTwips = 4500});
     QCOMPARE(boite2.width(), Px(4500) + Px(750));
     QCOMPARE(boite2.height(), texte.bottom() + 1 + Px(1300));
     QCOMPARE(non.x(), ok.width());                      // Non on the left
@@ -131,10 +138,10 @@ class MessageTest : public QObject {
       ok = boite.BoutonOK()->geometry();
       texte = boite.Texte()->geometry();
       boite2 = boite.size();
-      boite.Repond(Reponse::Oui);
+      Ferme(boite, Reponse::Oui);
     });
-    AfficheMessage(kAnnuleNonVisible, 2, QStringLiteral("Titre"), QStringLiteral("Texte"), kAGauche,
-                   0, 0, 8, QColor(kNoir));
+    AfficheMessage(QStringLiteral("Titre"), QStringLiteral("Texte"),
+                   {.placement = PlacementMessage::CoinEcran});
     QVERIFY(annuleCache);
     QCOMPARE(ok.x(), (boite2.width() - ok.width()) / 2);
     QCOMPARE(texte.width(), Px(5355));
@@ -147,19 +154,18 @@ class MessageTest : public QObject {
     Qt::TextFormat format = Qt::RichText;
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
       hauteurCourte = boite.height();
-      boite.Repond(Reponse::Oui);
+      Ferme(boite, Reponse::Oui);
     });
-    AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, QStringLiteral("Une ligne"), kAGauche, 0,
-                   0, 8, QColor(kNoir));
+    AfficheMessage(kTitreProgramme, QStringLiteral("Une ligne"));
     const QString texte =
         QStringLiteral("Appuyez sur <ENTREE>\n\nou sur <ECHAP>.\nTrois\nlignes de plus");
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
       hauteurLongue = boite.height();
       texteAffiche = boite.Texte()->text();
       format = boite.Texte()->textFormat();
-      boite.Repond(Reponse::Oui);
+      Ferme(boite, Reponse::Oui);
     });
-    AfficheMessage(kAnnuleNonVisible, 2, kTitreProgramme, texte, kAGauche, 0, 0, 8, QColor(kNoir));
+    AfficheMessage(kTitreProgramme, texte);
     QCOMPARE(texteAffiche, texte);
     QCOMPARE(format, Qt::PlainText);  // "<ENTREE>" must not be taken for markup
     QVERIFY(hauteurLongue > hauteurCourte + 40);
@@ -182,52 +188,54 @@ class MessageTest : public QObject {
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
       vuVisible = !boite.Titre()->isHidden();
       vuTexte = boite.Titre()->text();
-      boite.Repond(Reponse::Oui);
+      Ferme(boite, Reponse::Oui);
     });
     // 600 twips of text make a box narrower than either title.
-    AfficheMessage(kAnnuleNonVisible, kCentreEcran, titre, QStringLiteral("x"), kAGauche, 600, 0, 8,
-                   QColor(kNoir));
+    AfficheMessage(titre, QStringLiteral("x"), {.largeurTwips = 600});
     QCOMPARE(vuVisible, visible);
     if (visible) QCOMPARE(vuTexte, montre);
   }
 
-  // The yes/no preparation holds for one box only.
-  void questionOuiNonPourUneBoite() {
+  // A yes/no question says "Oui" and "Non"; a box with "Non" alone keeps "OK".
+  void questionOuiNon() {
     QString legendeOK, legendeNon;
     double tailleTitre = 0;
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
       legendeOK = boite.BoutonOK()->Legende();
       legendeNon = boite.BoutonAnnule()->Legende();
       tailleTitre = boite.Titre()->font().pointSizeF();
-      boite.Repond(Reponse::Oui);
+      Ferme(boite, Reponse::Oui);
     });
-    PrepareQuestionOuiNon();
-    QCOMPARE(Question(), 1);
+    QCOMPARE(Question(true), Reponse::Oui);
     QCOMPARE(legendeOK, QStringLiteral("Oui"));
     QCOMPARE(legendeNon, QStringLiteral("Non"));
     QCOMPARE(tailleTitre, 8.0);
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
       legendeOK = boite.BoutonOK()->Legende();
-      boite.Repond(Reponse::Non);
+      Ferme(boite, Reponse::Non);
     });
-    QCOMPARE(Question(), 0);
+    QCOMPARE(Question(), Reponse::Non);
     QCOMPARE(legendeOK, QStringLiteral("OK"));
   }
 
   // Queued answers reach F_MSG and system boxes in order, and the journal keeps what was asked.
   void reponsesPreparees() {
     RepondAuxBoites({Reponse::Non, Reponse::Oui, Reponse::Oui, Reponse::Non});
-    QCOMPARE(Question(), 0);
-    QCOMPARE(Question(), 1);
-    QVERIFY(MessageSysteme(IconeSysteme::Question, kTitreProgramme,
-                           QStringLiteral("Voulez-vous quitter le programme ?"), true));
-    QVERIFY(
-        !MessageSysteme(IconeSysteme::Question, kTitreProgramme, QStringLiteral("Encore ?"), true));
+    QCOMPARE(Question(), Reponse::Non);
+    QCOMPARE(Question(), Reponse::Oui);
+    QCOMPARE(MessageSysteme(IconeSysteme::Question, kTitreProgramme,
+                            QStringLiteral("Voulez-vous quitter le programme ?"), true),
+             Reponse::Oui);
+    QCOMPARE(
+        MessageSysteme(IconeSysteme::Question, kTitreProgramme, QStringLiteral("Encore ?"), true),
+        Reponse::Non);
     QCOMPARE(ReponsesEnAttente(), 0u);
     QCOMPARE(JournalBoites().size(), 4u);
     QCOMPARE(JournalBoites()[2].texte, QStringLiteral("Voulez-vous quitter le programme ?"));
     QVERIFY(JournalBoites()[2].systeme);
     QVERIFY(!JournalBoites()[0].systeme);
+    QCOMPARE(JournalBoites()[0].titre, kTitreProgramme);
+    QVERIFY(JournalBoites()[0].deuxBoutons);
   }
 
   // Over a system box the pointer is the normal one, even when the caller was in a long step;

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "aide.h"
+#include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
 #include "choix_sons.h"

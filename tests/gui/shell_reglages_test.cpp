@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "disque_plein.h"
 #include "message.h"
 #include "reglages.h"

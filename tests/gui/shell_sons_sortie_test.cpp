@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "boites_outils.h"
 #include "bouton_souris.h"
 #include "champ_verbe.h"
 #include "exercices_outils.h"

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <random>
 
+#include "boites_outils.h"
 #include "bouton.h"
 #include "choix_sons.h"
 #include "dessin.h"
