@@ -80,24 +80,20 @@ constexpr EnsembleTemps kTempsSimplesDEtre = {Temps::PresentIndicatif,    Temps:
                                               Temps::PresentConditionnel, Temps::PresentSubjonctif,
                                               Temps::ImparfaitSubjonctif};
 
+// Auxiliary tense `numero` (1..8) of `formes` into the slots.
+void FormesAuxiliaire(EtatConjugaison& c, const std::array<Ligne, 9>& formes, int numero) {
+  const Ligne& ligne = formes[static_cast<std::size_t>(numero)];
+  const int premier = numero == kImperatifAuxiliaire ? 4 : 1;
+  for (int k = premier; k <= 6; ++k) {
+    c.Terminaisons[static_cast<std::size_t>(k)] = ligne[static_cast<std::size_t>(k - 1)];
+  }
+}
+
 }  // namespace
-
-bool EtatConjugaison::AuxiliaireAvoir() const {
-  return CommencePar(Auxiliaire, "avoir") || CommencePar(Auxiliaire, "\"avoir\"");
-}
-
-bool EtatConjugaison::AuxiliaireEtre() const {
-  return CommencePar(Auxiliaire, "être") || CommencePar(Auxiliaire, "\"être\"");
-}
 
 void EtatConjugaison::TempsCompose(int numero) {
   if (numero < 1 || numero > kImperatifAuxiliaire) return;
-  const Ligne& formes =
-      (AuxiliaireAvoir() ? kFormesAvoir : kFormesEtre)[static_cast<std::size_t>(numero)];
-  const int premier = numero == kImperatifAuxiliaire ? 4 : 1;
-  for (int k = premier; k <= 6; ++k) {
-    Terminaisons[static_cast<std::size_t>(k)] = formes[static_cast<std::size_t>(k - 1)];
-  }
+  FormesAuxiliaire(*this, AuxiliaireAvoir() ? kFormesAvoir : kFormesEtre, numero);
 }
 
 void EtatConjugaison::TerminaisonsCommunes(int numero) {
@@ -111,7 +107,7 @@ void EtatConjugaison::TerminaisonsCommunes(int numero) {
 }
 
 void EtatConjugaison::ModeleAvoir() {
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   Radical.clear();
   Participe = "eu";
   ParticipeEntete = Participe;
@@ -125,10 +121,9 @@ void EtatConjugaison::ModeleAvoir() {
 }
 
 void EtatConjugaison::ModeleEtre() {
-  // The blank keeps the header reading "avoir" while TempsCompose, which wants
-  // "avoir" in the first five characters, delivers the verb's own forms.
-  const bool simple = TempsChoisi.Rencontre(kTempsSimplesDEtre);
-  Auxiliaire = simple ? " avoir" : "avoir";
+  // être takes avoir (j'ai été); its simple tenses are its own forms, those
+  // avoir borrows in its compound tenses.
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   Radical.clear();
   Participe = "été";
   ParticipeEntete = Participe;
@@ -138,7 +133,10 @@ void EtatConjugaison::ModeleEtre() {
     Terminaisons[2] = "soyons";
     Terminaisons[3] = "soyez";
   }
-  TempsCompose(numero);
+  if (numero >= 1 && numero <= kImperatifAuxiliaire) {
+    FormesAuxiliaire(*this, TempsChoisi.Rencontre(kTempsSimplesDEtre) ? kFormesEtre : kFormesAvoir,
+                     numero);
+  }
   SortieFormes();
 }
 

@@ -49,7 +49,7 @@ class EtatConjugaison {
   std::string Radical;
   std::string Participe;
   std::string ParticipeEntete;
-  std::string Auxiliaire = "Aucun";
+  tempora::Auxiliaire AuxiliaireDuVerbe = tempora::Auxiliaire::Aucun;
   int Groupe = 1;
   std::array<std::string, 7> Pronoms;
   std::array<std::string, 7> PronomsReflechis;
@@ -66,7 +66,9 @@ class EtatConjugaison {
   bool Choisi(Temps temps) const { return TempsChoisi.Contient(temps); }
   bool Pronominal() const { return EstPronominal(VerbeCourant); }
 
-  // Auxiliary forms of auxiliary tense `numero` (1..8) into the slots.
+  // Auxiliary forms of auxiliary tense `numero` (1..8) into the slots: those of
+  // avoir when the verb takes it first, else those of être (a verb without
+  // auxiliary borrows them too).
   void TempsCompose(int numero);
   // Shared ending set `numero` (2..8) into the slots.
   void TerminaisonsCommunes(int numero);
@@ -84,12 +86,28 @@ class EtatConjugaison {
   // True when "je" elides in front of this verb (vowels, mute h).
   bool ElideJe() const;
 
-  // Which auxiliary the compound tenses take. A value naming two auxiliaries
-  // counts as the one it names first, so exactly one of these holds for
-  // "avoir", "être" and the two-auxiliary values; neither for " avoir" and
-  // "Aucun" (which TempsCompose serves with the forms of être).
-  bool AuxiliaireAvoir() const;  // the forms of avoir, "j'", no agreement
-  bool AuxiliaireEtre() const;   // "je suis", "je fus"...; plural agreement
+  // What the output steps ask of the verb itself, found once for all its tenses.
+  struct FaitsSortie {
+    EnsembleTemps absents;            // tenses with no form at all
+    bool troisiemesPersonnes = false;  // written in the third persons only
+    bool sansSixieme = false;          // falloir: not even "ils"
+    bool seoir = false;                // seoir, messeoir: third persons only
+    bool clore = false;                // "clos" alone in the imperative, no plural present
+    bool elideJe = false;
+  };
+  // The facts of VerbeCourant.
+  const FaitsSortie& Faits();
+
+  // Which auxiliary the compound tenses take. A verb naming two auxiliaries
+  // takes the one it names first; neither holds for Aucun.
+  bool AuxiliaireAvoir() const {  // the forms of avoir, "j'", no agreement
+    return AuxiliaireDuVerbe == tempora::Auxiliaire::Avoir ||
+           AuxiliaireDuVerbe == tempora::Auxiliaire::AvoirOuEtre;
+  }
+  bool AuxiliaireEtre() const {  // "je suis", "je fus"...; plural agreement
+    return AuxiliaireDuVerbe == tempora::Auxiliaire::Etre ||
+           AuxiliaireDuVerbe == tempora::Auxiliaire::EtreOuAvoir;
+  }
 
   // ---- Building Valeur ----------------------------------------------------
   // Starts the value of the chosen tense: nothing on any row, `rangs` rows.
@@ -149,6 +167,9 @@ class EtatConjugaison {
   std::string m_verbeModele;
   Modele m_modele = Modele::Aucun;
   bool m_modeleConnu = false;
+  std::string m_verbeFaits;
+  FaitsSortie m_faits;
+  bool m_faitsConnus = false;
 };
 
 }  // namespace tempora

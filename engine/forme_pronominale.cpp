@@ -74,7 +74,7 @@ ResultatModele EtatConjugaison::ConjugueFormePronominale() {
   VerbeCourant = std::move(pronominal);
   if (resultat != ResultatModele::Conjugue) return resultat;
 
-  Auxiliaire = "être";
+  AuxiliaireDuVerbe = Auxiliaire::Etre;
   const DescriptionTemps& description = Description(Valeur.temps);
   if (!Valeur.existe || Valeur.temps == tempora::Temps::PasseImperatif) {
     EcritTemps(CasMiseEnPage::Inexistant);

@@ -311,7 +311,7 @@ EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix)
   if (deux && choix.auxiliaire != ChoixAuxiliaire::Premier) {
     const bool etre = choix.auxiliaire == ChoixAuxiliaire::Etre;
     entete.auxiliaire = etre ? tempora::Auxiliaire::EtreOuAvoir : tempora::Auxiliaire::AvoirOuEtre;
-    entete.texteAuxiliaire = etre ? "\"être\" (ou \"avoir\")" : "\"avoir\" (ou \"être\")";
+    entete.texteAuxiliaire = TexteAuxiliaire(entete.auxiliaire);
   }
   if (choix.rectifiee) {
     entete.participe = Rectifie("", Temps::PasseCompose, entete.participe);

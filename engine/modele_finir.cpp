@@ -82,7 +82,7 @@ void EtatConjugaison::ModeleFinir() {
 
   if (v == "braire") {
     // Shown in the header: braire is conjugated with avoir.
-    Auxiliaire = "avoir";
+    AuxiliaireDuVerbe = Auxiliaire::Avoir;
     for (const FormesBraire& formes : kBraire) {
       if (!Choisi(formes.temps)) continue;
       NouvelleValeur();
@@ -99,7 +99,7 @@ void EtatConjugaison::ModeleFinir() {
     return;
   }
 
-  Auxiliaire = (v == "éclore" || v == "stupéfaire" || Pronominal()) ? "être" : "avoir";
+  AuxiliaireDuVerbe = (v == "éclore" || v == "stupéfaire" || Pronominal()) ? Auxiliaire::Etre : Auxiliaire::Avoir;
 
   if (faire || plaire || taire) {
     Radical = Coupe(v, 4);

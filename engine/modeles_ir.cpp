@@ -113,7 +113,7 @@ void EtatConjugaison::ModeleTenir() {
   const bool avecAvoir = (FinitPar(VerbeCourant, "tenir") && !Pronominal()) ||
                          VerbeCourant == "circonvenir" || VerbeCourant == "convenir" ||
                          VerbeCourant == "prévenir" || VerbeCourant == "subvenir";
-  Auxiliaire = avecAvoir ? "avoir" : "être";
+  AuxiliaireDuVerbe = avecAvoir ? Auxiliaire::Avoir : Auxiliaire::Etre;
   Radical = Coupe(PartieVerbe(VerbeCourant), 4);
   Participe = Radical + "enu";
   ParticipeEntete = Participe;
@@ -122,7 +122,7 @@ void EtatConjugaison::ModeleTenir() {
 }
 
 void EtatConjugaison::ModeleQuerir() {
-  Auxiliaire = Pronominal() ? "être" : "avoir";
+  AuxiliaireDuVerbe = Pronominal() ? Auxiliaire::Etre : Auxiliaire::Avoir;
   Radical = Coupe(PartieVerbe(VerbeCourant), 4);
   Participe = Radical + "is";
   ParticipeEntete = Participe;
@@ -132,11 +132,11 @@ void EtatConjugaison::ModeleQuerir() {
 
 void EtatConjugaison::ModelePartir() {
   if (VerbeCourant == "partir" || VerbeCourant == "repartir" || Pronominal()) {
-    Auxiliaire = "être";
+    AuxiliaireDuVerbe = Auxiliaire::Etre;
   } else if (VerbeCourant == "sortir") {
-    Auxiliaire = "\"être\" (ou \"avoir\")";
+    AuxiliaireDuVerbe = Auxiliaire::EtreOuAvoir;
   } else {
-    Auxiliaire = "avoir";
+    AuxiliaireDuVerbe = Auxiliaire::Avoir;
   }
   Radical = Coupe(PartieVerbe(VerbeCourant), TempsAuParticipe(*this) ? 2 : 3);
   Participe = Coupe(PartieVerbe(VerbeCourant), 2) + "i";
@@ -148,7 +148,7 @@ void EtatConjugaison::ModelePartir() {
 void EtatConjugaison::ModeleCourir() {
   const bool mourir = VerbeCourant == "mourir";
   const bool futurRrai = FinitPar(VerbeCourant, "courir") || FinitPar(VerbeCourant, "mourir");
-  Auxiliaire = (mourir || VerbeCourant == "accourir") ? "être" : "avoir";
+  AuxiliaireDuVerbe = (mourir || VerbeCourant == "accourir") ? Auxiliaire::Etre : Auxiliaire::Avoir;
   const bool radicalCourt =
       mourir && UnDesTemps(*this, {Temps::PresentIndicatif, Temps::PresentImperatif,
                                    Temps::PasseImperatif, Temps::PresentSubjonctif});
@@ -162,7 +162,7 @@ void EtatConjugaison::ModeleCourir() {
 
 void EtatConjugaison::ModeleOuvrir() {
   const bool cueillir = FinitPar(VerbeCourant, "cueillir");
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   Radical = Coupe(VerbeCourant, 2);
   Participe = (cueillir || FinitPar(VerbeCourant, "aillir")) ? Coupe(VerbeCourant, 1)
                                                              : Coupe(VerbeCourant, 3) + "ert";
@@ -175,7 +175,7 @@ void EtatConjugaison::ModeleOuvrir() {
 // output steps do not know of, so the simple tenses and the imperative present
 // are built here.
 void EtatConjugaison::ModeleDormir() {
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   Radical = Coupe(VerbeCourant, TempsAuParticipe(*this) ? 1 : 2);
   const std::string radicalSingulier(
       SansDerniers(VerbeCourant, FinitPar(VerbeCourant, "bouillir") ? 5 : 3));
@@ -227,7 +227,7 @@ void EtatConjugaison::ModeleDormir() {
 }
 
 void EtatConjugaison::ModeleAller() {
-  Auxiliaire = "être";
+  AuxiliaireDuVerbe = Auxiliaire::Etre;
   Radical.clear();
   Participe = "allé";
   ParticipeEntete = Participe;

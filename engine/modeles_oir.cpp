@@ -167,7 +167,7 @@ constexpr FormesSeoir kSeoir[] = {
 
 void EtatConjugaison::ModeleRecevoir() {
   const bool reflechi = CommencePar(VerbeCourant, "s'");
-  Auxiliaire = reflechi ? "être" : "avoir";
+  AuxiliaireDuVerbe = reflechi ? Auxiliaire::Etre : Auxiliaire::Avoir;
   Radical = Coupe(VerbeCourant, 6);
   Participe = Radical + "çu";
   if (reflechi) {
@@ -183,7 +183,7 @@ void EtatConjugaison::ModeleVoir() {
   const bool eoir = FinitPar(VerbeCourant, "eoir");
   const bool passeEnU = FinitPar(VerbeCourant, "pourvoir") || FinitPar(VerbeCourant, "choir");
   const bool futurEnOir = passeEnU || eoir || VerbeCourant == "prévoir";
-  Auxiliaire = (FinitPar(VerbeCourant, "choir") || VerbeCourant == "dépourvoir") ? "être" : "avoir";
+  AuxiliaireDuVerbe = (FinitPar(VerbeCourant, "choir") || VerbeCourant == "dépourvoir") ? Auxiliaire::Etre : Auxiliaire::Avoir;
   if (eoir) {
     Radical = Coupe(VerbeCourant,
                     (Choisi(Temps::FuturSimple) || Choisi(Temps::PresentConditionnel)) ? 3 : 4);
@@ -199,7 +199,7 @@ void EtatConjugaison::ModeleVoir() {
 }
 
 void EtatConjugaison::ModeleAsseoir() {
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   Radical = "ass";
   Participe = "assis";
   ParticipeEntete = Participe;
@@ -209,7 +209,7 @@ void EtatConjugaison::ModeleAsseoir() {
 
 void EtatConjugaison::ModeleVouloir() {
   const bool valoir = FinitPar(VerbeCourant, "valoir");
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   const bool radicalLong =
       valoir || UnDesTemps(*this, {Temps::ImparfaitIndicatif, Temps::PasseSimple,
                                    Temps::FuturSimple, Temps::PresentConditionnel});
@@ -223,7 +223,7 @@ void EtatConjugaison::ModeleVouloir() {
 }
 
 void EtatConjugaison::ModeleSavoir() {
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   Radical = Coupe(VerbeCourant, 5);
   Participe = Radical + "u";
   ParticipeEntete = Participe;
@@ -232,7 +232,7 @@ void EtatConjugaison::ModeleSavoir() {
 }
 
 void EtatConjugaison::ModeleDevoir() {
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   Radical = Coupe(VerbeCourant, 5);
   Participe = Radical + "û";
   ParticipeEntete = Participe;
@@ -242,7 +242,7 @@ void EtatConjugaison::ModeleDevoir() {
 
 void EtatConjugaison::ModelePleuvoir() {
   const bool pleuvoir = FinitPar(VerbeCourant, "pleuvoir");
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   if (pleuvoir) {
     Radical = Coupe(VerbeCourant, 6);
     Participe = Radical + "u";
@@ -264,7 +264,7 @@ void EtatConjugaison::ModelePleuvoir() {
 }
 
 void EtatConjugaison::ModelePouvoir() {
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   const bool radicalLong = UnDesTemps(
       *this, {Temps::ImparfaitIndicatif, Temps::FuturSimple, Temps::PresentConditionnel});
   Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
@@ -279,7 +279,7 @@ void EtatConjugaison::ModelePouvoir() {
 }
 
 void EtatConjugaison::ModeleMouvoir() {
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   const bool radicalLong = UnDesTemps(
       *this, {Temps::ImparfaitIndicatif, Temps::FuturSimple, Temps::PresentConditionnel});
   Radical = Coupe(VerbeCourant, radicalLong ? 4 : 6);
@@ -290,7 +290,7 @@ void EtatConjugaison::ModeleMouvoir() {
 }
 
 void EtatConjugaison::ModeleSeoir() {
-  Auxiliaire = "Aucun";
+  AuxiliaireDuVerbe = Auxiliaire::Aucun;
   Radical = Coupe(VerbeCourant, 4);
   for (const FormesSeoir& formes : kSeoir) {
     if (!Choisi(formes.temps)) continue;

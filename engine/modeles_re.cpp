@@ -123,7 +123,7 @@ void EtatConjugaison::ModeleVivre() {
 
   // A "se " verb is handled like an "s'" verb: none stands in the verb list,
   // and keeping "se " in the stem would print it inside every form.
-  Auxiliaire = Pronominal() ? "être" : "avoir";
+  AuxiliaireDuVerbe = Pronominal() ? Auxiliaire::Etre : Auxiliaire::Avoir;
   if (vivre && UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif})) {
     Radical = Coupe(v, 4) + "éc";
   } else if (!crire && UnDesTemps(*this, {Temps::PresentIndicatif, Temps::PresentImperatif})) {
@@ -153,7 +153,7 @@ void EtatConjugaison::ModeleConduire() {
   const bool rire = FinitPar(v, "rire");
   const bool lire = FinitPar(v, "lire");
 
-  Auxiliaire = Pronominal() ? "être" : "avoir";
+  AuxiliaireDuVerbe = Pronominal() ? Auxiliaire::Etre : Auxiliaire::Avoir;
   if (UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif})) {
     // Every verb in -uire keeps "uis" (conduisis, traduisis, détruisis), not
     // only conduire, construire, cuire, nuire and luire.
@@ -201,7 +201,7 @@ void EtatConjugaison::ModelePeindre() {
   const std::string_view v = VerbeCourant;
   const bool vaincre = FinitPar(v, "aincre");
 
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   Radical = (vaincre || UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel}))
                 ? Coupe(v, 3)
                 : Coupe(v, 4);
@@ -231,7 +231,7 @@ void EtatConjugaison::ModeleResoudre() {
   const bool coudre = FinitPar(v, "coudre");
   const FamilleOudre* famille = coudre ? &kCoudre : FinitPar(v, "moudre") ? &kMoudre : nullptr;
 
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   if (FinitPar(v, "soudre")) {
     Radical = Coupe(v, 4);
     Participe = Radical + (v == "résoudre" ? "lu" : "us");
@@ -272,11 +272,11 @@ void EtatConjugaison::ModelePrendre() {
   const bool foutre = FinitPar(v, "foutre");
 
   if (Pronominal()) {
-    Auxiliaire = "être";
+    AuxiliaireDuVerbe = Auxiliaire::Etre;
   } else if (FinitPar(v, "descendre")) {
-    Auxiliaire = "\"être\"(ou \"avoir\")";
+    AuxiliaireDuVerbe = Auxiliaire::EtreOuAvoir;
   } else {
-    Auxiliaire = "avoir";
+    AuxiliaireDuVerbe = Auxiliaire::Avoir;
   }
   if (prendre) {
     Participe = Coupe(v, 5) + "is";
@@ -318,13 +318,13 @@ void EtatConjugaison::ModeleNaitre() {
   const bool naquit = v == "naître" || v == "renaître";
 
   if (v == "naître" || v == "apparaître") {
-    Auxiliaire = "être";
+    AuxiliaireDuVerbe = Auxiliaire::Etre;
   } else if (v == "renaître") {
-    Auxiliaire = "Aucun";
+    AuxiliaireDuVerbe = Auxiliaire::Aucun;
   } else if (v == "paraître") {
-    Auxiliaire = "\"avoir\" (ou \"être\")";
+    AuxiliaireDuVerbe = Auxiliaire::AvoirOuEtre;
   } else {
-    Auxiliaire = "avoir";
+    AuxiliaireDuVerbe = Auxiliaire::Avoir;
   }
   Radical = Coupe(v, 5);
   if (v == "naître") {
@@ -365,7 +365,7 @@ void EtatConjugaison::ModeleMettre() {
   const std::string_view v = VerbeCourant;
   const bool battre = FinitPar(v, "battre");
 
-  Auxiliaire = Pronominal() ? "être" : "avoir";
+  AuxiliaireDuVerbe = Pronominal() ? Auxiliaire::Etre : Auxiliaire::Avoir;
   Radical = Coupe(v, UnDesTemps(*this, {Temps::PasseSimple, Temps::ImparfaitSubjonctif}) ? 5 : 3);
   Participe = FinitPar(v, "mettre") ? Coupe(v, 5) + "is" : Coupe(v, 2) + "u";
   RetirePronom(*this);

@@ -116,13 +116,13 @@ void FixeParticipe(EtatConjugaison& c, std::string_view debut, std::string_view 
 void EtatConjugaison::ModeleAimer() {
   const std::string_view v = VerbeCourant;
   if (Pronominal() || EstDans(kVerbesEtre, v)) {
-    Auxiliaire = "être";
+    AuxiliaireDuVerbe = Auxiliaire::Etre;
   } else if (v == "demeurer") {
-    Auxiliaire = "\"avoir\" (ou \"être\")";
+    AuxiliaireDuVerbe = Auxiliaire::AvoirOuEtre;
   } else if (v == "monter") {
-    Auxiliaire = "\"être\" (ou \"avoir\")";
+    AuxiliaireDuVerbe = Auxiliaire::EtreOuAvoir;
   } else {
-    Auxiliaire = "avoir";
+    AuxiliaireDuVerbe = Auxiliaire::Avoir;
   }
   Radical.assign(PartieVerbe(SansDerniers(v, 2)));
   FixeParticipe(*this, Radical, "é");
@@ -153,7 +153,7 @@ void EtatConjugaison::ModeleAimer() {
 
 void EtatConjugaison::ModeleLever() {
   const std::string_view v = VerbeCourant;
-  Auxiliaire = Pronominal() ? "être" : "avoir";
+  AuxiliaireDuVerbe = Pronominal() ? Auxiliaire::Etre : Auxiliaire::Avoir;
   const std::string_view sansEr = SansDerniers(v, 2);
   const std::string consonnes(Derniers(sansEr, FinitPar(v, "evrer") ? 2 : 1));
   // Without the consonant group and the "e" in front of it: lever gives l, sevrer s.
@@ -173,7 +173,7 @@ void EtatConjugaison::ModeleLever() {
 
 void EtatConjugaison::ModeleCeder() {
   const std::string_view v = VerbeCourant;
-  Auxiliaire = (Pronominal() || v == "décéder") ? "être" : "avoir";
+  AuxiliaireDuVerbe = (Pronominal() || v == "décéder") ? Auxiliaire::Etre : Auxiliaire::Avoir;
   bool consonneSimple = false;
   for (std::string_view fin : kFinsConsonneSimple) consonneSimple |= FinitPar(v, fin);
   const std::string_view sansEr = SansDerniers(v, 2);
@@ -205,7 +205,7 @@ void EtatConjugaison::ModeleCeder() {
 
 void EtatConjugaison::ModeleAppeler() {
   const std::string_view v = VerbeCourant;
-  Auxiliaire = Pronominal() ? "être" : "avoir";
+  AuxiliaireDuVerbe = Pronominal() ? Auxiliaire::Etre : Auxiliaire::Avoir;
   const std::string_view sansEr = SansDerniers(v, 2);
   const std::string consonne(Derniers(sansEr, 1));
   Radical.assign(PartieVerbe(sansEr));
@@ -221,7 +221,7 @@ void EtatConjugaison::ModeleAppeler() {
 
 void EtatConjugaison::ModeleProteger() {
   const std::string_view v = VerbeCourant;
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   Radical.assign(SansDerniers(v, 4));
   FixeParticipe(*this, Radical, "égé");
   RemplitTemps(*this, kFinsProteger);
@@ -231,7 +231,7 @@ void EtatConjugaison::ModeleProteger() {
 void EtatConjugaison::ModeleEnvoyer() {
   const std::string_view v = VerbeCourant;
   const bool enverr = FinitPar(v, "envoyer");
-  Auxiliaire = "avoir";
+  AuxiliaireDuVerbe = Auxiliaire::Avoir;
   FixeParticipe(*this, SansDerniers(v, 2), "é");
   Radical.assign(SansDerniers(
       v, enverr && UnDesTemps(*this, {Temps::FuturSimple, Temps::PresentConditionnel}) ? 4 : 3));

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -122,52 +123,57 @@ bool EtatConjugaison::ElideJe() const {
   return EstLettreElidante(PremiereLettre) && !CommenceParHAspire(VerbeCourant);
 }
 
-void EtatConjugaison::SortieFormes() {
+const EtatConjugaison::FaitsSortie& EtatConjugaison::Faits() {
+  if (m_faitsConnus && m_verbeFaits == VerbeCourant) return m_faits;
   const std::string_view v = VerbeCourant;
-  const auto dans = [this](EnsembleTemps temps) { return TempsChoisi.Rencontre(temps); };
-
+  FaitsSortie faits;
   for (const FormeAbsente& absente : kFormesAbsentes) {
-    const bool verbe = absente.parLaFin ? FinitPar(v, absente.verbe) : v == absente.verbe;
-    if (verbe && dans(absente.temps)) return EcritTemps(CasMiseEnPage::Inexistant);
-  }
-  if (dans(Ensemble({Temps::PasseCompose, Temps::PlusQueParfait, Temps::PasseAnterieur,
-                     Temps::FuturAnterieur, Temps::PasseConditionnel1,
-                     Temps::PasseConditionnel2}))) {
-    return EcritTemps(CasMiseEnPage::Compose);
-  }
-  if ((v == "dissoudre" || v == "absoudre" ||
-       (FinitPar(v, "aire") && !FinitPar(v, "faire") && !FinitPar(v, "plaire") &&
-        !FinitPar(v, "taire"))) &&
-      dans(Ensemble({Temps::PasseSimple, Temps::ImparfaitSubjonctif}))) {
-    return EcritTemps(CasMiseEnPage::Inexistant);
-  }
-  if (Choisi(Temps::PresentImperatif)) {
-    if (SansImperatif(v)) return EcritTemps(CasMiseEnPage::Inexistant);
-    if (VerbeClore(v)) {
-      // The clore verbs keep only "clos", on the row of the 2nd singular.
-      NouvelleValeur(2);
-      Rang(2).verbe.assign(Radical).append("os");
-      return;
+    if (absente.parLaFin ? FinitPar(v, absente.verbe) : v == absente.verbe) {
+      for (int t = 0; t < kNombreTemps; ++t) {
+        if (absente.temps.Contient(TempsDIndice(t))) faits.absents.Ajoute(TempsDIndice(t));
+      }
     }
-    return EcritTemps(CasMiseEnPage::Imperatif);
   }
-  if (Choisi(Temps::PasseImperatif)) {
-    return EcritTemps(SansImperatif(v) ? CasMiseEnPage::Inexistant
-                                       : CasMiseEnPage::ImperatifPasse);
+  if (v == "dissoudre" || v == "absoudre" ||
+      (FinitPar(v, "aire") && !FinitPar(v, "faire") && !FinitPar(v, "plaire") &&
+       !FinitPar(v, "taire"))) {
+    faits.absents.Ajoute(Temps::PasseSimple);
+    faits.absents.Ajoute(Temps::ImparfaitSubjonctif);
   }
-  if (dans(Ensemble({Temps::PresentSubjonctif, Temps::ImparfaitSubjonctif}))) {
-    return EcritTemps(CasMiseEnPage::Subjonctif);
+  if (SansImperatif(v)) {
+    faits.absents.Ajoute(Temps::PresentImperatif);
+    faits.absents.Ajoute(Temps::PasseImperatif);
   }
-  if (dans(Ensemble({Temps::PasseSubjonctif, Temps::PlusQueParfaitSubjonctif}))) {
-    return EcritTemps(CasMiseEnPage::SubjonctifCompose);
+  faits.troisiemesPersonnes = TroisiemePersonne(v);
+  faits.sansSixieme = v == "falloir";
+  faits.seoir = v == "seoir" || v == "messeoir";
+  faits.clore = VerbeClore(v);
+  faits.elideJe = EstLettreElidante(Premiers(v, 1)) && !CommenceParHAspire(v);
+  m_faits = faits;
+  m_verbeFaits.assign(v);
+  m_faitsConnus = true;
+  return m_faits;
+}
+
+void EtatConjugaison::SortieFormes() {
+  const FaitsSortie& faits = Faits();
+  if (TempsChoisi.Rencontre(faits.absents)) return EcritTemps(CasMiseEnPage::Inexistant);
+  const std::optional<Temps> temps = TempsChoisi.Premier();
+  const CasMiseEnPage cas = temps ? Description(*temps).cas : CasMiseEnPage::Simple;
+  if (cas == CasMiseEnPage::Imperatif && faits.clore) {
+    // The clore verbs keep only "clos", on the row of the 2nd singular.
+    NouvelleValeur(2);
+    Rang(2).verbe.assign(Radical).append("os");
+    return;
   }
-  EcritTemps(CasMiseEnPage::Simple);
+  EcritTemps(cas);
 }
 
 void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
   const std::string_view v = VerbeCourant;
-  const bool troisieme = TroisiemePersonne(v);
-  const bool sansSixieme = v == "falloir";
+  const FaitsSortie& faits = Faits();
+  const bool troisieme = faits.troisiemesPersonnes;
+  const bool sansSixieme = faits.sansSixieme;
   const auto que = [](int k) { return k == 3 || k == 6 ? kQuElide : kQue; };
   // Rows 1..6 from `forme(k)`; a pair of rows the verb lacks (persons 1-2 or
   // 4-5) stays empty, and the tense may stop after row 3 or row 5.
@@ -183,13 +189,13 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
   switch (cas) {
     case CasMiseEnPage::Simple: {
       const bool sansPremieres =
-          troisieme || v == "seoir" || v == "messeoir" ||
+          troisieme || faits.seoir ||
           (v == "bruire" && (Choisi(Temps::PresentIndicatif) || Choisi(Temps::ImparfaitIndicatif)));
       const bool sansPluriel = sansPremieres || (v == "choir" && Choisi(Temps::PresentIndicatif)) ||
-                               (VerbeClore(v) && Choisi(Temps::PresentIndicatif));
+                               (faits.clore && Choisi(Temps::PresentIndicatif));
       std::string_view je = "j'";
       if (!(v == "être" && Choisi(Temps::ImparfaitIndicatif)) &&
-          (!ElideJe() || (v == "aller" && Choisi(Temps::PresentIndicatif))))
+          (!faits.elideJe || (v == "aller" && Choisi(Temps::PresentIndicatif))))
         je = "je";
       sixRangs(sansPremieres, sansPluriel, v == "frire", [&](int k, Forme& f) {
         f.pronom = k == 1 ? je : Pronoms[static_cast<std::size_t>(k)];
@@ -220,9 +226,9 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
     }
 
     case CasMiseEnPage::Subjonctif: {
-      const bool sansPersonnes = troisieme || v == "seoir" || v == "messeoir" ||
+      const bool sansPersonnes = troisieme || faits.seoir ||
                                  (v == "bruire" && Choisi(Temps::PresentSubjonctif));
-      const std::string_view je = ElideJe() ? "j'" : "je";
+      const std::string_view je = faits.elideJe ? "j'" : "je";
       sixRangs(sansPersonnes, sansPersonnes, false, [&](int k, Forme& f) {
         f.que = que(k);
         f.pronom = k == 1 ? je : Pronoms[static_cast<std::size_t>(k)];

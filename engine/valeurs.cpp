@@ -12,23 +12,7 @@ std::string Forme::Texte() const {
 }
 
 void Forme::AjouteTexte(std::string& texte, bool sujet) const {
-  const std::size_t debut = texte.size();
-  bool colle = false;  // an elided word joins what follows: "j'aime", "qu'il", "je m'appelle"
-  const auto ajoute = [&texte, &colle, debut](std::string_view morceau, bool elidable) {
-    if (morceau.empty()) return;
-    if (texte.size() > debut && !colle) texte.push_back(' ');
-    texte.append(morceau);
-    colle = elidable && morceau.ends_with('\'');
-  };
-  if (sujet) {
-    ajoute(que, true);
-    ajoute(pronom, true);
-  }
-  ajoute(reflechi, true);
-  ajoute(auxiliaire, false);
-  ajoute(verbe, false);
-  ajoute(participe, false);
-  texte.append(accord);
+  Parcourt([&texte](std::string_view morceau) { texte.append(morceau); }, sujet);
 }
 
 std::string_view TexteGroupe(GroupeVerbe groupe) {
@@ -39,6 +23,48 @@ std::string_view TexteGroupe(GroupeVerbe groupe) {
     case GroupeVerbe::Auxiliaire: return "Auxiliaire";
   }
   return {};
+}
+
+namespace {
+
+// Headers that have always written their auxiliary their own way.
+struct EcritureAuxiliaire {
+  std::string_view verbe;
+  bool parLaFin;  // compare the verb's last letters rather than the whole infinitive
+  Auxiliaire auxiliaire;
+  EnsembleTemps temps;  // the tenses whose header writes it so
+  std::string_view texte;
+};
+constexpr EcritureAuxiliaire kEcrituresAuxiliaire[] = {
+    {"être", false, Auxiliaire::Avoir,
+     EnsembleTemps{Temps::PresentIndicatif, Temps::ImparfaitIndicatif, Temps::PasseSimple,
+                   Temps::FuturSimple, Temps::PresentConditionnel, Temps::PresentSubjonctif,
+                   Temps::ImparfaitSubjonctif},
+     " avoir"},
+    {"descendre", true, Auxiliaire::EtreOuAvoir, EnsembleTemps::Tous(), "\"être\"(ou \"avoir\")"},
+};
+
+}  // namespace
+
+std::string_view TexteAuxiliaire(Auxiliaire auxiliaire) {
+  switch (auxiliaire) {
+    case Auxiliaire::Avoir: return "avoir";
+    case Auxiliaire::Etre: return "être";
+    case Auxiliaire::AvoirOuEtre: return "\"avoir\" (ou \"être\")";
+    case Auxiliaire::EtreOuAvoir: return "\"être\" (ou \"avoir\")";
+    case Auxiliaire::Aucun: return "Aucun";
+  }
+  return {};
+}
+
+std::string_view TexteAuxiliaire(Auxiliaire auxiliaire, std::string_view verbe, Temps temps) {
+  for (const EcritureAuxiliaire& ecriture : kEcrituresAuxiliaire) {
+    const bool nomme = ecriture.parLaFin ? FinitPar(verbe, ecriture.verbe) : verbe == ecriture.verbe;
+    if (nomme && auxiliaire == ecriture.auxiliaire && ecriture.temps.Contient(temps)) {
+      return ecriture.texte;
+    }
+  }
+  return TexteAuxiliaire(auxiliaire);
 }
 
 EnteteVerbe EtatConjugaison::Entete() const {
@@ -54,15 +80,8 @@ EnteteVerbe EtatConjugaison::Entete() const {
     entete.participe = ParticipeEntete;
     if (ParticipeEntete == "béni") entete.varianteParticipe = "bénit";
   }
-  const bool deux = Auxiliaire.find("(ou") != std::string::npos;
-  if (AuxiliaireAvoir() || Auxiliaire == " avoir") {
-    entete.auxiliaire = deux ? tempora::Auxiliaire::AvoirOuEtre : tempora::Auxiliaire::Avoir;
-  } else if (AuxiliaireEtre()) {
-    entete.auxiliaire = deux ? tempora::Auxiliaire::EtreOuAvoir : tempora::Auxiliaire::Etre;
-  } else {
-    entete.auxiliaire = tempora::Auxiliaire::Aucun;
-  }
-  entete.texteAuxiliaire = Auxiliaire;
+  entete.auxiliaire = AuxiliaireDuVerbe;
+  entete.texteAuxiliaire = TexteAuxiliaire(AuxiliaireDuVerbe, VerbeCourant, TempsDIndice(IndiceTemps));
   if (FormePronominaleDerivee()) entete.pronominalDe = FormePronominaleDe;
   return entete;
 }

@@ -33,6 +33,29 @@ struct Forme {
   std::string Texte() const;
   // The same behind `texte`; without the subject (que and the pronoun) when `sujet` is false.
   void AjouteTexte(std::string& texte, bool sujet = true) const;
+
+  // The pieces of that text, blanks included, handed one by one to `ecrit`.
+  template <typename Ecrit>
+  void Parcourt(Ecrit&& ecrit, bool sujet = true) const {
+    bool debut = true;
+    bool colle = false;  // an elided word joins what follows: "j'aime", "qu'il", "je m'appelle"
+    const auto morceau = [&](std::string_view texte, bool elidable) {
+      if (texte.empty()) return;
+      if (!debut && !colle) ecrit(std::string_view(" "));
+      ecrit(texte);
+      debut = false;
+      colle = elidable && texte.ends_with('\'');
+    };
+    if (sujet) {
+      morceau(que, true);
+      morceau(pronom, true);
+    }
+    morceau(reflechi, true);
+    morceau(auxiliaire, false);
+    morceau(verbe, false);
+    morceau(participe, false);
+    if (!accord.empty()) ecrit(accord);
+  }
 };
 
 // How the rows of a tense stand on the page: in the columns of its layout case; as a
@@ -79,6 +102,11 @@ struct EnteteVerbe {
   std::string texteAuxiliaire;      // as the header writes it: "avoir", "\"être\" (ou \"avoir\")"
   std::string pronominalDe;         // "laver" for "se laver" when only the plain verb is an entry
 };
+
+// "avoir", "être", "\"avoir\" (ou \"être\")", "\"être\" (ou \"avoir\")", "Aucun".
+std::string_view TexteAuxiliaire(Auxiliaire auxiliaire);
+// The same as the header of `verbe` in `temps` writes it: a few verbs spell it their own way.
+std::string_view TexteAuxiliaire(Auxiliaire auxiliaire, std::string_view verbe, Temps temps);
 
 // "1er groupe", "2e groupe", "3e groupe", "Auxiliaire".
 std::string_view TexteGroupe(GroupeVerbe groupe);

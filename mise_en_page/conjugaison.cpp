@@ -66,7 +66,7 @@ void Conjugaison::RetourDepart() {
   TempsChoisi.Retire(TempsDIndice(IndiceTemps));
   Participe.clear();
   ParticipeEntete.clear();
-  Auxiliaire = "Aucun";
+  AuxiliaireDuVerbe = tempora::Auxiliaire::Aucun;
 }
 
 }  // namespace tempora

@@ -1,6 +1,9 @@
 // Lines of a conjugation on a page surface, and the rows as plain texts.
 #include "mise_en_page.h"
 
+#include <type_traits>
+
+#include "surface_texte.h"
 #include "texte.h"
 
 namespace tempora {
@@ -10,7 +13,8 @@ constexpr std::string_view kRetraitPlusEmployee = "     ";  // screen: five blan
 constexpr int kColonnePlusEmployeeImprimante = 6;
 constexpr std::string_view kBarre = "/";
 
-void EcritInexistant(Support support, SurfacePage& page) {
+template <typename Page>
+void EcritInexistant(Support support, Page& page) {
   page.LigneVide();
   page.Ecrit(kFormeInexistante);
   page.FinLigne();
@@ -30,7 +34,8 @@ void EcritInexistant(Support support, SurfacePage& page) {
 // where "cette forme n'existe pas" would, and must fit the narrowest page.
 constexpr std::size_t kCaracteresParLigneAbsence = 24;
 
-void EcritAbsence(std::string_view phrase, SurfacePage& page) {
+template <typename Page>
+void EcritAbsence(std::string_view phrase, Page& page) {
   page.LigneVide();
   std::string ligne;
   const auto termine = [&page, &ligne] {
@@ -54,7 +59,8 @@ void EcritAbsence(std::string_view phrase, SurfacePage& page) {
 
 // `texte` from the current position; when the page cannot hold it, the words that do not fit
 // go on to the next line, from column `suite`.
-void EcritCoupe(std::string_view texte, int suite, SurfacePage& page) {
+template <typename Page>
+void EcritCoupe(std::string_view texte, int suite, Page& page) {
   if (page.Tient(texte)) return page.Ecrit(texte);
   bool debutDeLigne = true;
   while (!texte.empty()) {
@@ -78,12 +84,20 @@ void EcritCoupe(std::string_view texte, int suite, SurfacePage& page) {
 
 // A row written as a sentence: behind its subject in the verb's column, or whole from the
 // left edge.
+template <typename Page>
 void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
-                 const ColonnesPage& c, SurfacePage& page) {
-  // The texts of the rows, built in one buffer kept from row to row.
+                 const ColonnesPage& c, Page& page) {
+  // A page that holds any line takes the pieces as they come; another one needs the whole
+  // text to cut it. The texts are built in one buffer kept from row to row.
+  bool sansLimite = false;
+  if constexpr (std::is_same_v<Page, SurfaceTexte>) {
+    sansLimite = page.LargeurUtile() == SurfaceTexte::kLargeurIllimitee;
+  }
+  const auto ecrit = [&page](std::string_view morceau) { page.Ecrit(morceau); };
   thread_local std::string texte;
   texte.clear();
   if (temps.disposition == DispositionRangs::PhraseEntiere) {
+    if (sansLimite) return forme.Parcourt(ecrit);
     forme.AjouteTexte(texte);
     EcritCoupe(texte, c.TabVerbe, page);
     return;
@@ -97,18 +111,21 @@ void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& for
   if (!imperatif) page.Ecrit(forme.pronom);
   const int colonne = subjonctif ? c.TabVerbeSubj : c.TabVerbe;
   page.Tab(colonne);
+  if (sansLimite) return forme.Parcourt(ecrit, false);
   forme.AjouteTexte(texte, false);
   EcritCoupe(texte, colonne, page);
 }
 
-void EcritParticipe(const Forme& forme, SurfacePage& page) {
+template <typename Page>
+void EcritParticipe(const Forme& forme, Page& page) {
   page.Ecrit(forme.participe);
   if (!forme.accord.empty()) page.Ecrit(forme.accord);
 }
 
 // One row of a tense in its layout case.
+template <typename Page>
 void EcritForme(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
-                const ColonnesPage& c, SurfacePage& page) {
+                const ColonnesPage& c, Page& page) {
   if (temps.disposition != DispositionRangs::Colonnes) return EcritPhrase(temps, cas, forme, c, page);
   const bool pronominal = temps.pronominal;
   if (temps.troisiemesPersonnesSeules) {
@@ -182,21 +199,11 @@ bool Barre(const TempsConjugue& temps, CasMiseEnPage cas, int rang) {
   return cas == CasMiseEnPage::Imperatif ? rang == 2 : rang <= 3;
 }
 
-}  // namespace
-
-MargesPage MargesPourVerbe(std::string_view verbe, Temps temps) {
-  const std::size_t longueur = NombreCaracteres(verbe);
-  const CasMiseEnPage cas = Description(temps).cas;
-  const bool subjonctif = Description(temps).mode == Mode::Subjonctif;
-  // Compound indicative and conditional, and every subjunctive.
-  const bool ligneLongue = cas == CasMiseEnPage::Compose || subjonctif;
-  if (longueur > 13 && EstPronominal(verbe) && ligneLongue) return {40, 20};
-  if (longueur < 11) return subjonctif ? MargesPage{68, 44} : MargesPage{100, 78};
-  return subjonctif ? MargesPage{52, 28} : MargesPage{82, 58};
-}
-
-void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
-                SurfacePage& page) {
+// The lines of a tense on any page; the text surface gets its own copy, where
+// its short calls are made in place.
+template <typename Page>
+void EcritLignes(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
+                 Page& page) {
   if (!temps.existe && !temps.absence.empty()) return EcritAbsence(temps.absence, page);
   if (!temps.existe) return EcritInexistant(support, page);
   const CasMiseEnPage cas = Description(temps.temps).cas;
@@ -215,6 +222,29 @@ void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Suppor
     if (rang == dernier && support == Support::Ecran) continue;
     page.FinLigne();
   }
+}
+
+}  // namespace
+
+MargesPage MargesPourVerbe(std::string_view verbe, Temps temps) {
+  const std::size_t longueur = NombreCaracteres(verbe);
+  const CasMiseEnPage cas = Description(temps).cas;
+  const bool subjonctif = Description(temps).mode == Mode::Subjonctif;
+  // Compound indicative and conditional, and every subjunctive.
+  const bool ligneLongue = cas == CasMiseEnPage::Compose || subjonctif;
+  if (longueur > 13 && EstPronominal(verbe) && ligneLongue) return {40, 20};
+  if (longueur < 11) return subjonctif ? MargesPage{68, 44} : MargesPage{100, 78};
+  return subjonctif ? MargesPage{52, 28} : MargesPage{82, 58};
+}
+
+void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
+                SurfacePage& page) {
+  EcritLignes(temps, colonnes, support, page);
+}
+
+void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
+                SurfaceTexte& page) {
+  EcritLignes(temps, colonnes, support, page);
 }
 
 std::array<std::string, 7> TextesDesRangs(const TempsConjugue& temps) {

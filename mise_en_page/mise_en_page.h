@@ -51,9 +51,14 @@ inline MargesPage MargesPourVerbe(std::string_view verbe, int indiceTemps) {
 inline constexpr std::string_view kFormeInexistante = "cette forme n'existe pas";
 inline constexpr std::string_view kPlusEmployee = "ou n'est plus employée !";
 
+class SurfaceTexte;
+
 // Writes the lines of `temps` on `page` from its current position.
 void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
                 SurfacePage& page);
+// The same on text lines, where the tool writes the whole dictionary.
+void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
+                SurfaceTexte& page);
 
 // True when the line left open on `page` runs past its usable width.
 inline bool DepasseLaLargeur(const SurfacePage& page) {

@@ -1,15 +1,61 @@
 // A page surface made of monospace text lines: one column is one character.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "surface_page.h"
+#include "texte.h"
 
 namespace tempora {
+
+namespace detail {
+
+// Copies `n` bytes, sizeof(Mot) <= n <= 2 * sizeof(Mot), as two overlapping
+// words; true when one of the bytes is not ASCII.
+template <typename Mot>
+bool CopieParMots(char* vers, const char* depuis, std::size_t n) {
+  Mot debut;
+  Mot fin;
+  std::memcpy(&debut, depuis, sizeof(Mot));
+  std::memcpy(&fin, depuis + n - sizeof(Mot), sizeof(Mot));
+  std::memcpy(vers, &debut, sizeof(Mot));
+  std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
+  return ((debut | fin) & static_cast<Mot>(0x8080808080808080)) != 0;
+}
+
+inline bool CopieLongue(char* vers, const char* depuis, std::size_t n) {
+  std::memcpy(vers, depuis, n);
+  return std::any_of(depuis, depuis + n,
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Copies `n` bytes; true when one of them is not ASCII. The pieces of a line
+// (a pronoun, a stem, an ending, the blanks up to a column) are mostly under
+// 16 bytes: overlapping fixed-size copies serve them in a few instructions,
+// where memcpy would be a call, and tell on the way whether the characters
+// will need counting.
+inline bool CopieCourte(char* vers, const char* depuis, std::size_t n) {
+  if (n > 16) return CopieLongue(vers, depuis, n);
+  if (n >= 8) return CopieParMots<std::uint64_t>(vers, depuis, n);
+  if (n >= 4) return CopieParMots<std::uint32_t>(vers, depuis, n);
+  if (n >= 2) return CopieParMots<std::uint16_t>(vers, depuis, n);
+  if (n == 1) {
+    *vers = *depuis;
+    return static_cast<unsigned char>(*depuis) >= 0x80;
+  }
+  return false;
+}
+
+constexpr std::string_view kBlancs = "                ";
+
+}  // namespace detail
 
 // Columns count characters (UTF-8 code points), not bytes.
 //
@@ -70,5 +116,44 @@ class SurfaceTexte final : public SurfacePage {
   int m_position = 0;
   int m_largeurUtile;
 };
+
+inline void SurfaceTexte::Ecrit(std::string_view texte) {
+  m_horsAscii |= detail::CopieCourte(Place(texte.size()), texte.data(), texte.size());
+}
+
+inline int SurfaceTexte::PositionHorizontale() const {
+  const std::size_t nonComptes = m_taille - m_compte;
+  return m_position + static_cast<int>(m_horsAscii ? NombreCaracteres({m_tampon.data() + m_compte,
+                                                                       nonComptes})
+                                                   : nonComptes);
+}
+
+inline void SurfaceTexte::Tab(int colonne) {
+  const int cible = colonne < 1 ? 0 : colonne - 1;  // characters in front of the column
+  int position = PositionHorizontale();
+  if (position > cible) {
+    FinLigne();
+    position = 0;
+  }
+  auto blancs = static_cast<std::size_t>(cible - position);
+  char* place = Place(blancs);
+  for (; blancs > detail::kBlancs.size(); blancs -= detail::kBlancs.size()) {
+    detail::CopieCourte(place, detail::kBlancs.data(), detail::kBlancs.size());
+    place += detail::kBlancs.size();
+  }
+  detail::CopieCourte(place, detail::kBlancs.data(), blancs);
+  m_compte = m_taille;
+  m_horsAscii = false;
+  m_position = cible;
+}
+
+inline void SurfaceTexte::FinLigne() {
+  m_fins.push_back(m_taille);
+  *Place(1) = '\n';
+  m_debutLigne = m_taille;
+  m_compte = m_taille;
+  m_horsAscii = false;
+  m_position = 0;
+}
 
 }  // namespace tempora

@@ -12,7 +12,7 @@ const Slots kMarques = {"", "1", "2", "3", "4", "5", "6"};
 
 struct CasCompose {
   const char* nom;
-  const char* auxiliaire;
+  Auxiliaire auxiliaire;
   int numero;
   Slots attendu;
 };
@@ -21,7 +21,7 @@ class TempsComposeTest : public testing::TestWithParam<CasCompose> {};
 
 TEST_P(TempsComposeTest, RemplitLesSlots) {
   Conjugaison c;
-  c.Auxiliaire = GetParam().auxiliaire;
+  c.AuxiliaireDuVerbe = GetParam().auxiliaire;
   c.Terminaisons = kMarques;
   c.TempsCompose(GetParam().numero);
   EXPECT_EQ(c.Terminaisons, GetParam().attendu);
@@ -30,34 +30,33 @@ TEST_P(TempsComposeTest, RemplitLesSlots) {
 INSTANTIATE_TEST_SUITE_P(
     Auxiliaires, TempsComposeTest,
     testing::Values(
-        CasCompose{"avoir_present", "avoir", 1, {"", "ai", "as", "a", "avons", "avez", "ont"}},
+        CasCompose{
+            "avoir_present", Auxiliaire::Avoir, 1, {"", "ai", "as", "a", "avons", "avez", "ont"}},
         CasCompose{"etre_imparfait_subj",
-                   "être",
+                   Auxiliaire::Etre,
                    6,
                    {"", "fusse", "fusses", "fût", "fussions", "fussiez", "fussent"}},
-        CasCompose{
-            "avoir_subjonctif", "avoir", 7, {"", "aie", "aies", "ait", "ayons", "ayez", "aient"}},
+        CasCompose{"avoir_subjonctif",
+                   Auxiliaire::Avoir,
+                   7,
+                   {"", "aie", "aies", "ait", "ayons", "ayez", "aient"}},
         // The imperative touches slots 4 to 6 only.
-        CasCompose{"etre_imperatif", "être", 8, {"", "1", "2", "3", "sois", "soyons", "soyez"}},
-        CasCompose{"avoir_imperatif", "avoir", 8, {"", "1", "2", "3", "aie", "ayons", "ayez"}},
-        CasCompose{"numero_0", "avoir", 0, kMarques}, CasCompose{"numero_9", "être", 9, kMarques},
-        // Everything that is not avoir takes the forms of être.
-        CasCompose{"aucun", "Aucun", 1, {"", "suis", "es", "est", "sommes", "êtes", "sont"}},
-        CasCompose{"blanc_avoir",
-                   " avoir",
-                   4,
-                   {"", "serai", "seras", "sera", "serons", "serez", "seront"}},
+        CasCompose{
+            "etre_imperatif", Auxiliaire::Etre, 8, {"", "1", "2", "3", "sois", "soyons", "soyez"}},
+        CasCompose{
+            "avoir_imperatif", Auxiliaire::Avoir, 8, {"", "1", "2", "3", "aie", "ayons", "ayez"}},
+        CasCompose{"numero_0", Auxiliaire::Avoir, 0, kMarques},
+        CasCompose{"numero_9", Auxiliaire::Etre, 9, kMarques},
+        // A verb without auxiliary borrows the forms of être.
+        CasCompose{
+            "aucun", Auxiliaire::Aucun, 1, {"", "suis", "es", "est", "sommes", "êtes", "sont"}},
         // Two auxiliaries: the one named first.
         CasCompose{"etre_ou_avoir",
-                   "\"être\" (ou \"avoir\")",
-                   1,
-                   {"", "suis", "es", "est", "sommes", "êtes", "sont"}},
-        CasCompose{"etre_ou_avoir_sans_blanc",
-                   "\"être\"(ou \"avoir\")",
+                   Auxiliaire::EtreOuAvoir,
                    2,
                    {"", "étais", "étais", "était", "étions", "étiez", "étaient"}},
         CasCompose{"avoir_ou_etre",
-                   "\"avoir\" (ou \"être\")",
+                   Auxiliaire::AvoirOuEtre,
                    3,
                    {"", "eus", "eus", "eut", "eûmes", "eûtes", "eurent"}}),
     [](const testing::TestParamInfo<CasCompose>& info) { return std::string(info.param.nom); });
@@ -65,17 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AuxiliaireNomme, LesDeuxAuxiliairesComptentCommeLePremier) {
   Conjugaison c;
   struct Cas {
-    const char* valeur;
+    Auxiliaire valeur;
     bool avoir;
     bool etre;
   };
-  for (const Cas& cas :
-       {Cas{"avoir", true, false}, Cas{"être", false, true}, Cas{" avoir", false, false},
-        Cas{"Aucun", false, false}, Cas{"\"être\" (ou \"avoir\")", false, true},
-        Cas{"\"être\"(ou \"avoir\")", false, true}, Cas{"\"avoir\" (ou \"être\")", true, false}}) {
-    c.Auxiliaire = cas.valeur;
-    EXPECT_EQ(c.AuxiliaireAvoir(), cas.avoir) << cas.valeur;
-    EXPECT_EQ(c.AuxiliaireEtre(), cas.etre) << cas.valeur;
+  for (const Cas& cas : {Cas{Auxiliaire::Avoir, true, false}, Cas{Auxiliaire::Etre, false, true},
+                         Cas{Auxiliaire::Aucun, false, false},
+                         Cas{Auxiliaire::EtreOuAvoir, false, true},
+                         Cas{Auxiliaire::AvoirOuEtre, true, false}}) {
+    c.AuxiliaireDuVerbe = cas.valeur;
+    EXPECT_EQ(c.AuxiliaireAvoir(), cas.avoir) << TexteAuxiliaire(cas.valeur);
+    EXPECT_EQ(c.AuxiliaireEtre(), cas.etre) << TexteAuxiliaire(cas.valeur);
   }
 }
 
@@ -195,10 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ModeleEtre, LEnteteLitAvoirAvecUnBlancAuxTempsSimples) {
   BancConjugaison banc;
   banc.Conjugue("être", 0);
-  EXPECT_EQ(banc.c.Auxiliaire, " avoir");
+  EXPECT_EQ(banc.c.AuxiliaireDuVerbe, Auxiliaire::Avoir);
+  EXPECT_EQ(banc.c.Entete().texteAuxiliaire, " avoir");
   EXPECT_EQ(banc.c.ParticipeEntete, "été");
   banc.Conjugue("être", 5);
-  EXPECT_EQ(banc.c.Auxiliaire, "avoir");
+  EXPECT_EQ(banc.c.Entete().texteAuxiliaire, "avoir");
   EXPECT_EQ(banc.c.Participe, "été");  // no agreement with avoir
   banc.Conjugue("être", 8);
   // The imperative present writes slots 1 to 3; 4 to 6 hold avoir's imperative.
@@ -209,7 +209,7 @@ TEST(ModeleAvoir, ImperatifRemplitLesSixSlots) {
   BancConjugaison banc;
   banc.Conjugue("avoir", 9);
   EXPECT_EQ(banc.c.Terminaisons, (Slots{"", "aie", "ayons", "ayez", "aie", "ayons", "ayez"}));
-  EXPECT_EQ(banc.c.Auxiliaire, "avoir");
+  EXPECT_EQ(banc.c.AuxiliaireDuVerbe, Auxiliaire::Avoir);
   EXPECT_EQ(banc.c.Radical, "");
 }
 

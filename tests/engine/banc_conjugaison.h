@@ -66,7 +66,7 @@ struct BancConjugaison {
   // FormesPronominales), lays its value out on the screen page and answers
   // the lines folded by Resume().
   std::string Sortie(void (EtatConjugaison::*etape)(), const std::string& verbe, int temps,
-                     const std::string& radical, const Slots& slots, const std::string& auxiliaire,
+                     const std::string& radical, const Slots& slots, Auxiliaire auxiliaire,
                      const std::string& participe);
 };
 
@@ -101,12 +101,12 @@ inline std::string Resume(const Lignes& lignes) {
 
 inline std::string BancConjugaison::Sortie(void (EtatConjugaison::*etape)(), const std::string& verbe,
                                            int temps, const std::string& radical,
-                                           const Slots& slots, const std::string& auxiliaire,
+                                           const Slots& slots, Auxiliaire auxiliaire,
                                            const std::string& participe) {
   Prepare(verbe, temps);
   c.Radical = radical;
   c.Terminaisons = slots;
-  c.Auxiliaire = auxiliaire;
+  c.AuxiliaireDuVerbe = auxiliaire;
   c.Participe = participe;
   (c.*etape)();
   EcritTemps(c.Valeur, kColonnesEcran, Support::Ecran, ecran);
@@ -178,7 +178,7 @@ struct CasFormes {
 struct CasEntete {
   const char* verbe;
   const char* participe;
-  const char* auxiliaire;
+  const char* auxiliaire;  // as the header writes it
   int groupe = 3;
   std::string Nom() const { return NomDeCas(verbe, -1); }
 };
@@ -235,14 +235,14 @@ TEST_P(EnteteDuModele, AuxiliaireParticipeEtGroupe) {
   for (int temps : {0, 4}) {
     SCOPED_TRACE(temps);
     Conjugaison c;
-    c.Auxiliaire = "Aucun";
+    c.AuxiliaireDuVerbe = Auxiliaire::Aucun;
     ASSERT_EQ(Conjugue(c, cas.verbe, temps), ResultatModele::Conjugue);
     EXPECT_EQ(c.ParticipeEntete, cas.participe);
     // The compound tenses of être agree the participle in the state itself.
     if (temps == 0) {
       EXPECT_EQ(c.Participe, cas.participe);
     }
-    EXPECT_EQ(c.Auxiliaire, cas.auxiliaire);
+    EXPECT_EQ(c.Entete().texteAuxiliaire, cas.auxiliaire);
     EXPECT_EQ(c.Groupe, cas.groupe);
   }
 }

@@ -193,7 +193,7 @@ TEST(ModeleAimer, AuxiliaireSelonLesListes) {
         Cas{"s'absenter", "être"}, Cas{"se démener", "être"}, Cas{"décéder", "être"},
         Cas{"céder", "avoir"}, Cas{"s'avérer", "être"}, Cas{"se grumeler", "être"}}) {
     banc.Conjugue(cas.verbe, 0);
-    EXPECT_EQ(banc.c.Auxiliaire, cas.auxiliaire) << cas.verbe;
+    EXPECT_EQ(banc.c.Entete().texteAuxiliaire, cas.auxiliaire) << cas.verbe;
   }
 }
 

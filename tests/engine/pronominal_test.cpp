@@ -107,7 +107,7 @@ class PronominalManuel : public testing::Test {
  protected:
   std::string Ecrit(const std::string& verbe, int temps, const std::string& radical,
                     const std::string& participe, const Slots& slots) {
-    return banc.Sortie(&EtatConjugaison::FormesPronominales, verbe, temps, radical, slots, "être",
+    return banc.Sortie(&EtatConjugaison::FormesPronominales, verbe, temps, radical, slots, Auxiliaire::Etre,
                        participe);
   }
   BancConjugaison banc;

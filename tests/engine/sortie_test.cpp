@@ -138,7 +138,7 @@ TEST(ElideJe, LettresElidantes) {
 class SortieManuelle : public testing::Test {
  protected:
   std::string Ecrit(const std::string& verbe, int temps, const std::string& radical,
-                    const Slots& slots, const std::string& auxiliaire = "avoir",
+                    const Slots& slots, Auxiliaire auxiliaire = Auxiliaire::Avoir,
                     const std::string& participe = "") {
     return banc.Sortie(&EtatConjugaison::SortieFormes, verbe, temps, radical, slots, auxiliaire,
                        participe);
@@ -148,30 +148,30 @@ class SortieManuelle : public testing::Test {
 
 TEST_F(SortieManuelle, AllerGardeJeAuPresentSeulement) {
   const Slots present = {"", "vais", "vas", "va", "allons", "allez", "vont"};
-  EXPECT_EQ(Ecrit("aller", 0, "", present, "être"),
+  EXPECT_EQ(Ecrit("aller", 0, "", present, Auxiliaire::Etre),
             "je vais|tu vas|il va|nous allons|vous allez|ils vont");
   const Slots imparfait = {"", "ais", "ais", "ait", "ions", "iez", "aient"};
-  EXPECT_EQ(Ecrit("aller", 1, "all", imparfait, "être").substr(0, 9), "j' allais");
+  EXPECT_EQ(Ecrit("aller", 1, "all", imparfait, Auxiliaire::Etre).substr(0, 9), "j' allais");
 }
 
 TEST_F(SortieManuelle, AccordAvecEtre) {
   const Slots suis = {"", "suis", "es", "est", "sommes", "êtes", "sont"};
-  EXPECT_EQ(Ecrit("aller", 4, "", suis, "être", "allé"),
+  EXPECT_EQ(Ecrit("aller", 4, "", suis, Auxiliaire::Etre, "allé"),
             "je suis allé|tu es allé|il est allé|nous sommes allés|vous êtes allés|"
             "ils sont allés");
   EXPECT_EQ(banc.c.Valeur.Rang(4)->participe, "allé");
   EXPECT_EQ(banc.c.Valeur.Rang(4)->accord, "s");
   // A participle in "s" takes no second one, on any line.
-  EXPECT_EQ(Ecrit("rasseoir", 4, "", suis, "\"être\"(ou \"avoir\")", "assis"),
+  EXPECT_EQ(Ecrit("rasseoir", 4, "", suis, Auxiliaire::EtreOuAvoir, "assis"),
             "je suis assis|tu es assis|il est assis|nous sommes assis|vous êtes assis|"
             "ils sont assis");
   EXPECT_EQ(banc.c.Participe, "assis");
   const Slots imperatif = {"", "", "", "", "sois", "soyons", "soyez"};
-  EXPECT_EQ(Ecrit("rasseoir", 9, "", imperatif, "être", "assis"),
+  EXPECT_EQ(Ecrit("rasseoir", 9, "", imperatif, Auxiliaire::Etre, "assis"),
             "|sois assis||soyons assis|soyez assis");
   // Avoir: no agreement.
   const Slots ai = {"", "ai", "as", "a", "avons", "avez", "ont"};
-  EXPECT_EQ(Ecrit("aimer", 4, "", ai, "avoir", "aimé").substr(0, 11), "j' ai aimé");
+  EXPECT_EQ(Ecrit("aimer", 4, "", ai, Auxiliaire::Avoir, "aimé").substr(0, 11), "j' ai aimé");
   EXPECT_EQ(banc.c.Participe, "aimé");
 }
 
@@ -179,7 +179,7 @@ TEST_F(SortieManuelle, VerbesAuxPersonnesManquantes) {
   const Slots faut = {"", "", "", "ut", "", "", ""};
   EXPECT_EQ(Ecrit("falloir", 0, "fa", faut), "||il faut||");
   const Slots plu = {"", "ai", "as", "a", "avons", "avez", "ont"};
-  EXPECT_EQ(Ecrit("pleuvoir", 4, "", plu, "avoir", "plu"), "||il a plu|||ils ont plu");
+  EXPECT_EQ(Ecrit("pleuvoir", 4, "", plu, Auxiliaire::Avoir, "plu"), "||il a plu|||ils ont plu");
   const Slots bruit = {"", "", "", "t", "", "", "ssent"};
   EXPECT_EQ(Ecrit("bruire", 0, "brui", bruit), "||il bruit|||ils bruissent");
   const Slots fris = {"", "s", "s", "t", "", "", ""};
@@ -203,7 +203,7 @@ TEST_F(SortieManuelle, TempsQueLeVerbeNAPas) {
   EXPECT_NE(Ecrit("plaire", 2, "pl", quelconque), kPageInexistante);
   EXPECT_EQ(Ecrit("choir", 1, "ch", quelconque), kPageInexistante);
   EXPECT_EQ(Ecrit("déchoir", 9, "déch", quelconque), kPageInexistante);
-  EXPECT_EQ(Ecrit("renaître", 4, "", quelconque, "être", "rené"), kPageInexistante);
+  EXPECT_EQ(Ecrit("renaître", 4, "", quelconque, Auxiliaire::Etre, "rené"), kPageInexistante);
 }
 
 }  // namespace

@@ -135,6 +135,10 @@ TEST(Valeurs, EnteteDuVerbe) {
        "\"être\" (ou \"avoir\")"},
       {"avoir", GroupeVerbe::Auxiliaire, "eu", "", Auxiliaire::Avoir, "avoir"},
       {"seoir", GroupeVerbe::Troisieme, "", "", Auxiliaire::Aucun, "Aucun"},
+      // The two headers that have always spelt their auxiliary their own way.
+      {"descendre", GroupeVerbe::Troisieme, "descendu", "", Auxiliaire::EtreOuAvoir,
+       "\"être\"(ou \"avoir\")"},
+      {"être", GroupeVerbe::Auxiliaire, "été", "", Auxiliaire::Avoir, " avoir"},
   };
   Conjugueur conjugueur;
   for (const CasEnteteValeur& c : cas) {

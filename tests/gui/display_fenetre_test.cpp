@@ -157,7 +157,7 @@ class FenetreTest : public QObject {
     QCOMPARE(consignes[2].texte, QStringLiteral("choisir dans la liste."));
     QCOMPARE(consignes[2].y, 60);
     QVERIFY(consignes[0].italique);
-    QCOMPARE(F().Etat().Auxiliaire, std::string("Aucun"));
+    QVERIFY(F().Etat().AuxiliaireDuVerbe == tempora::Auxiliaire::Aucun);
     Capture(F(), "3_livre_ouvert");
   }
 
@@ -437,7 +437,7 @@ class FenetreTest : public QObject {
     QVERIFY(ContientLaCouleur(copie, QColor(192, 0, 0)));
     QVERIFY(F().I_Options->isHidden());
     QVERIFY(!F().Picture1->isEnabled());
-    QCOMPARE(F().Etat().Auxiliaire, std::string("Aucun"));
+    QVERIFY(F().Etat().AuxiliaireDuVerbe == tempora::Auxiliaire::Aucun);
     if (!qEnvironmentVariableIsEmpty("TEMPORA_CAPTURES")) {
       QTest::qWait(35);
       Capture(F(), "7_vol");

@@ -27,6 +27,42 @@ Lignes Page(const char* verbe, Temps temps, TypePhrase phrase, bool feminin = fa
   return page.Lignes();
 }
 
+// The text surface has a layout of its own, which writes sentence rows piece by piece; through
+// the common page interface the same value must give the same lines.
+TEST(FormesPage, SurfaceTexteCommeToutePage) {
+  struct Cas {
+    const char* verbe;
+    Temps temps;
+    TypePhrase phrase;
+    bool feminin;
+    bool passif;
+  };
+  const Cas cas[] = {
+      {"aimer", Temps::PresentSubjonctif, TypePhrase::Negative, false, false},
+      {"se laver", Temps::PasseCompose, TypePhrase::InterroNegative, true, false},
+      {"habiter", Temps::FuturAnterieur, TypePhrase::Interrogative, false, true},
+      {"haïr", Temps::PresentIndicatif, TypePhrase::Negative, true, true},
+      {"se lever", Temps::PresentImperatif, TypePhrase::Negative, false, false},
+      {"aller", Temps::PlusQueParfait, TypePhrase::Affirmative, true, false},
+  };
+  ConjugueurFormes conjugueur;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.verbe);
+    ChoixFormes choix;
+    choix.phrase = c.phrase;
+    choix.feminin = c.feminin;
+    choix.passif = c.passif;
+    ASSERT_EQ(conjugueur.Conjugue(c.verbe, c.temps, choix), ResultatModele::Conjugue);
+    SurfaceTexte texte;
+    SurfaceTexte commune;
+    EcritTemps(conjugueur.Valeur(), kColonnesEcran, Support::Ecran, texte);
+    EcritTemps(conjugueur.Valeur(), kColonnesEcran, Support::Ecran,
+               static_cast<SurfacePage&>(commune));
+    EXPECT_FALSE(texte.Lignes().empty());
+    EXPECT_EQ(texte.Lignes(), commune.Lignes());
+  }
+}
+
 TEST(FormesPage, NegativeDerriereLeSujet) {
   EXPECT_EQ(Page("aimer", Temps::PresentSubjonctif, TypePhrase::Negative),
             (Lignes{"que  je    n'aime pas", "que  tu    n'aimes pas", "qu'  il    n'aime pas",
