@@ -20,7 +20,8 @@
 #include "impression_verbe.h"
 #include "imprimante.h"
 #include "message.h"
-#include "niveau1.h"
+#include "vue_niveau1.h"
+#include "zone_reponses.h"
 #include "regles.h"
 #include "serie.h"
 #include "source_aleatoire.h"
@@ -151,7 +152,7 @@ void EcranExercices::ImprimeExercice() {
     ligne = QStringLiteral("(dans le fichier %1)").arg(QFileInfo(fichier).fileName());
   }
 
-  FenetreFiche fenetre(window(), MsgPatiente);
+  FenetreFiche fenetre(window(), m_attente);
   fenetre.AffichePatience(QString::fromStdString(moteur.VerbeCourant), ligne);
   Imprimante imprimante(printer);
   FinDocument fin = FinDocument::RefuseeParLImprimante();
@@ -165,7 +166,7 @@ void EcranExercices::ImprimeExercice() {
 
 void EcranExercices::EcritFiche(Imprimante& imprimante) {
   Conjugaison& moteur = m_hote.Moteur();
-  const QString famille = I_CONJUG->font().family();
+  const QString famille = m_niveau1->Zone()->font().family();
   if (famille == QStringLiteral("Arial") || famille == QStringLiteral("Times New Roman")) {
     imprimante.NomPolice(famille);
   }
@@ -253,7 +254,7 @@ void EcranExercices::EcritFiche(Imprimante& imprimante) {
 }
 
 void EcranExercices::FinImpression() {
-  MsgPatiente->hide();
+  m_attente->hide();
   Sablier(0);
   // "Nouveau" with the right button, once this job has unwound: the set-up
   // dialog comes back and the next exercise is drawn.

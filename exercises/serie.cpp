@@ -40,7 +40,6 @@ IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoi
     // exercises it would ask three persons with no warning.
     if (etat.TempsAleatoire == 1 && TempsImperatif(moteur.IndiceTemps)) continue;
 
-    etat.PersonneCourante = 0;
     if (verbeDuPupille) {
       moteur.VerbeCourant = etat.VerbeChoisi;
     } else if (dansUneListe) {

@@ -19,7 +19,6 @@ struct EtatExercices {
   int NiveauExercice = 0;                 // 0 none chosen, 1 and 2 the levels, 3 worksheets
   int TempsAleatoire = 0;                 // 1: the series draws a tense for each exercise
   std::string VerbeChoisi = kAucunVerbe;  // the pupil's verb, or "Aucun" when drawn
-  int PersonneCourante = 0;               // level 1: the person asked, 0 before the first
   // The verbs drawn when none is chosen; empty: the whole dictionary.
   std::vector<std::string> VerbesATirer;
 };
@@ -61,7 +60,7 @@ enum class IssueTirage {
 // tense suits it otherwise.
 // On Pret: VerbeCourant, IndiceTemps, TitreTemps, ReponsesExercice and
 // Terminaisons hold the exercise, whose persons are those PersonneDemandee
-// names; PersonneCourante is 0.
+// names.
 // `reponses` builds the answers of each drawing and says whether they are complete.
 using ReponsesDuTirage = std::function<bool(Conjugaison&)>;
 IssueTirage TireExercice(Conjugaison& moteur, EtatExercices& etat, SourceAleatoire& hasard,

@@ -16,8 +16,10 @@
 #include "choix_serie.h"
 #include "dialogue_bilan.h"
 #include "exercices_outils.h"
-#include "niveau1.h"
-#include "niveau2.h"
+#include "case_proposition.h"
+#include "zone_reponses.h"
+#include "feuille_niveau2.h"
+#include "zone_ecriture.h"
 
 using namespace tempora;
 using namespace tempora::essais;
@@ -46,7 +48,7 @@ void RepondFeuille(Classe& classe, const QString& fausse = {}) {
 
 // The box showing the right ending of the person asked (1..3), and a wrong one.
 std::pair<int, int> PlacesDesPropositions(Classe& classe) {
-  const int personne = classe.ecran->Etat().PersonneCourante;
+  const int personne = classe.ecran->PersonneDemandee();
   const QString terminaison =
       QString::fromStdString(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
   int juste = 0;
@@ -351,9 +353,9 @@ class ClasseTest : public QObject {
     QVERIFY(juste != 0 && fausse != 0);
     QTest::keyClick(&classe.fenetre, static_cast<Qt::Key>(Qt::Key_0 + fausse));
     QVERIFY(classe.ecran->Proposition(fausse)->EstBarree());
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 1);
     QTest::keyClick(&classe.fenetre, static_cast<Qt::Key>(Qt::Key_0 + juste));
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     // The rest through "Les réponses": those persons count as not found.
     QTest::mouseClick(classe.ecran->BoutonReponses(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!classe.ecran->MinuterieExercice().isActive(), 10000);
@@ -368,7 +370,7 @@ class ClasseTest : public QObject {
     QVERIFY(!joue.Juste());
     // A key with no proposal on the screen does nothing.
     QTest::keyClick(&classe.fenetre, Qt::Key_2);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
   }
 
   // Sounds off, the frog stays up its time and the box is crossed out after it.
@@ -387,8 +389,8 @@ class ClasseTest : public QObject {
 
     QTest::mouseClick(classe.ecran->Proposition(juste), Qt::LeftButton);
     QCOMPARE(classe.ecran->ImageEnfants(), 2);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(classe.ecran->Etat().PersonneCourante, 2, 2000);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(classe.ecran->PersonneDemandee(), 2, 2000);
   }
 
   // The accent bar types into the box being written, which keeps the focus;

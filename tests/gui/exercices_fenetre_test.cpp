@@ -16,8 +16,10 @@
 #include "ecran_exercices.h"
 #include "exercices_outils.h"
 #include "message.h"
-#include "niveau1.h"
-#include "niveau2.h"
+#include "case_proposition.h"
+#include "zone_reponses.h"
+#include "feuille_niveau2.h"
+#include "zone_ecriture.h"
 #include "panneau_temps.h"
 #include "reglages.h"
 #include "reglages_serie.h"
@@ -85,7 +87,7 @@ class FenetreTest : public QObject {
     }
     QVERIFY(Champ(fenetre)->isHidden());
     QVERIFY(Panneau(fenetre)->isHidden());
-    QCOMPARE(ecran.Etat().PersonneCourante, 1);
+    QCOMPARE(ecran.PersonneDemandee(), 1);
     QVERIFY(!ecran.Reponses()->Etiquette()->text().isEmpty());
     essais::Capture(fenetre, QStringLiteral("fenetre-exercice"));
 

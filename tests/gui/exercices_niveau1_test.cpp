@@ -1,5 +1,6 @@
 // Level 1: finding the six endings among three proposals, wrong choices, "Les
 // réponses", the green animation and "Nouveau" refused in the middle.
+#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
@@ -7,7 +8,8 @@
 #include "bouton_souris.h"
 #include "exercices_outils.h"
 #include "infobulle.h"
-#include "niveau1.h"
+#include "case_proposition.h"
+#include "zone_reponses.h"
 #include "regles.h"
 
 using namespace tempora;
@@ -25,7 +27,7 @@ struct Boites {
 };
 
 Boites Cherche(Classe& classe) {
-  const int personne = classe.ecran->Etat().PersonneCourante;
+  const int personne = classe.ecran->PersonneDemandee();
   const QString terminaison =
       QString::fromStdString(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
   Boites boites;
@@ -64,7 +66,7 @@ class Niveau1Test : public QObject {
     QCOMPARE(classe.ecran->VerbeExercice()->text(), QStringLiteral("verbe : aimer"));
 
     QLabel* debut = classe.ecran->Reponses()->Etiquette();
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 1);
     QCOMPARE(debut->text(), QStringLiteral("j'a"));
     QVERIFY(!debut->isHidden());
     QCOMPARE(debut->y(), 0);
@@ -75,7 +77,7 @@ class Niveau1Test : public QObject {
 
     CaseProposition* derniere = nullptr;
     for (int personne = 1; personne <= 6; ++personne) {
-      QCOMPARE(classe.ecran->Etat().PersonneCourante, personne);
+      QCOMPARE(classe.ecran->PersonneDemandee(), personne);
       QCOMPARE(debut->y(), 32 * (personne - 1));
       const Boites boites = Cherche(classe);
       QVERIFY2(boites.juste != nullptr, "the right ending is always offered");
@@ -103,7 +105,7 @@ class Niveau1Test : public QObject {
     AttendLaFinDeLAnimation(classe);
     QVERIFY(classe.fenetre.isEnabled());
     QVERIFY(debut->isHidden());
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
     for (int personne = 1; personne <= 6; ++personne) {
       QCOMPARE(classe.ecran->Reponses()->Ligne(personne), classe.Forme(personne));
       QCOMPARE(classe.ecran->Reponses()->CouleurLigne(personne), kVert);
@@ -119,15 +121,74 @@ class Niveau1Test : public QObject {
     const QPoint place = boite->pos();
     QTest::mouseClick(boite, Qt::LeftButton);
     QCOMPARE(boite->pos(), place);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
     QVERIFY(classe.ecran->Reponses()->Etiquette()->isHidden());
 
     // "Nouveau" now draws the next exercise at once.
     QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::LeftButton);
     QCOMPARE(classe.dialoguesOuverts, 1);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 1);
     QCOMPARE(classe.ecran->Reponses()->Ligne(1), QString());
     QCOMPARE(debut->text(), QStringLiteral("j'a"));
+  }
+
+  void auClavierEtAuLecteurDEcran() {
+    // A pupil who cannot use the mouse: Tab reaches the boxes, Space chooses,
+    // and a screen reader hears what each box offers and what is written.
+    for (std::uint64_t graine = 1; graine < 20; ++graine) {
+      Classe classe(graine);
+      classe.Entre({1, 0, QStringLiteral("aimer")});
+      const Boites boites = Cherche(classe);
+      if (boites.fausse == nullptr) continue;
+
+      const auto decrit = [](QWidget* w, QAccessible::Text quoi) {
+        return QAccessible::queryAccessibleInterface(w)->text(quoi);
+      };
+      QCOMPARE(decrit(boites.juste, QAccessible::Name),
+               QStringLiteral("Proposition %1").arg(boites.juste->Indice()));
+      QCOMPARE(decrit(boites.juste, QAccessible::Description),
+               QStringLiteral("Terminaison proposée : ime"));
+      QCOMPARE(decrit(classe.ecran->BoutonNouveau(), QAccessible::Name),
+               QStringLiteral("Nouveau"));
+
+      // Keys act only on a control reached by Tab, in the active window.
+      classe.fenetre.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&classe.fenetre));
+      // Focus the window hands on by itself (as when a dialog closes) is not
+      // the pupil's: the Enter meant for the dialog chooses nothing.
+      boites.fausse->setFocus(Qt::ActiveWindowFocusReason);
+      QTest::keyClick(boites.fausse, Qt::Key_Return);
+      QVERIFY(!boites.fausse->EstBarree());
+      boites.juste->setFocus(Qt::TabFocusReason);
+      boites.fausse->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(boites.fausse, Qt::Key_Space);
+      QVERIFY(boites.fausse->EstBarree());
+      QVERIFY(decrit(boites.fausse, QAccessible::Description).endsWith(QStringLiteral("(fausse)")));
+      boites.juste->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(boites.juste, Qt::Key_Return);
+      QCOMPARE(classe.ecran->PersonneDemandee(), 2);
+      QCOMPARE(decrit(classe.ecran->Reponses(), QAccessible::Description),
+               QStringLiteral("j'aime"));
+
+      // "Les réponses" and "Nouveau" from the keyboard; Shift opens the set-up again.
+      classe.ecran->BoutonReponses()->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(classe.ecran->BoutonReponses(), Qt::Key_Space);
+      AttendLaFinDeLAnimation(classe);
+      QCOMPARE(classe.ecran->Reponses()->Ligne(6), QStringLiteral("ils aiment"));
+      BoutonSouris* nouveau = classe.ecran->BoutonNouveau();
+      nouveau->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(nouveau, Qt::Key_Return);
+      QCOMPARE(classe.dialoguesOuverts, 1);
+      QCOMPARE(classe.ecran->PersonneDemandee(), 1);
+      classe.ecran->BoutonReponses()->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(classe.ecran->BoutonReponses(), Qt::Key_Space);
+      AttendLaFinDeLAnimation(classe);
+      nouveau->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(nouveau, Qt::Key_Return, Qt::ShiftModifier);
+      QCOMPARE(classe.dialoguesOuverts, 2);
+      return;
+    }
+    QFAIL("no seed gave a wrong proposal");
   }
 
   void unMauvaisChoixBarreLaBoite() {
@@ -139,7 +200,7 @@ class Niveau1Test : public QObject {
       if (boites.fausse == nullptr) continue;
 
       QTest::mouseClick(boites.fausse, Qt::LeftButton);
-      QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+      QCOMPARE(classe.ecran->PersonneDemandee(), 1);
       QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("j'a"));
       QVERIFY(boites.fausse->EstBarree());
       QVERIFY(!boites.fausse->isEnabled());
@@ -152,7 +213,7 @@ class Niveau1Test : public QObject {
       QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("j'a"));
       QVERIFY(boites.juste->isEnabled());
       QTest::mouseClick(boites.juste, Qt::LeftButton);
-      QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+      QCOMPARE(classe.ecran->PersonneDemandee(), 2);
       QCOMPARE(classe.ecran->Reponses()->Ligne(1), QStringLiteral("j'aime"));
       for (int i = 1; i <= 3; ++i) {
         QVERIFY(classe.ecran->Proposition(i)->isEnabled());
@@ -221,9 +282,9 @@ class Niveau1Test : public QObject {
     classe.Entre({1, 0, QStringLiteral("aimer")});
     CaseProposition* juste = Cherche(classe).juste;
     QTest::mouseClick(juste, Qt::LeftButton);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     QTest::mouseDClick(juste, Qt::LeftButton);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     QVERIFY(!juste->EstBarree());
     QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("tu ai"));
   }
@@ -268,7 +329,7 @@ class Niveau1Test : public QObject {
     QFETCH(QString, debut);
     Classe classe;
     classe.Entre({1, temps, verbe});
-    while (classe.ecran->Etat().PersonneCourante < personne) {
+    while (classe.ecran->PersonneDemandee() < personne) {
       QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
     }
     QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), debut);
@@ -296,9 +357,9 @@ class Niveau1Test : public QObject {
     QCOMPARE(classe.dialoguesOuverts, 1);
     QCOMPARE(classe.ecran->VerbeExercice()->text(), QStringLiteral("verbe : chanter"));
     QList<int> demandees;
-    while (classe.ecran->Etat().PersonneCourante != 0 &&
+    while (classe.ecran->PersonneDemandee() != 0 &&
            !classe.ecran->MinuterieExercice().isActive()) {
-      const int personne = classe.ecran->Etat().PersonneCourante;
+      const int personne = classe.ecran->PersonneDemandee();
       demandees << personne;
       QCOMPARE(classe.ecran->Reponses()->Etiquette()->y(), 32 * (personne - 1));
       QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
@@ -310,7 +371,7 @@ class Niveau1Test : public QObject {
       QCOMPARE(classe.ecran->Reponses()->Ligne(personne), formes[personne - 1]);
     }
     QCOMPARE(classe.ecran->Proposition(1)->Texte(), QStringLiteral("Appuyer"));
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
     QVERIFY(JournalBoites().empty());
   }
 
@@ -318,7 +379,7 @@ class Niveau1Test : public QObject {
     Classe classe;
     classe.Entre({1, 0, QStringLiteral("chanter")});
     QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     const QString debut = classe.ecran->Reponses()->Etiquette()->text();
 
     RepondAuxBoites({Reponse::Oui});
@@ -329,7 +390,7 @@ class Niveau1Test : public QObject {
     QCOMPARE(JournalBoites().back().texte,
              QStringLiteral("Finir d'abord l'exercice (éventuellemnt avec la touche \"Les "
                             "réponses\")"));
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), debut);
     QCOMPARE(classe.ecran->Reponses()->Ligne(1), QStringLiteral("je chante"));
     QCOMPARE(classe.dialoguesOuverts, 1);
@@ -338,7 +399,7 @@ class Niveau1Test : public QObject {
     RepondAuxBoites({Reponse::Oui});
     QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::RightButton);
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 0);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 2);
     QCOMPARE(classe.dialoguesOuverts, 1);
   }
 
@@ -349,7 +410,7 @@ class Niveau1Test : public QObject {
     for (int personne = 1; personne <= 2; ++personne) {
       QTest::mouseClick(Cherche(classe).juste, Qt::LeftButton);
     }
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 3);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 3);
     QVERIFY(classe.ecran->BoutonReponses()->isEnabled());
 
     QTest::mouseClick(classe.ecran->BoutonReponses(), Qt::LeftButton);
@@ -360,14 +421,14 @@ class Niveau1Test : public QObject {
     }
     QCOMPARE(classe.ecran->Reponses()->Ligne(4), QStringLiteral("nous finissions"));
     QCOMPARE(classe.ecran->Proposition(1)->Texte(), QStringLiteral("Appuyer"));
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
 
     // "Nouveau" with the right button: the set-up dialog before the drawing.
     classe.reglages.push_back({1, 2, QStringLiteral("finir")});
     QTest::mouseClick(classe.ecran->BoutonNouveau(), Qt::RightButton);
     QCOMPARE(classe.dialoguesOuverts, 2);
     QCOMPARE(classe.ecran->TempsExercice()->text(), QStringLiteral("Passé simple de l'indicatif"));
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 1);
   }
 
   void infoBulleSurLeDebut() {

@@ -2,14 +2,17 @@
 // the letter-by-letter correction and the two uses of "Suite...".
 #include <QLabel>
 #include <QLineEdit>
+#include <QAccessible>
 #include <QtTest>
 
 #include "boites_outils.h"
 #include "bouton_souris.h"
 #include "commun.h"
 #include "exercices_outils.h"
-#include "niveau1.h"
-#include "niveau2.h"
+#include "case_proposition.h"
+#include "zone_reponses.h"
+#include "feuille_niveau2.h"
+#include "zone_ecriture.h"
 #include "regles.h"
 
 using namespace tempora;
@@ -54,6 +57,45 @@ class Niveau2Test : public QObject {
   void init() {
     OublieReponses();
     EffaceJournalBoites();
+  }
+
+  void auClavierEtAuLecteurDEcran() {
+    // Every step of the sheet without the mouse; a screen reader names each box
+    // and reads the correction with the pupil's wrong answers.
+    Classe classe;
+    classe.Entre({2, 0, QStringLiteral("aimer")});
+    FeuilleNiveau2* feuille = classe.ecran->Feuille();
+    const auto decrit = [](QWidget* w, QAccessible::Text quoi) {
+      return QAccessible::queryAccessibleInterface(w)->text(quoi);
+    };
+    QCOMPARE(decrit(Case(classe, 1), QAccessible::Name),
+             QStringLiteral("Première personne du singulier"));
+    QCOMPARE(decrit(Case(classe, 6), QAccessible::Name),
+             QStringLiteral("Troisième personne du pluriel"));
+    Tape(classe, 1, QStringLiteral("aime"));
+    Tape(classe, 2, QStringLiteral("aime"));
+
+    // Keys act only on a control reached by Tab, in the active window.
+    classe.fenetre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&classe.fenetre));
+    BoutonSouris* ok = feuille->BoutonOK();
+    ok->setFocus(Qt::TabFocusReason);
+    // Shift before the correction is the right button: refused, nothing corrected.
+    RepondAuxBoites({Reponse::Oui});
+    QTest::keyClick(ok, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(ReponsesEnAttente(), std::size_t{0});
+    QCOMPARE(ok->Legende(), QStringLiteral("OK"));
+    QTest::keyClick(ok, Qt::Key_Space);
+    QCOMPARE(ok->Legende(), QStringLiteral("Suite..."));
+    const QString corrige = decrit(feuille->Ecriture(), QAccessible::Description);
+    QVERIFY2(corrige.startsWith(QStringLiteral("j'aime, tu aimes (ta réponse : tu aime), il aime")),
+             qPrintable(corrige));
+
+    // Shift on "Suite...": back to the set-up dialog.
+    QTest::keyClick(ok, Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(feuille->isHidden());
+    QCOMPARE(classe.ecran->Etat().NiveauExercice, 0);
+    QVERIFY(classe.ecran->BoutonNouveau()->isEnabled());
   }
 
   void aimerAuPresentCorrigeLettreParLettre() {

@@ -7,8 +7,10 @@
 #include "boites_outils.h"
 #include "bouton_souris.h"
 #include "exercices_outils.h"
-#include "niveau1.h"
-#include "niveau2.h"
+#include "case_proposition.h"
+#include "zone_reponses.h"
+#include "feuille_niveau2.h"
+#include "zone_ecriture.h"
 #include "serie.h"
 
 using namespace tempora;
@@ -120,7 +122,7 @@ class SerieTest : public QObject {
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 1);
     QVERIFY(classe.Moteur().Choisi(Temps::FuturSimple));
     QVERIFY(classe.Moteur().ReponsesCompletes);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 1);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 1);
   }
 
   void tirageBorneSansFenetre() {
@@ -198,7 +200,7 @@ class SerieTest : public QObject {
     for (int exercice = 0; exercice < 3; ++exercice) {
       QVERIFY2(JournalBoites().empty(),
                qPrintable(JournalBoites().empty() ? QString() : JournalBoites().back().texte));
-      QCOMPARE(classe.ecran->Etat().PersonneCourante, 2);
+      QCOMPARE(classe.ecran->PersonneDemandee(), 2);
       QCOMPARE(classe.ecran->Reponses()->Etiquette()->text(), QStringLiteral("a"));
       QTest::mouseClick(classe.ecran->BoutonReponses(), Qt::LeftButton);
       QTRY_VERIFY_WITH_TIMEOUT(!classe.ecran->MinuterieExercice().isActive(), 10000);
@@ -235,7 +237,7 @@ class SerieTest : public QObject {
     QVERIFY(classe.ecran->isHidden());
     QCOMPARE(classe.hote.livreMontre, 1);
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 0);
-    QCOMPARE(classe.ecran->Etat().PersonneCourante, 0);
+    QCOMPARE(classe.ecran->PersonneDemandee(), 0);
     QCOMPARE(classe.ecran->TempsExercice()->text(), QString());
     QCOMPARE(classe.ecran->VerbeExercice()->text(), QString());
     // The pupil's verb is kept for the next visit.

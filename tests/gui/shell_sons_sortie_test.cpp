@@ -17,8 +17,10 @@
 #include "bouton_souris.h"
 #include "champ_verbe.h"
 #include "exercices_outils.h"
-#include "niveau1.h"
-#include "niveau2.h"
+#include "case_proposition.h"
+#include "zone_reponses.h"
+#include "feuille_niveau2.h"
+#include "zone_ecriture.h"
 #include "programme.h"
 #include "sons_outils.h"
 
@@ -255,7 +257,7 @@ class SortieTest : public QObject {
     classe.Entre({1, 0, QStringLiteral("aimer")});
     for (int exercice = 0; exercice < 2; ++exercice) {
       for (int personne = 1; personne <= 6; ++personne) {
-        QCOMPARE(classe.ecran->Etat().PersonneCourante, personne);
+        QCOMPARE(classe.ecran->PersonneDemandee(), personne);
         const QString terminaison = QString::fromStdString(
             classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
         CaseProposition* juste = nullptr;
@@ -278,7 +280,7 @@ class SortieTest : public QObject {
         }
         QTest::mouseClick(juste, Qt::LeftButton);
         QVERIFY(juste->EstEntouree());
-        QTRY_VERIFY_WITH_TIMEOUT(classe.ecran->Etat().PersonneCourante != personne, kAttente);
+        QTRY_VERIFY_WITH_TIMEOUT(classe.ecran->PersonneDemandee() != personne, kAttente);
       }
       QTRY_VERIFY_WITH_TIMEOUT(!classe.ecran->MinuterieExercice().isActive(), kAttente);
       QVERIFY(classe.fenetre.isEnabled());

@@ -1,73 +1,27 @@
-// The level-1 answer area and proposal boxes.
-#include "niveau1.h"
+// One of the three level-1 proposal boxes.
+#include "case_proposition.h"
 
-#include <QLabel>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "appui_clavier.h"
 #include "commun.h"
 #include "dessin.h"
 #include "polices_exercices.h"
 
 namespace tempora {
 
-ZoneReponses::ZoneReponses(QWidget* parent) : QWidget(parent), m_couleur(kGris) {
-  setObjectName(QStringLiteral("I_CONJUG"));
-  setFont(PoliceExercice(15));
-  Et_AfficheExercice = new QLabel(this);
-  Et_AfficheExercice->setObjectName(QStringLiteral("Et_AfficheExercice"));
-  Et_AfficheExercice->setFont(PoliceExercice(15));
-  Et_AfficheExercice->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-  Et_AfficheExercice->setMouseTracking(true);
-  Et_AfficheExercice->hide();
-}
-
-void ZoneReponses::SetFond(const QPixmap& fond) {
-  m_fond = fond;
-  update();
-}
-
-void ZoneReponses::EcritLigne(int personne, const QString& texte) {
-  m_lignes[static_cast<std::size_t>(personne)] = {texte, m_couleur};
-  update();
-}
-
-void ZoneReponses::Efface() {
-  m_lignes = {};
-  update();
-}
-
-QFont ZoneReponses::PoliceLigne(const QString& texte) const {
-  // A long compound subjunctive ("que nous eussions réapprovisionné") would be
-  // cut at the area's edge.
-  QFont police = font();
-  const auto largeur = [&police, &texte] { return QFontMetrics(police).horizontalAdvance(texte); };
-  if (largeur() <= width()) return police;
-  police.setPointSizeF(police.pointSizeF() * width() / largeur());
-  while (largeur() > width() && police.pointSizeF() > 6) {
-    police.setPointSizeF(police.pointSizeF() - 0.5);
-  }
-  return police;
-}
-
-void ZoneReponses::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawPixmap(0, 0, m_fond);
-  for (int k = 1; k <= 6; ++k) {
-    const LigneEcrite& ligne = m_lignes[static_cast<std::size_t>(k)];
-    if (ligne.texte.isEmpty()) continue;
-    const QFont police = PoliceLigne(ligne.texte);
-    p.setFont(police);
-    p.setPen(ligne.couleur);
-    p.drawText(0, HautLigne(k) + QFontMetrics(police).ascent(), ligne.texte);
-  }
-}
-
 CaseProposition::CaseProposition(int indice, QWidget* parent) : QWidget(parent), m_indice(indice) {
-  setObjectName(QStringLiteral("Bt_Propo%1").arg(indice));
+  setObjectName(QStringLiteral("proposition%1").arg(indice));
   setFixedSize(130, 52);
   setFont(PoliceExercice(18));
   setCursor(Qt::PointingHandCursor);
+  // Reached by Tab, not by a click: a box clicked keeps the look it had.
+  setFocusPolicy(Qt::TabFocus);
+  setAccessibleName(QStringLiteral("Proposition %1").arg(indice));
+  Decrit();
 }
 
 void CaseProposition::SetFond(const QPixmap& fond) {
@@ -79,6 +33,7 @@ void CaseProposition::Propose(const QString& texte) {
   Efface();
   m_texte = texte;
   m_invite = false;
+  Decrit();
   update();
 }
 
@@ -86,6 +41,7 @@ void CaseProposition::Invite(const QString& texte) {
   Efface();
   m_texte = texte;
   m_invite = true;
+  Decrit();
   update();
 }
 
@@ -93,17 +49,60 @@ void CaseProposition::Efface() {
   m_texte.clear();
   m_barree = false;
   m_entouree = false;
+  Decrit();
   update();
 }
 
 void CaseProposition::Barre() {
   m_barree = true;
+  Decrit();
   update();
 }
 
 void CaseProposition::Entoure() {
   m_entouree = true;
+  Decrit();
   update();
+}
+
+void CaseProposition::Decrit() {
+  QString description;
+  if (m_invite) {
+    description = m_texte;
+  } else if (!m_texte.isEmpty()) {
+    description = QStringLiteral("Terminaison proposée : %1").arg(m_texte);
+    if (m_barree) description += QStringLiteral(" (fausse)");
+    if (m_entouree) description += QStringLiteral(" (juste)");
+  }
+  setAccessibleDescription(description);
+}
+
+void CaseProposition::focusInEvent(QFocusEvent* event) {
+  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void CaseProposition::focusOutEvent(QFocusEvent* event) {
+  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
+  update();
+  QWidget::focusOutEvent(event);
+}
+
+void CaseProposition::keyPressEvent(QKeyEvent* event) {
+  if (!m_focusClavier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) emit Choisie(m_indice);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void CaseProposition::mousePressEvent(QMouseEvent* event) {
@@ -143,6 +142,10 @@ void CaseProposition::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QColor(kNoir));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (m_focusClavier && hasFocus()) {
+    p.setPen(QPen(QColor(kNoir), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(3, 3, -4, -4));
+  }
 }
 
 }  // namespace tempora
