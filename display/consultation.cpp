@@ -266,8 +266,13 @@ void ConsultationVerbe::VerifieVerbe() {
       m_conj.VerbeCourant = choix.verbe;
       m_conj.FormePronominaleDe = choix.pronominalDe;
       const bool uneForme = choix.lecture && choix.lecture->temps;
-      MontreVerbeTrouve(uneForme ? *choix.lecture->temps : Temps::PresentIndicatif,
+      // A participle is shown where it is used: the passé composé, its header line marked.
+      const bool unParticipe = choix.lecture && !choix.lecture->temps;
+      MontreVerbeTrouve(uneForme      ? *choix.lecture->temps
+                        : unParticipe ? Temps::PasseCompose
+                                      : Temps::PresentIndicatif,
                         uneForme ? choix.lecture->personne : 0);
+      if (unParticipe && m_vue.panneau->isVisible()) m_vue.entete->SurligneParticipe(true);
       return;
     }
     // Nothing chosen: the word stays in the field, to be put right.

@@ -55,14 +55,23 @@ void EnteteDuVerbe::Vide() {
   m_auxiliaire->setGeometry(500, 368, 177, 16);
   for (QLabel* ligne : {m_auxiliaire, m_participe, m_groupe, m_verbe, m_etoiles}) ligne->hide();
   for (QLabel* ligne : {m_auxiliaire, m_participe, m_groupe, m_verbe}) ligne->clear();
+  SurligneParticipe(false);
 }
 
 void EnteteDuVerbe::CacheEtoiles() { m_etoiles->hide(); }
+
+void EnteteDuVerbe::SurligneParticipe(bool surligne) {
+  m_participe->setAutoFillBackground(surligne);
+  QPalette couleurs = m_participe->palette();
+  couleurs.setColor(QPalette::Window, surligne ? QColor(kJauneClair) : palette().color(QPalette::Window));
+  m_participe->setPalette(couleurs);
+}
 
 void EnteteDuVerbe::Montre(const QString& verbe, const EnteteVerbe& entete,
                            const QString& pronominalDe) {
   m_verbe->setText(QStringLiteral("Verbe \"%1\"").arg(verbe));
   m_verbe->show();
+  SurligneParticipe(false);
   const QString groupe = EnQString(TexteGroupe(entete.groupe));
   if (!pronominalDe.isEmpty()) {
     m_groupe->setText(groupe + QStringLiteral(", pronominal de « %1 »").arg(pronominalDe));

@@ -25,6 +25,9 @@ class EnteteDuVerbe : public QWidget {
   void Vide();
   // Hides the row of stars (the book closes).
   void CacheEtoiles();
+  // Marks the participle line as the page marks a found form (a participle the
+  // pupil typed); writing the header again takes the mark away.
+  void SurligneParticipe(bool surligne);
 
   QString Verbe() const;
   QString Groupe() const;

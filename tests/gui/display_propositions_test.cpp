@@ -11,6 +11,7 @@
 #include "boites_outils.h"
 #include "bouton.h"
 #include "champ_verbe.h"
+#include "commun.h"
 #include "message.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
@@ -175,6 +176,31 @@ class PropositionsTest : public QObject {
     // Another tense takes the highlight away.
     QTest::keyClick(Champ(F()), Qt::Key_Down);
     QCOMPARE(Page(F())->LigneSurlignee(), std::nullopt);
+  }
+
+  // A participle ("venu"): the verb where the participle is used, the passé composé,
+  // with the header's participle line marked until another tense is shown.
+  void participeChoisi() {
+    QLabel* participe = Ligne(F(), "participe");
+    QVERIFY(ValideAvecBoite(QStringLiteral("venu"), [](BoitePropositions& boite) {
+      for (QPushButton* bouton : boite.Boutons()) {
+        if (bouton->text() == QStringLiteral("venir (participe passé)")) {
+          QTest::mouseClick(bouton, Qt::LeftButton);
+          return;
+        }
+      }
+    }));
+    QVERIFY2(m_legendes.contains(QStringLiteral("venir (participe passé)")),
+             qPrintable(m_legendes.join(QLatin1Char('|'))));
+    QCOMPARE(Champ(F())->text(), QStringLiteral("venir"));
+    QCOMPARE(F().Etat().IndiceTemps, 4);
+    QCOMPARE(Page(F())->TexteLigne(0), QStringLiteral("je\tsuis\tvenu"));
+    QVERIFY(participe->isVisible());
+    QVERIFY(participe->autoFillBackground());
+    QCOMPARE(participe->palette().color(QPalette::Window), QColor(kJauneClair));
+    Capture(F(), QStringLiteral("participe_surligne"));
+    QTest::keyClick(Champ(F()), Qt::Key_Down);
+    QVERIFY(!participe->autoFillBackground());
   }
 
   // "allions": the second button (aller, subjonctif présent) reached with Tab, pressed with Space.
