@@ -63,7 +63,8 @@ void EnteteDuVerbe::CacheEtoiles() { m_etoiles->hide(); }
 void EnteteDuVerbe::SurligneParticipe(bool surligne) {
   m_participe->setAutoFillBackground(surligne);
   QPalette couleurs = m_participe->palette();
-  couleurs.setColor(QPalette::Window, surligne ? QColor(kJauneClair) : palette().color(QPalette::Window));
+  couleurs.setColor(QPalette::Window,
+                    surligne ? QColor(kJauneClair) : palette().color(QPalette::Window));
   m_participe->setPalette(couleurs);
 }
 
