@@ -24,32 +24,13 @@
 #include "message.h"
 #include "partie_maitre.h"
 #include "registre.h"
+#include "registre_outils.h"
 #include "reglages.h"
 
 namespace tempora {
 namespace {
 
-ServeurRegistre ServeurDesTests() {
-  return {qEnvironmentVariable("TEMPORA_PG_HOTE"), qEnvironmentVariableIntValue("TEMPORA_PG_PORT"),
-          qEnvironmentVariable("TEMPORA_PG_BASE"), qEnvironmentVariable("TEMPORA_PG_UTILISATEUR")};
-}
 
-void VideServeur() {
-  const ServeurRegistre serveur = ServeurDesTests();
-  {
-    QSqlDatabase base =
-        QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("menage"));
-    base.setHostName(serveur.hote);
-    base.setPort(serveur.port);
-    base.setDatabaseName(serveur.base);
-    base.setUserName(serveur.utilisateur);
-    QVERIFY(base.open());
-    QSqlQuery q(base);
-    QVERIFY(
-        q.exec(QStringLiteral("DROP TABLE IF EXISTS reponses, exercices, eleves, meta CASCADE")));
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("menage"));
-}
 
 // One exercise of six persons; the persons in `fautes` wrong with that kind of mistake.
 ExerciceJoue Exercice(const char* verbe, Temps temps,
@@ -129,15 +110,7 @@ class RapportTest : public QObject {
 
   std::unique_ptr<Registre> Ouvre(const QString& nom) {
     QFETCH(bool, serveur);
-    auto registre = std::make_unique<Registre>();
-    if (serveur) {
-      if (qEnvironmentVariableIsEmpty("TEMPORA_PG_HOTE")) return nullptr;
-      VideServeur();
-      registre->OuvreServeur(ServeurDesTests(), QString());
-    } else {
-      registre->OuvreFichier(m_dossier.filePath(nom + QStringLiteral(".sqlite")));
-    }
-    return registre;
+    return OuvreRegistreDeTest(serveur, m_dossier.filePath(nom + QStringLiteral(".sqlite")));
   }
 
   RapportRegistre RapportSimple() {

@@ -9,38 +9,14 @@
 
 #include "disque_plein.h"
 #include "registre.h"
+#include "registre_outils.h"
 #include "revision.h"
 #include "source_aleatoire.h"
 
 namespace tempora {
 namespace {
 
-ServeurRegistre ServeurDesTests() {
-  ServeurRegistre serveur;
-  serveur.hote = qEnvironmentVariable("TEMPORA_PG_HOTE");
-  serveur.port = qEnvironmentVariableIntValue("TEMPORA_PG_PORT");
-  serveur.base = qEnvironmentVariable("TEMPORA_PG_BASE");
-  serveur.utilisateur = qEnvironmentVariable("TEMPORA_PG_UTILISATEUR");
-  return serveur;
-}
 
-// Empties the test server's database, so that each test starts from nothing.
-void ViderServeur() {
-  const ServeurRegistre serveur = ServeurDesTests();
-  {
-    QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("vide"));
-    base.setHostName(serveur.hote);
-    base.setPort(serveur.port);
-    base.setDatabaseName(serveur.base);
-    base.setUserName(serveur.utilisateur);
-    QVERIFY(base.open());
-    QSqlQuery q(base);
-    for (const char* table : {"reponses", "exercices", "eleves", "meta"}) {
-      q.exec(QStringLiteral("DROP TABLE IF EXISTS %1 CASCADE").arg(QLatin1String(table)));
-    }
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("vide"));
-}
 
 ExerciceJoue Exercice(const QString& verbe, Temps temps, bool juste) {
   ExerciceJoue exercice{verbe, temps, 2, {}};
@@ -66,15 +42,7 @@ class RegistreTest : public QObject {
   // Opens the record of the row: a fresh SQLite file, or the emptied test server.
   std::unique_ptr<Registre> Ouvre(const QString& nom) {
     QFETCH(bool, serveur);
-    auto registre = std::make_unique<Registre>();
-    if (serveur) {
-      if (qEnvironmentVariableIsEmpty("TEMPORA_PG_HOTE")) return nullptr;
-      ViderServeur();
-      registre->OuvreServeur(ServeurDesTests(), QString());
-    } else {
-      registre->OuvreFichier(m_dossier.filePath(nom + QStringLiteral(".sqlite")));
-    }
-    return registre;
+    return OuvreRegistreDeTest(serveur, m_dossier.filePath(nom + QStringLiteral(".sqlite")));
   }
 
   void Pilotes() {
@@ -123,7 +91,7 @@ class RegistreTest : public QObject {
       QSKIP("no PostgreSQL server: run under scripts/serveur_pg.sh");
     }
     const QString fichier = m_dossier.filePath(QStringLiteral("v1.sqlite"));
-    if (serveur) ViderServeur();
+    if (serveur) VideServeur();
     {
       QSqlDatabase base = QSqlDatabase::addDatabase(serveur ? "QPSQL" : "QSQLITE", "v1");
       if (serveur) {
