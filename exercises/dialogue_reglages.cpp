@@ -148,8 +148,8 @@ F_Exercice::F_Exercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsEx
   }
   Bt_OK->setEnabled(false);
   Bt_OK->SetCouleurLegende(QColor(kGris));
-  connect(Bt_OK, &BoutonImage::Enfonce, this, &F_Exercice::Confirme);
-  connect(Bt_Aide, &BoutonImage::Enfonce, this, &F_Exercice::Aide);
+  connect(Bt_OK, &QAbstractButton::pressed, this, &F_Exercice::Confirme);
+  connect(Bt_Aide, &QAbstractButton::pressed, this, &F_Exercice::Aide);
 
   Place();
   OffreImperatifs();
@@ -304,8 +304,6 @@ void F_Exercice::Marque(int option, bool marquee) {
 
 void F_Exercice::Confirme() {
   if (!Bt_OK->isEnabled()) return;
-  Bt_OK->SetStyle(kEnfonce);
-  Bt_OK->repaint();
   Sablier(1);
   setEnabled(false);
   m_moteur.TempsChoisi.Vide();
@@ -320,10 +318,10 @@ void F_Exercice::Confirme() {
 }
 
 void F_Exercice::Aide() {
-  Bt_Aide->SetStyle(kEnfonce);
-  Bt_Aide->repaint();
+  // F1 opens it too: the button shows it was pressed while the help is up.
+  Bt_Aide->SetOccupe(true);
   AfficheMessage(kTitreAide, kTexteAide);
-  Bt_Aide->SetStyle(kSouleve);
+  Bt_Aide->SetOccupe(false);
 }
 
 void F_Exercice::reject() {}

@@ -1,7 +1,6 @@
 // Level 1 on the screen.
 #include "vue_niveau1.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QShortcut>
 
@@ -26,11 +25,13 @@ const QRect kPlaceZone(280, 136, 300, 200);
 }  // namespace
 
 VueNiveau1::VueNiveau1(SalleExercices& salle, QWidget* ecran, BandeInfo& info)
-    : QObject(ecran), m_salle(salle), m_info(info) {
+    : QObject(ecran), m_salle(salle) {
   m_zone = new ZoneReponses(ecran);
   m_zone->setGeometry(kPlaceZone);
   m_zone->setMouseTracking(true);
-  m_zone->Etiquette()->installEventFilter(this);
+  m_zone->Etiquette()->setToolTip(
+      QStringLiteral(" Choisir une terminaison grâce aux 3 boutons ci-dessous "));
+  info.Suit(m_zone->Etiquette(), QPoint(20, 20));
   constexpr std::array<int, 3> kGauche = {187, 333, 478};
   for (int i = 1; i <= 3; ++i) {
     auto* boite = new CaseProposition(i, ecran);
@@ -196,18 +197,6 @@ void VueNiveau1::EtapeAnimation() {
       boite->show();
     }
   }
-}
-
-bool VueNiveau1::eventFilter(QObject* objet, QEvent* event) {
-  QLabel* etiquette = m_zone->Etiquette();
-  if (objet == etiquette && event->type() == QEvent::MouseMove) {
-    const QPoint coin = etiquette->pos() + m_zone->pos();
-    InfoBulle(etiquette, m_info,
-              QStringLiteral(" Choisir une terminaison grâce aux 3 boutons ci-dessous "),
-              coin.x() + 20, coin.y() + 20);
-    return true;  // the screen below would hide it again
-  }
-  return QObject::eventFilter(objet, event);
 }
 
 }  // namespace tempora

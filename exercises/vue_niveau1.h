@@ -41,16 +41,12 @@ class VueNiveau1 : public QObject {
   CaseProposition* Proposition(int i) const { return m_propositions[static_cast<std::size_t>(i - 1)]; }
   QTimer& Minuterie() { return m_animation; }
 
- protected:
-  bool eventFilter(QObject* objet, QEvent* event) override;
-
  private:
   void PersonneSuivante();
   void Choisit(int i);
   void EtapeAnimation();
 
   SalleExercices& m_salle;
-  BandeInfo& m_info;
   ModeleNiveau1 m_modele;
   ZoneReponses* m_zone;
   std::array<CaseProposition*, 3> m_propositions{};

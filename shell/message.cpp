@@ -79,11 +79,10 @@ F_MSG::F_MSG(QWidget* parent)
     bouton->resize(Px(kLargeurBouton), Px(kHauteurBouton));
     bouton->SetContour(true);
     bouton->SetLargeurRelief(2);
-    bouton->SetStyle(kSouleve);
   }
   Bt_Annule->hide();
-  connect(Bt_OK, &BoutonImage::Enfonce, this, &F_MSG::ValideMessage);
-  connect(Bt_Annule, &BoutonImage::Enfonce, this, [this] { FermeMessage(Bt_Annule); });
+  connect(Bt_OK, &QAbstractButton::pressed, this, &F_MSG::ValideMessage);
+  connect(Bt_Annule, &QAbstractButton::pressed, this, [this] { FermeMessage(Bt_Annule); });
   Minuterie1.setSingleShot(true);
   Minuterie1.setInterval(kDelaiFermeture);
   connect(&Minuterie1, &QTimer::timeout, this, [this] {
@@ -97,8 +96,8 @@ void F_MSG::Prepare(const QString& titre, const QString& texte, const OptionsMes
   // Never shown (the box has no frame), but read by screen readers.
   setWindowTitle(titre);
   if (options.question) {
-    Bt_OK->SetLegende(QStringLiteral("Oui"));
-    Bt_Annule->SetLegende(QStringLiteral("Non"));
+    Bt_OK->setText(QStringLiteral("Oui"));
+    Bt_Annule->setText(QStringLiteral("Non"));
     Bt_OK->SetLegendeGrasse(true);
     Bt_Annule->SetLegendeGrasse(true);
   }
@@ -184,7 +183,8 @@ void F_MSG::ValideMessage() {
 void F_MSG::FermeMessage(BoutonImage* bouton) {
   if (Minuterie1.isActive()) return;
   Sablier(1);
-  bouton->SetStyle(kEnfonce);
+  // Disabling the box would raise it: it stays pressed until the box goes.
+  bouton->SetOccupe(true);
   setEnabled(false);
   Minuterie1.start();
 }

@@ -224,7 +224,7 @@ class FenetreListeTest : public QObject {
     QCOMPARE(JournalBoites().front().titre, QStringLiteral("Tempora"));
     QCOMPARE(JournalBoites().front().texte,
              QStringLiteral("Ne pas choisir un verbe à la forme pronominale (se ..., s'...) !"));
-    QCOMPARE(fenetre->BoutonOK()->Style(), 1);
+    QCOMPARE(fenetre->BoutonOK()->AspectEnfonce(), false);
 
     CliqueVerbe(*fenetre, QStringLiteral("absorber"));
     QTest::mousePress(fenetre->BoutonOK(), Qt::LeftButton);
@@ -257,7 +257,7 @@ class FenetreListeTest : public QObject {
     QVERIFY(paragraphes[0].startsWith(QStringLiteral("Pour trouver le verbe désiré")));
     QVERIFY(paragraphes[3].endsWith(QStringLiteral("afficher ce message. ")));
     QVERIFY(fenetre->isVisible());
-    QCOMPARE(fenetre->BoutonAide()->Style(), 1);
+    QCOMPARE(fenetre->BoutonAide()->AspectEnfonce(), false);
   }
 
   // The matching rule on its own, for initials the dictionary does not hold.

@@ -104,7 +104,7 @@ class MessageTest : public QObject {
       QTest::keyClick(&boite, Qt::Key_Escape);
       ouverteApresEchap = boite.isVisible() && boite.isEnabled();
       QTest::keyClick(&boite, Qt::Key_Return);
-      enfonce = boite.BoutonOK()->Style() == kEnfonce && !boite.isEnabled();
+      enfonce = boite.BoutonOK()->AspectEnfonce() && !boite.isEnabled();
     });
     QCOMPARE(AfficheMessage(kTitreProgramme, QStringLiteral("Note"),
                             {.placement = PlacementMessage::CoinEcran}),
@@ -201,8 +201,8 @@ class MessageTest : public QObject {
     QString legendeOK, legendeNon;
     double tailleTitre = 0;
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
-      legendeOK = boite.BoutonOK()->Legende();
-      legendeNon = boite.BoutonAnnule()->Legende();
+      legendeOK = boite.BoutonOK()->text();
+      legendeNon = boite.BoutonAnnule()->text();
       tailleTitre = boite.Titre()->font().pointSizeF();
       Ferme(boite, Reponse::Oui);
     });
@@ -211,7 +211,7 @@ class MessageTest : public QObject {
     QCOMPARE(legendeNon, QStringLiteral("Non"));
     QCOMPARE(tailleTitre, 8.0);
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
-      legendeOK = boite.BoutonOK()->Legende();
+      legendeOK = boite.BoutonOK()->text();
       Ferme(boite, Reponse::Non);
     });
     QCOMPARE(Question(), Reponse::Non);

@@ -234,13 +234,13 @@ class ProgrammeTest : public QObject {
     Valide(QStringLiteral("aimer"));
     QSignalSpy fin(m_programme.get(), &Programme::Termine);
     RepondAuxBoites({Reponse::Non});
-    BoutonNomme(F(), "boutonQuitter")->Appuie();
+    BoutonNomme(F(), "boutonQuitter")->click();
     QCOMPARE(fin.count(), 0);
     QVERIFY(!QFile::exists(Fichier()));
     QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     QVERIFY(BoutonNomme(F(), "boutonQuitter")->isVisible());
-    QCOMPARE(BoutonNomme(F(), "boutonQuitter")->Style(), 1);
+    QCOMPARE(BoutonNomme(F(), "boutonQuitter")->AspectEnfonce(), false);
   }
 
   void caseDeFermeture() {
@@ -412,7 +412,7 @@ class ProgrammeTest : public QObject {
       auto* choix = qobject_cast<F_SON*>(QApplication::activeModalWidget());
       vu = choix != nullptr;
       if (choix)
-        choix->BoutonAnnule()->Appuie();
+        choix->BoutonAnnule()->click();
       else if (QWidget* autre = QApplication::activeModalWidget())
         autre->close();
     });
