@@ -153,7 +153,7 @@ class PuceTemps : public BoutonImage {
     peintre.setPen(Qt::black);
     const QPointF debutNom = EnPixels(m_zone.Gauche + kDecalageNom, m_zone.Haut);
     peintre.drawText(debutNom + QPointF(0, mesure.ascent()), text());
-    if (FocusClavier()) {
+    if (FocusClavier() && hasFocus()) {
       peintre.setRenderHint(QPainter::Antialiasing, false);
       peintre.setPen(QPen(QColor(kNoir), 1, Qt::DotLine));
       peintre.setBrush(Qt::NoBrush);

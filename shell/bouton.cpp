@@ -140,7 +140,7 @@ void BoutonImage::paintEvent(QPaintEvent*) {
   p.setPen(m_couleur);
   p.drawText(interieur, Qt::AlignCenter, text());
   DessineRelief(p, rect(), m_largeur, style, m_contour);
-  if (FocusClavier()) {
+  if (FocusClavier() && hasFocus()) {
     p.setPen(QPen(QColor(kNoir), 1, Qt::DotLine));
     p.drawRect(rect().adjusted(m_largeur + 2, m_largeur + 2, -m_largeur - 3, -m_largeur - 3));
   }

@@ -47,8 +47,9 @@ class BoutonImage : public QAbstractButton {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
-  // Whether Space and Enter may press it now.
-  bool FocusClavier() const { return m_focusClavier && hasFocus(); }
+  // Whether the focus it holds, or held before its window went, was given by the keyboard: Space
+  // and Enter may press it.
+  bool FocusClavier() const { return m_focusClavier; }
   // The press ended without Qt seeing the release (it went to a box the action opened).
   void RelacheSiOrpheline();
 

@@ -632,9 +632,12 @@ class FenetreTest : public QObject {
 
   // "Effacer", like every button of the row, is reached by Tab and pressed by Enter.
   void effacerAuClavier() {
-    Valide(QStringLiteral("aimer"));
     F().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&F()));
+    Valide(QStringLiteral("aimer"));
+    // The field, hidden with the verb shown, keeps the keys: no button took them, for Enter to
+    // press it.
+    QVERIFY(qobject_cast<QAbstractButton*>(QApplication::focusWidget()) == nullptr);
     BoutonImage* effacer = BoutonNomme(F(), "boutonEffacer");
     Champ(F())->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 40 && QApplication::focusWidget() != effacer; ++i)

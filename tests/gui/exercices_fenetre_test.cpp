@@ -121,7 +121,7 @@ class FenetreTest : public QObject {
     QTest::mouseClick(BoutonNomme(fenetre, "boutonExercice"), Qt::LeftButton);
     QVERIFY(ecran.EstOuvert());
     QVERIFY(!ecran.Feuille()->isHidden());
-    QCOMPARE(BoutonNomme(fenetre, "boutonExercice")->AspectEnfonce(), false);
+    QVERIFY(!BoutonNomme(fenetre, "boutonExercice")->AspectEnfonce());
 
     // The arrow keys move between the boxes and leave the tense alone.
     const std::string titre = fenetre.Etat().TitreTemps;

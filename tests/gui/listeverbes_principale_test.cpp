@@ -129,7 +129,7 @@ class ListePrincipaleTest : public QObject {
     QCOMPARE(F().Etat().IndiceTemps, 0);
     QCOMPARE(IndiceMarque(F()), 0);
     QVERIFY(F().Attente()->isHidden());
-    QCOMPARE(BoutonNomme(F(), "boutonListe")->AspectEnfonce(), false);
+    QVERIFY(!BoutonNomme(F(), "boutonListe")->AspectEnfonce());
     QVERIFY(JournalBoites().empty());
   }
 

@@ -155,7 +155,7 @@ class ImpressionPrincipaleTest : public QObject {
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(JournalBoites().front().titre, QStringLiteral("Impression du verbe AIMER ?"));
     QCOMPARE(F().Etat().IndiceTemps, 2);
-    QCOMPARE(BoutonNomme(F(), "boutonImprimer")->AspectEnfonce(), false);
+    QVERIFY(!BoutonNomme(F(), "boutonImprimer")->AspectEnfonce());
   }
 
   // Without a printer, every entry point ends on the printer message and the

@@ -240,7 +240,7 @@ class ProgrammeTest : public QObject {
     QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     QVERIFY(BoutonNomme(F(), "boutonQuitter")->isVisible());
-    QCOMPARE(BoutonNomme(F(), "boutonQuitter")->AspectEnfonce(), false);
+    QVERIFY(!BoutonNomme(F(), "boutonQuitter")->AspectEnfonce());
   }
 
   void caseDeFermeture() {

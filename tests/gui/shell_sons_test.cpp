@@ -336,7 +336,7 @@ class SonsTest : public QObject {
     }
     QCOMPARE(ReglagesCourants().SonActive, 0);
     QCOMPARE(choix.CheminSon()->text(), Chemin(QStringLiteral("malformes/") + nom));
-    QCOMPARE(choix.BoutonTest()->AspectEnfonce(), false);
+    QVERIFY(!choix.BoutonTest()->AspectEnfonce());
   }
 
   // The real player never waits, and refuses a broken or missing file at once, with or without an
@@ -497,7 +497,7 @@ class SonsTest : public QObject {
     QCOMPARE(m_appels[0].chemin, chemin);
     QCOMPARE(m_appels[0].mode, ModeSon::Asynchrone);
     QCOMPARE(ReglagesCourants().SonActive, sonActive);
-    QCOMPARE(choix.BoutonTest()->AspectEnfonce(), false);
+    QVERIFY(!choix.BoutonTest()->AspectEnfonce());
   }
 
   // "Test" on the event's own sound, kept in another folder, plays it and leaves its path alone.
@@ -544,7 +544,7 @@ class SonsTest : public QObject {
              8);  // five paragraphs: one line feed after the first, two between the others
     QVERIFY(paragraphes[0].startsWith(QStringLiteral("Vous avez envie de changer les sons")));
     QVERIFY(paragraphes[7].endsWith(QStringLiteral("disponibles sur un disque dur interne.")));
-    QCOMPARE(choix.BoutonAide()->AspectEnfonce(), false);
+    QVERIFY(!choix.BoutonAide()->AspectEnfonce());
   }
 };
 
