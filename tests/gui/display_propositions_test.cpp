@@ -170,6 +170,8 @@ class PropositionsTest : public QObject {
     QCOMPARE(Champ(F())->text(), QStringLiteral("être"));
     QCOMPARE(F().Etat().IndiceTemps, 0);
     QVERIFY(Panneau(F())->isVisible());
+    // The verb is on display: nothing is left to validate, as after a verb typed whole.
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     QCOMPARE(Page(F())->LigneSurlignee(), std::optional<std::size_t>(3));
     QCOMPARE(Page(F())->TexteLigne(3), QStringLiteral("nous\tsommes"));
     Capture(F(), QStringLiteral("forme_surlignee"));
