@@ -225,7 +225,8 @@ void ConsultationVerbe::EcritConsignes() {
 }
 
 void ConsultationVerbe::EtatBoutonValider() {
-  m_vue.boutons->Active(Bouton::Valider, m_vue.champ->text().size() > 2);
+  // Two letters already make a form a pupil may look up: "eu", "vu", "va".
+  m_vue.boutons->Active(Bouton::Valider, m_vue.champ->text().size() >= 2);
 }
 
 void ConsultationVerbe::VerifieVerbe() {

@@ -205,6 +205,16 @@ class PropositionsTest : public QObject {
     QVERIFY(!participe->autoFillBackground());
   }
 
+  // Two letters are enough for a form: "eu" is the participle of avoir.
+  void formeDeDeuxLettres() {
+    QVERIFY(ValideAvecBoite(QStringLiteral("eu"), [](BoitePropositions& boite) {
+      QTest::keyClick(&boite, Qt::Key_Return);
+    }));
+    QCOMPARE(m_legendes.first(), QStringLiteral("avoir (participe passé)"));
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"avoir\""));
+    QCOMPARE(Page(F())->TexteLigne(0), QStringLiteral("j'\tai\teu"));
+  }
+
   // "allions": the second button (aller, subjonctif présent) reached with Tab, pressed with Space.
   void deuxiemeLectureAtteinteParTabulation() {
     QVERIFY(ValideAvecBoite(QStringLiteral("allions"), [](BoitePropositions& boite) {
