@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "accord.h"
 #include "elision.h"
 #include "etat_conjugaison.h"
 #include "selection.h"
@@ -100,6 +101,12 @@ ResultatModele EtatConjugaison::ConjugueFormePronominale() {
     if (description.compose) {
       forme.auxiliaire = Terminaisons[i + 1];
       forme.accord = rang >= 4 && accorde ? "s" : "";
+      if (!forme.accord.empty()) {
+        if (const std::string_view pluriel = PlurielIrregulier(forme.participe); !pluriel.empty()) {
+          forme.participe.assign(pluriel);
+          forme.accord = {};
+        }
+      }
     }
     const std::string_view suite = description.compose ? forme.auxiliaire : forme.verbe;
     forme.reflechi = EliseDevant(suite, hAspire) ? kReflechisElides[i + 1] : kReflechis[i + 1];
