@@ -98,8 +98,7 @@ bool ConsultationVerbe::MontreTemps(Temps temps) {
     // As the chosen forms have it: the auxiliary in use named first, the participle in the
     // 1990 spelling when that is chosen.
     const EnteteVerbe entete = FormesChoisies::Entete(m_conj.Entete(), m_conj.Formes);
-    const bool derivee = !m_conj.FormePronominaleDe.empty() && m_conj.FormePronominaleDerivee();
-    m_vue.entete->Montre(verbe, entete, derivee ? EnQString(m_conj.FormePronominaleDe) : QString(),
+    m_vue.entete->Montre(verbe, entete, EnQString(entete.pronominalDe),
                          EnQString(TexteFormes(m_conj.Formes)));
     m_vue.menus->EcritInfos(
         verbe, EnQString(m_conj.TitreTemps), EnQString(TexteGroupe(entete.groupe)),

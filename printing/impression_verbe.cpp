@@ -15,6 +15,7 @@
 #include "attente.h"
 #include "commun.h"
 #include "conjugaison.h"
+#include "forme_pronominale.h"
 #include "imprimante.h"
 #include "message.h"
 #include "sons.h"
@@ -153,7 +154,7 @@ QString TitreFeuille(const Conjugaison& conjugaison) {
   // The pronominal form of a plain entry says which verb it comes from, as the page does.
   if (!conjugaison.FormePronominaleDe.empty() && conjugaison.FormePronominaleDerivee()) {
     groupe += QStringLiteral(", pronominal de « %1 »")
-                  .arg(QString::fromStdString(conjugaison.FormePronominaleDe));
+                  .arg(QString::fromStdString(std::string(SansEn(conjugaison.FormePronominaleDe))));
   }
   return QStringLiteral("%1 (%2)").arg(EnCapitales(conjugaison.VerbeCourant), groupe);
 }

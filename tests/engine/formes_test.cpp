@@ -218,6 +218,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "nous serons absoutes", "vous serez absoutes", "elles seront absoutes"}}),
     [](const testing::TestParamInfo<CasFormes>& info) { return std::string(info.param.nom); });
 
+// "s'en aller" in the chosen forms: en stays with the reflexive pronoun.
+TEST(FormesAvecEn, NegativeEtInterrogative) {
+  struct Cas {
+    Temps temps;
+    ChoixFormes choix;
+    int rang;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {Temps::PresentImperatif, kNegative, 2, "ne t'en va pas"},
+      {Temps::PresentImperatif, kNegative, 4, "ne nous en allons pas"},
+      {Temps::PresentIndicatif, kInterrogative, 2, "t'en vas-tu ?"},
+      {Temps::PresentIndicatif, kInterrogative, 3, "s'en va-t-il ?"},
+      {Temps::PasseCompose, kNegative, 4, "nous ne nous en sommes pas allés"},
+      {Temps::PasseCompose, Choix(kIntNeg, true), 3, "ne s'en est-elle pas allée ?"},
+  };
+  ConjugueurFormes conjugueur;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    ASSERT_EQ(conjugueur.ConjuguePronominal("en aller", c.temps, c.choix),
+              ResultatModele::Conjugue);
+    const Forme* forme = conjugueur.Valeur().Rang(c.rang);
+    ASSERT_NE(forme, nullptr);
+    EXPECT_EQ(forme->Texte(), c.texte);
+  }
+}
+
 // The same agreements in the pronominal form of a plain verb, with and without the feminine.
 TEST(FormesAccordIrregulier, FormePronominaleDerivee) {
   struct Cas {

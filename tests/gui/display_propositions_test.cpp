@@ -112,26 +112,38 @@ class PropositionsTest : public QObject {
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<QString>("simple");
     QTest::addColumn<QString>("premiereLigne");
+    QTest::addColumn<QString>("pronoms");  // how the imparfait's first row begins
     QTest::newRow("se laver") << "se laver"
                               << "laver"
-                              << "je\tme\tlave";
+                              << "je\tme\tlave"
+                              << "je\tme\t";
     QTest::newRow("s'amuser") << "s'amuser"
                               << "amuser"
-                              << "je\tm'\tamuse";
+                              << "je\tm'\tamuse"
+                              << "je\tm'\t";
     QTest::newRow("se promener") << "se promener"
                                  << "promener"
-                                 << "je\tme\tpromène";
+                                 << "je\tme\tpromène"
+                                 << "je\tme\t";
     QTest::newRow("s'asseoir") << "s'asseoir"
                                << "asseoir"
-                               << "je\tm'\tassieds";
+                               << "je\tm'\tassieds"
+                               << "je\tm'\t";
     QTest::newRow("long") << "se contre-attaquer"
                           << "contre-attaquer"
-                          << "je\tme\tcontre-attaque";
+                          << "je\tme\tcontre-attaque"
+                          << "je\tme\t";
+    // With en, the rows are sentences behind the subject: "nous en" is wider than a column.
+    QTest::newRow("s'en aller") << "s'en aller"
+                                << "aller"
+                                << "je\tm'en vais"
+                                << "je\tm'en ";
   }
   void formePronominaleDUnVerbeSimple() {
     QFETCH(QString, verbe);
     QFETCH(QString, simple);
     QFETCH(QString, premiereLigne);
+    QFETCH(QString, pronoms);
     RetourAuRepos();
     Tape(Champ(F()), verbe);
     QTest::keyClick(Champ(F()), Qt::Key_Return);
@@ -150,7 +162,6 @@ class PropositionsTest : public QObject {
     // The tense commands keep the pronominal form: "je me", "je m'" again in the imparfait.
     QTest::keyClick(Champ(F()), Qt::Key_Down);
     QCOMPARE(F().Etat().IndiceTemps, 1);
-    const QString pronoms = premiereLigne.section(QLatin1Char('\t'), 0, 1) + QLatin1Char('\t');
     QVERIFY2(Page(F())->TexteLigne(0).startsWith(pronoms), qPrintable(Page(F())->TexteLigne(0)));
   }
 
