@@ -1,10 +1,11 @@
 // The exercise screen: the classroom that takes the book's place, with the
-// buttons around the board, the level being played, the set-up dialog between
-// series and the printing of worksheets.
+// buttons around the board, the level being played and the set-up dialog
+// between series.
 #pragma once
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "bilan_serie.h"
@@ -30,8 +31,8 @@ class DecorClasse;
 class DeroulementSerie;
 class F_Exercice;
 class FeuilleNiveau2;
+class FicheExercices;
 class HoteExercices;
-class Imprimante;
 class VueNiveau1;
 class VueNiveau2;
 class ZoneReponses;
@@ -68,7 +69,7 @@ class EcranExercices : public QWidget, private SalleExercices {
 
   // Where worksheets go: a PDF file when set, otherwise the default printer (or,
   // when there is none, a PDF file the user names).
-  void SetFichierFiches(const QString& chemin) { m_fichierFiches = chemin; }
+  void SetFichierFiches(const QString& chemin);
 
   // Called with the set-up dialog just before it runs (tests answer it here).
   void SetObservateurReglages(std::function<void(F_Exercice&)> observateur);
@@ -131,17 +132,13 @@ class EcranExercices : public QWidget, private SalleExercices {
   void LesReponses();
   void QuitteNiveau2();
 
-  // Worksheets.
   void ImprimeExercice();
-  void EcritFiche(Imprimante& imprimante);
-  void FinImpression();
 
   HoteExercices& m_hote;
   EtatExercices m_etat;
   SourceAleatoire m_hasard;
   bool m_ouvert = false;
   bool m_occupe = false;
-  QString m_fichierFiches;
   VerrouFenetre m_verrou;
 
   DecorClasse* m_decor;
@@ -155,6 +152,7 @@ class EcranExercices : public QWidget, private SalleExercices {
   VueNiveau1* m_niveau1;
   VueNiveau2* m_niveau2;
   BandeAttente* m_attente;
+  std::unique_ptr<FicheExercices> m_fiche;
 };
 
 }  // namespace tempora
