@@ -118,21 +118,9 @@ void EcranExercices::SetReglagesSerie(const ReglagesSerie& reglages, const QStri
   m_serie->SetReglages(reglages, chemin);
 }
 const ReglagesSerie& EcranExercices::ReglagesDeSerie() const { return m_serie->Reglages(); }
-void EcranExercices::SetObservateurReglages(std::function<void(F_Exercice&)> observateur) {
-  m_serie->SetObservateurReglages(std::move(observateur));
-}
-void EcranExercices::SetChoixFichierListe(std::function<QString(QWidget*)> choix) {
-  m_serie->SetChoixFichierListe(std::move(choix));
-}
-void EcranExercices::SetVerifieMaitre(std::function<bool(QWidget*)> verifie) {
-  m_serie->SetVerifieMaitre(std::move(verifie));
-}
 
 void EcranExercices::SetFichierRegistre(const QString& chemin) { m_serie->SetFichierRegistre(chemin); }
 Registre& EcranExercices::RegistreDesEleves() { return m_serie->RegistreDesEleves(); }
-void EcranExercices::SetChoixEleve(std::function<QString(QWidget*, const QStringList&)> choix) {
-  m_serie->SetChoixEleve(std::move(choix));
-}
 const QString& EcranExercices::Eleve() const { return m_serie->Eleve(); }
 void EcranExercices::SetFichierFiches(const QString& chemin) { m_fiche->SetFichier(chemin); }
 void EcranExercices::SetDureeImages(int millisecondes) { m_decor->SetDureeImages(millisecondes); }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,7 +28,6 @@ class BoutonSouris;
 class CaseProposition;
 class DecorClasse;
 class DeroulementSerie;
-class F_Exercice;
 class FeuilleNiveau2;
 class FicheExercices;
 class HoteExercices;
@@ -71,23 +69,15 @@ class EcranExercices : public QWidget, private SalleExercices {
   // when there is none, a PDF file the user names).
   void SetFichierFiches(const QString& chemin);
 
-  // Called with the set-up dialog just before it runs (tests answer it here).
-  void SetObservateurReglages(std::function<void(F_Exercice&)> observateur);
   // How series run (list drawn from, length), and the file they are kept in;
   // an empty path keeps them for this run only.
   void SetReglagesSerie(const ReglagesSerie& reglages, const QString& chemin = {});
   const ReglagesSerie& ReglagesDeSerie() const;
-  // Where the set-up dialog asks for a teacher's list file (tests answer here).
-  void SetChoixFichierListe(std::function<QString(QWidget*)> choix);
   // The SQLite file of this machine's record.
   void SetFichierRegistre(const QString& chemin);
   Registre& RegistreDesEleves();
-  // Asks who runs the series; empty: nobody (the series is not kept). Tests answer here.
-  void SetChoixEleve(std::function<QString(QWidget*, const QStringList&)> choix);
+  // Who runs the series; empty: nobody (the series is not kept).
   const QString& Eleve() const;
-  // Asks for the teacher's code before a teacher's part (the lists); on first
-  // use it sets the code. Tests answer here.
-  void SetVerifieMaitre(std::function<bool(QWidget*)> verifie);
 
   // How long the frog and the children stay after an answer, sound or not.
   void SetDureeImages(int millisecondes);
