@@ -24,7 +24,7 @@ void FenetrePrincipale::DessineLivre(EtatLivre etat) { m_livre->Dessine(etat); }
 
 void FenetrePrincipale::RetourDepart() {
   m_conj.RetourDepart();
-  Sablier(1);
+  if (!m_sablierVol) m_sablierVol.emplace();
   m_menus->ActiveLivre(true);
   m_livre->setEnabled(false);
   m_livre->PrendCopies(m_panneauTemps, m_page->isVisible());
@@ -53,7 +53,7 @@ void FenetrePrincipale::Atterrit() {
   m_livre->setEnabled(true);
 
   m_champVerbe->show();
-  Sablier(0);
+  m_sablierVol.reset();
   m_champVerbe->clear();
   m_champVerbe->setFocus();
   emit PageDeRepos();
@@ -76,7 +76,7 @@ void FenetrePrincipale::Demarrage() {
 }
 
 void FenetrePrincipale::AfficheTitre() {
-  Sablier(1);
+  const CurseurOccupe occupe;
   JoueSon(SlotSon::AffichageAPropos);
   VidePage();
   m_panneauTemps->hide();
@@ -86,20 +86,18 @@ void FenetrePrincipale::AfficheTitre() {
   m_menus->ActiveLivre(false);
   m_menus->ActiveTemps(false);
   DessineLivre(EtatLivre::PageTitre);
-  Sablier(0);
 }
 
 void FenetrePrincipale::OuvreLivre() {
   // Opened before its second tick, the book ends the start-up sequence.
   m_demarrage.stop();
-  Sablier(1);
+  const CurseurOccupe occupe;
   m_ouvrir->hide();
   DessineLivre(EtatLivre::LivreOuvert);
   m_boutons->Place();
   m_menus->ActiveLivre(true);
   m_panneauTemps->move(kPanneauHorsVue, m_panneauTemps->y());
   RetourDepart();
-  Sablier(0);
 }
 
 void FenetrePrincipale::FermeLeLivre() {

@@ -250,7 +250,6 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
   // Loading the window: the cover, then the book opens in two ticks.
   m_charge = true;
   CentreFenetre(*this);
-  Sablier(0);
   m_ticsDemarrage = 0;
   m_demarrage.start();
   // While the cover lies there, the pictures of the next states are made ready,

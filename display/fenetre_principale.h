@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
+#include "attente.h"
 #include "conjugaison.h"
 #include "livre.h"
 
@@ -139,6 +141,7 @@ class FenetrePrincipale : public QMainWindow {
   int m_ticsDemarrage = 0;
   bool m_charge = false;
   bool m_fermeturePermise = false;
+  std::optional<CurseurOccupe> m_sablierVol;  // from the way back to the idle page to its landing
 };
 
 }  // namespace tempora::affichage

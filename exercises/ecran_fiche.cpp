@@ -126,7 +126,7 @@ void EcranExercices::ImprimeExercice() {
     FinImpression();
     return;
   }
-  Sablier(1);
+  std::optional<CurseurOccupe> occupe(std::in_place);
 
   QPrinter printer(QPrinter::HighResolution);
   QString ligne;
@@ -138,13 +138,13 @@ void EcranExercices::ImprimeExercice() {
       printer.setDocName(QStringLiteral("Exercice %1").arg(verbe));
       ligne = QStringLiteral("(sur imprimante %1)").arg(nom);
     } else {
-      Sablier(0);
+      occupe.reset();
       fichier = DemandeFichierPdf(window(), verbe);
       if (fichier.isEmpty()) {
         FinImpression();
         return;
       }
-      Sablier(1);
+      occupe.emplace();
     }
   }
   if (!fichier.isEmpty()) {
@@ -255,7 +255,6 @@ void EcranExercices::EcritFiche(Imprimante& imprimante) {
 
 void EcranExercices::FinImpression() {
   m_attente->hide();
-  Sablier(0);
   // "Nouveau" with the right button, once this job has unwound: the set-up
   // dialog comes back and the next exercise is drawn.
   QTimer::singleShot(0, this, [this] {

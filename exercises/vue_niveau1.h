@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <optional>
 
+#include "attente.h"
 #include "modele_niveau1.h"
 
 class QWidget;
@@ -38,7 +40,9 @@ class VueNiveau1 : public QObject {
   int Personne() const { return m_modele.Personne(); }
 
   ZoneReponses* Zone() const { return m_zone; }
-  CaseProposition* Proposition(int i) const { return m_propositions[static_cast<std::size_t>(i - 1)]; }
+  CaseProposition* Proposition(int i) const {
+    return m_propositions[static_cast<std::size_t>(i - 1)];
+  }
   QTimer& Minuterie() { return m_animation; }
 
  protected:
@@ -56,6 +60,9 @@ class VueNiveau1 : public QObject {
   std::array<CaseProposition*, 3> m_propositions{};
   int m_ligneAnimation = 0;
   QTimer m_animation;
+  // From a question or an answer to what it waits for: the next question, the answer's sound,
+  // the end of the animation.
+  std::optional<CurseurOccupe> m_sablier;
 };
 
 }  // namespace tempora
