@@ -62,7 +62,7 @@ struct Cle {
   bool ajoutee = false;
 };
 
-const std::array kCles = {
+constexpr std::array kCles = {
     Cle{"[Son]", Nombre{&Reglages::SonActive, 1, -32768, 32767}},
     Cle{"[Police]", Texte{&Reglages::PoliceChoisie, "Arial"}},
     Cle{"[Taille]", Nombre{&Reglages::TaillePolice, 13, kTaillePoliceMin, kTaillePoliceMax}},
