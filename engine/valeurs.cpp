@@ -2,6 +2,7 @@
 #include "valeurs.h"
 
 #include "etat_conjugaison.h"
+#include "forme_pronominale.h"
 
 namespace tempora {
 
@@ -95,7 +96,7 @@ EnteteVerbe EtatConjugaison::Entete() const {
   }
   entete.auxiliaire = AuxiliaireDuVerbe;
   entete.texteAuxiliaire = TexteAuxiliaire(AuxiliaireDuVerbe, VerbeCourant, TempsDIndice(IndiceTemps));
-  if (FormePronominaleDerivee()) entete.pronominalDe = FormePronominaleDe;
+  if (FormePronominaleDerivee()) entete.pronominalDe = SansEn(FormePronominaleDe);
   return entete;
 }
 
