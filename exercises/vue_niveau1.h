@@ -40,9 +40,7 @@ class VueNiveau1 : public QObject {
   int Personne() const { return m_modele.Personne(); }
 
   ZoneReponses* Zone() const { return m_zone; }
-  CaseProposition* Proposition(int i) const {
-    return m_propositions[static_cast<std::size_t>(i - 1)];
-  }
+  CaseProposition* Proposition(int i) const { return m_propositions[static_cast<std::size_t>(i - 1)]; }
   QTimer& Minuterie() { return m_animation; }
 
  protected:
