@@ -2,11 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
 #include <memory>
-#include <optional>
 
-#include "attente.h"
 #include "conjugaison.h"
 #include "livre.h"
 
@@ -21,8 +18,10 @@ class EcranExercices;
 namespace tempora::affichage {
 
 class ChampVerbe;
+class ClavierFenetre;
 class ConsultationVerbe;
 class EnteteDuVerbe;
+class EtatsLivre;
 class MenusFenetre;
 class PageEcran;
 class PanneauTemps;
@@ -49,7 +48,7 @@ class FenetrePrincipale : public QMainWindow {
   void SaisitVerbe(const QString& verbe);
   QString TexteSaisi() const;
 
-  // ---- The book's states ----------------------------------------------------
+  // ---- The book's states (see EtatsLivre) ----------------------------------
   // Back to the idle page through the flight of the pages (the conjugation
   // state's part included). With the panel out of sight, at once.
   void RetourDepart();
@@ -106,7 +105,6 @@ class FenetrePrincipale : public QMainWindow {
   void showEvent(QShowEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;
   void changeEvent(QEvent* evenement) override;
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   class PorteExercices;  // what the exercise screen asks of the window
@@ -116,13 +114,7 @@ class FenetrePrincipale : public QMainWindow {
   void BrancheExercices();
   void Execute(Commande commande);
   void Appuie(Bouton bouton);
-  void Demarrage();
-  void Atterrit();
-  void VidePage();
-  void SourisSurLivre();
   void OuvreMenuDuLivre(const QPoint& global);
-  void RendLeClavier();
-  void ActiveImpression(bool active);
 
   Conjugaison m_conj;
   Livre* m_livre = nullptr;
@@ -135,13 +127,12 @@ class FenetrePrincipale : public QMainWindow {
   BandeAttente* m_attente = nullptr;
   MenusFenetre* m_menus = nullptr;
   ConsultationVerbe* m_consultation = nullptr;
+  EtatsLivre* m_etats = nullptr;
+  ClavierFenetre* m_clavier = nullptr;
   std::unique_ptr<PorteExercices> m_porteExercices;
   EcranExercices* m_exercices = nullptr;
-  QTimer m_demarrage;
-  int m_ticsDemarrage = 0;
   bool m_charge = false;
   bool m_fermeturePermise = false;
-  std::optional<CurseurOccupe> m_sablierVol;  // from the way back to the idle page to its landing
 };
 
 }  // namespace tempora::affichage
