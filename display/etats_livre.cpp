@@ -50,7 +50,7 @@ void EtatsLivre::DessineLivre(EtatLivre etat) { m_livre->Dessine(etat); }
 
 void EtatsLivre::RetourDepart() {
   m_conj.RetourDepart();
-  Sablier(1);
+  if (!m_sablierVol) m_sablierVol.emplace();
   m_menus->ActiveLivre(true);
   m_livre->setEnabled(false);
   m_livre->PrendCopies(m_panneauTemps, m_page->isVisible());
@@ -79,7 +79,7 @@ void EtatsLivre::Atterrit() {
   m_livre->setEnabled(true);
 
   m_champVerbe->show();
-  Sablier(0);
+  m_sablierVol.reset();
   m_champVerbe->clear();
   m_champVerbe->setFocus();
   emit PageDeRepos();
@@ -107,7 +107,7 @@ void EtatsLivre::Demarrage() {
 }
 
 void EtatsLivre::AfficheTitre() {
-  Sablier(1);
+  const CurseurOccupe occupe;
   JoueSon(SlotSon::AffichageAPropos);
   VidePage();
   m_panneauTemps->hide();
@@ -117,20 +117,18 @@ void EtatsLivre::AfficheTitre() {
   m_menus->ActiveLivre(false);
   m_menus->ActiveTemps(false);
   DessineLivre(EtatLivre::PageTitre);
-  Sablier(0);
 }
 
 void EtatsLivre::OuvreLivre() {
   // Opened before its second tick, the book ends the start-up sequence.
   m_demarrage.stop();
-  Sablier(1);
+  const CurseurOccupe occupe;
   m_ouvrir->hide();
   DessineLivre(EtatLivre::LivreOuvert);
   m_boutons->Place();
   m_menus->ActiveLivre(true);
   m_panneauTemps->move(kPanneauHorsVue, m_panneauTemps->y());
   RetourDepart();
-  Sablier(0);
 }
 
 void EtatsLivre::FermeLeLivre() {

@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
+#include "attente.h"
 #include "livre.h"
 
 class QPushButton;
@@ -91,6 +93,7 @@ class EtatsLivre : public QObject {
   BandeAttente* m_attente;
   QTimer m_demarrage;
   int m_ticsDemarrage = 0;
+  std::optional<CurseurOccupe> m_sablierVol;  // from the way back to the idle page to its landing
 };
 
 }  // namespace tempora::affichage

@@ -253,7 +253,6 @@ void FenetrePrincipale::showEvent(QShowEvent* evenement) {
   // Loading the window: the cover, then the book opens in two ticks.
   m_charge = true;
   CentreFenetre(*this);
-  Sablier(0);
   m_etats->Demarre();
   // While the cover lies there, the pictures of the next states are made ready,
   // so that the book opens without a pause.

@@ -32,7 +32,7 @@ F_Exercice::F_Exercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsEx
       m_tempsExercice(tempsExercice),
       m_choixVerbe(std::move(choixVerbe)),
       m_fond(fondTheme) {
-  Sablier(1);
+  const CurseurOccupe occupe;
   setObjectName(QStringLiteral("F_Exercice"));
   setWindowTitle(QStringLiteral("Conjuguer quel verbe à quel temps ?"));
   setModal(true);
@@ -70,7 +70,6 @@ F_Exercice::F_Exercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsEx
 
   Place();
   OffreImperatifs();
-  Sablier(0);
 }
 
 void F_Exercice::Place() {
@@ -177,7 +176,7 @@ void F_Exercice::Marque(int option, bool marquee) {
 
 void F_Exercice::Confirme() {
   if (!Bt_OK->isEnabled()) return;
-  Sablier(1);
+  CurseurOccupe occupe;
   setEnabled(false);
   m_moteur.TempsChoisi.Vide();
   if (m_etat.TempsAleatoire == 0) {
@@ -186,7 +185,7 @@ void F_Exercice::Confirme() {
     m_moteur.TempsChoisi.Ajoute(TempsDIndice(indice));
     m_moteur.IndiceTemps = indice;
   }
-  Sablier(0);
+  occupe.Relache();
   accept();
 }
 

@@ -156,7 +156,7 @@ void EcranExercices::EntreExercices() {
     return;
   }
   m_hote.CacheLivre();
-  Sablier(1);
+  CurseurOccupe occupe;
   m_ouvert = true;
   show();
   raise();
@@ -175,7 +175,7 @@ void EcranExercices::EntreExercices() {
   m_niveau2->SetFond(m_hote.FondTheme());
   m_attente->SetFond(m_hote.FondTheme());
   PreparePageExercice();
-  Sablier(0);
+  occupe.Relache();
   Nouveau(Qt::RightButton);
 }
 
@@ -205,12 +205,12 @@ void EcranExercices::NouvelExercice() {
   if (m_etat.NiveauExercice == 2) ActiveBouton(m_boutonNouveau, false);
   JoueSon(SlotSon::NouvelExercice);
   m_decor->MontreEnfants(1);
-  Sablier(1);
+  CurseurOccupe occupe;
   Conjugaison& moteur = m_hote.Moteur();
   const auto reponses = [this](Conjugaison& m) { return m_hote.ConstruitReponses(m); };
   const IssueTirage issue = m_serie->Tire(moteur, m_etat, m_hasard, reponses);
   m_temps->setText(QString::fromStdString(moteur.TitreTemps));
-  Sablier(0);
+  occupe.Relache();
 
   if (issue == IssueTirage::VerbeRefuse) {
     AbandonneTirage();
@@ -258,7 +258,6 @@ void EcranExercices::NouvelExercice() {
 void EcranExercices::AbandonneTirage() {
   // No exercise to show: "Nouveau" must be usable again, the sheet of a former
   // level-2 exercise must not stay up with nothing behind it.
-  Sablier(0);
   m_niveau2->Feuille()->hide();
   ActiveBouton(m_boutonNouveau, true);
   m_verbe->hide();

@@ -74,6 +74,7 @@ bool VueNiveau1::QuestionEnCours() const { return !m_zone->Etiquette()->isHidden
 
 void VueNiveau1::Ferme() {
   m_animation.stop();
+  m_sablier.reset();
   m_ligneAnimation = 0;
   m_modele.Commence({});
   m_zone->hide();
@@ -88,7 +89,7 @@ void VueNiveau1::Ferme() {
 
 void VueNiveau1::PersonneSuivante() {
   if (m_animation.isActive()) return;
-  Sablier(1);
+  m_sablier.emplace();
   m_salle.ActiveReponses(true);
   const QuestionExercice& question = m_modele.Question();
   const int trouvee = m_modele.Personne();
@@ -113,7 +114,7 @@ void VueNiveau1::PersonneSuivante() {
     boite->Propose(m_modele.Proposition(i));
     boite->show();
   }
-  Sablier(0);
+  m_sablier.reset();
 }
 
 void VueNiveau1::Choisit(int i) {
@@ -128,17 +129,17 @@ void VueNiveau1::Choisit(int i) {
   const ModeleNiveau1::Verdict verdict = m_modele.Choisit(i);
   if (verdict == ModeleNiveau1::Verdict::Ignore) {
     boite->move(place);
-    Sablier(0);
+    m_sablier.reset();
     return;
   }
   m_salle.SetOccupee(true);
-  Sablier(1);
+  m_sablier.emplace();
   m_zone->SetEssai(m_modele.Essai(i));
   // The box stays pressed, and the other buttons wait, until the answer's sound is over.
   const auto relache = [this, boite, place] {
     m_salle.SetOccupee(false);
     boite->move(place);
-    Sablier(0);
+    m_sablier.reset();
   };
   DecorClasse& decor = m_salle.Decor();
   if (verdict == ModeleNiveau1::Verdict::Fausse) {
@@ -170,7 +171,7 @@ void VueNiveau1::LesReponses() {
 void VueNiveau1::EtapeAnimation() {
   m_animation.setInterval(500);
   if (m_zone->CouleurTexte() != kVertAnimation) {
-    Sablier(1);
+    m_sablier.emplace();
     m_salle.ActiveReponses(false);
     m_zone->Etiquette()->hide();
     m_zone->SetCouleurTexte(kVertAnimation);
@@ -188,7 +189,7 @@ void VueNiveau1::EtapeAnimation() {
     m_animation.stop();
     m_salle.BloqueFenetre(false);
     m_modele.Termine();
-    Sablier(0);
+    m_sablier.reset();
   } else if (premiere) {
     for (int i = 1; i <= 3; ++i) {
       CaseProposition* boite = Proposition(i);

@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <optional>
 
+#include "attente.h"
 #include "modele_niveau1.h"
 
 class QWidget;
@@ -52,6 +54,9 @@ class VueNiveau1 : public QObject {
   std::array<CaseProposition*, 3> m_propositions{};
   int m_ligneAnimation = 0;
   QTimer m_animation;
+  // From a question or an answer to what it waits for: the next question, the answer's sound,
+  // the end of the animation.
+  std::optional<CurseurOccupe> m_sablier;
 };
 
 }  // namespace tempora

@@ -34,12 +34,13 @@ VueNiveau2::VueNiveau2(SalleExercices& salle, QWidget* ecran)
 void VueNiveau2::SetFond(const QPixmap& fond) { m_feuille->SetFond(fond); }
 
 void VueNiveau2::Ferme() {
+  m_sablier.reset();
   m_feuille->hide();
   m_feuille->Ecriture()->Efface();
 }
 
 void VueNiveau2::Commence() {
-  Sablier(1);
+  const CurseurOccupe occupe;
   const Conjugaison& moteur = m_salle.Moteur();
   m_modele.Commence(QuestionExercice::De(moteur));
   m_feuille->BoutonOK()->setText(kOK);
@@ -66,7 +67,6 @@ void VueNiveau2::Commence() {
   m_feuille->Accents()->SetCible(premiere);
   premiere->setFocus();
   premiere->end(false);
-  Sablier(0);
 }
 
 void VueNiveau2::OK(Qt::MouseButton bouton) {
@@ -91,15 +91,15 @@ void VueNiveau2::OK(Qt::MouseButton bouton) {
       ok->SetOccupe(false);
       return;
     case ModeleNiveau2::SuiteOK::Suivant:
-      Sablier(1);
+      m_sablier.emplace();
       emit SuivantDemande();
       ok->setText(kOK);
       m_salle.BloqueFenetre(false);
-      Sablier(0);
+      m_sablier.reset();
       ok->SetOccupe(false);
       return;
     case ModeleNiveau2::SuiteOK::Corrige:
-      Sablier(1);
+      m_sablier.emplace();
       // The window comes back, and the button up, once the last row's sound is over.
       Corrige();
       return;
@@ -123,7 +123,7 @@ void VueNiveau2::Corrige() {
 void VueNiveau2::CorrigeLigne(std::size_t indice) {
   if (indice >= m_lignes.size()) {
     m_salle.ExerciceFini(m_modele.Reponses());
-    Sablier(0);
+    m_sablier.reset();
     m_salle.BloqueFenetre(false);
     m_feuille->BoutonOK()->SetOccupe(false);
     return;

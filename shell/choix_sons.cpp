@@ -331,9 +331,9 @@ void F_SON::Aide() {
 void ChoisitSonsParDefaut() { ReglagesCourants().FichiersWav = ReglagesParDefaut().FichiersWav; }
 
 bool OuvreChoixSons(QWidget* parent, const QPixmap& fond) {
-  Sablier(1);
+  CurseurOccupe occupe;
   F_SON choix(parent, fond);
-  Sablier(0);
+  occupe.Relache();
   return choix.exec() == QDialog::Accepted;
 }
 

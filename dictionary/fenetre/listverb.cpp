@@ -83,7 +83,7 @@ bool CorrespondALettre(std::string_view entree, char lettre) {
 LISTVERB::LISTVERB(ModeListe mode, const QPixmap& fond, BandeAttente* attente,
                    ListeVerbes& liste, QWidget* parent)
     : QDialog(parent), m_mode(mode), m_fond(fond), m_attente(attente), m_liste(liste) {
-  Sablier(1);
+  const CurseurOccupe occupe;
   setObjectName(QStringLiteral("LISTVERB"));
   setWindowTitle(QStringLiteral("Liste des verbes"));
   setModal(true);
@@ -137,7 +137,6 @@ LISTVERB::LISTVERB(ModeListe mode, const QPixmap& fond, BandeAttente* attente,
   // Enter and Esc reach the window before the lists.
   m_lettre->installEventFilter(this);
   m_afficheVerbe->installEventFilter(this);
-  Sablier(0);
 }
 
 QString LISTVERB::TexteAide() {
@@ -157,7 +156,7 @@ QString LISTVERB::TexteAide() {
 void LISTVERB::ChoisitLettre() {
   const QList<QListWidgetItem*> choix = m_lettre->selectedItems();
   if (choix.isEmpty()) return;
-  Sablier(1);
+  const CurseurOccupe occupe;
   const char lettre = choix.front()->text().back().toLatin1();
   try {
     const Plage plage = m_liste.ChargeGroupe(GroupeDeLettre(std::string_view(&lettre, 1)));
@@ -172,12 +171,10 @@ void LISTVERB::ChoisitLettre() {
     }
     m_afficheVerbe->addItems(verbes);
   } catch (...) {
-    Sablier(0);
     SignaleErreur();
     return;
   }
   m_afficheVerbe->scrollToTop();
-  Sablier(0);
 }
 
 void LISTVERB::ChoisitVerbe() {

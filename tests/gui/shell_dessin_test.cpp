@@ -184,17 +184,38 @@ class DessinTest : public QObject {
                                           QStringLiteral("(sur imprimante PDF)")}));
     const QImage rendu = bande.grab().toImage();
     QCOMPARE(rendu.pixel(0, 0), kNoir);  // outlined relief
-    Sablier(0);
+    // Shown twice, hidden once: the hourglass goes with the strip.
+    bande.hide();
     QVERIFY(!QGuiApplication::overrideCursor());
   }
 
-  void sablierNeSEmpilePas() {
-    Sablier(1);
-    Sablier(1);
-    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    Sablier(0);
+  // Guards nest, a released one is not released again, and a waiting box gets the normal pointer
+  // only inside a busy stretch.
+  void curseurOccupe() {
+    {
+      CurseurOccupe dehors;
+      {
+        const CurseurOccupe dedans;
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      }
+      QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      {
+        const CurseurNormal boite;
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+      }
+      QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      dehors.Relache();
+      QVERIFY(!QGuiApplication::overrideCursor());
+      // Another guard's pointer is not taken by the released one's end.
+      const CurseurOccupe autre;
+      dehors.Relache();
+      QVERIFY(QGuiApplication::overrideCursor());
+    }
     QVERIFY(!QGuiApplication::overrideCursor());
-    Sablier(7);  // any value but 1 is the default pointer
+    {
+      const CurseurNormal boite;
+      QVERIFY(!QGuiApplication::overrideCursor());
+    }
     QVERIFY(!QGuiApplication::overrideCursor());
   }
 

@@ -238,23 +238,34 @@ class MessageTest : public QObject {
     QVERIFY(JournalBoites()[0].deuxBoutons);
   }
 
-  // Over a system box the pointer is the normal one, even when the caller was in a long step;
-  // the hourglass comes back when the box closes.
-  void pointeurSurLaBoiteSysteme() {
-    Sablier(1);
+  // Over a box, the system's or the program's, the pointer is the normal one, even when the caller
+  // was in a long step; the hourglass comes back when the box closes, and nothing more is left.
+  void pointeurSurLesBoites_data() {
+    QTest::addColumn<bool>("systeme");
+    QTest::newRow("boîte du système") << true;
+    QTest::newRow("boîte du programme") << false;
+  }
+  void pointeurSurLesBoites() {
+    QFETCH(bool, systeme);
+    std::optional<CurseurOccupe> occupe(std::in_place);
     std::optional<Qt::CursorShape> pendant;
     QTimer::singleShot(0, [&pendant] {
-      if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) &&
+      QWidget* boite = QApplication::activeModalWidget();
+      if ((qobject_cast<QMessageBox*>(boite) || qobject_cast<F_MSG*>(boite)) &&
           QGuiApplication::overrideCursor())
         pendant = QGuiApplication::overrideCursor()->shape();
     });
     RepondAuxBoites({Reponse::Oui});
-    MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
-                   QStringLiteral("Vérifiez la bonne connection..."));
+    if (systeme) {
+      MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
+                     QStringLiteral("Vérifiez la bonne connection..."));
+    } else {
+      AfficheMessage(kTitreProgramme, QStringLiteral("Bravo !"));
+    }
     QCOMPARE(pendant, std::optional<Qt::CursorShape>(Qt::ArrowCursor));
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    Sablier(0);
+    occupe.reset();
     QVERIFY(!QGuiApplication::overrideCursor());
   }
 
