@@ -35,7 +35,7 @@ void DeroulementSerie::SetReglages(const ReglagesSerie& reglages, const QString&
 
 void DeroulementSerie::Regle(EtatExercices& etat, QLabel* temps) {
   QWidget* fenetre = m_ecran->window();
-  F_Exercice reglages(
+  DialogueExercice reglages(
       etat, m_hote.Moteur(), temps,
       [this](QWidget* parent) { return m_hote.ChoisitVerbe(parent); }, m_hote.FondTheme(),
       fenetre);

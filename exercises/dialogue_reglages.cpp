@@ -24,7 +24,7 @@ constexpr double kTailleTexte = 10.5;
 
 }  // namespace
 
-F_Exercice::F_Exercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsExercice,
+DialogueExercice::DialogueExercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsExercice,
                        ChoixVerbe choixVerbe, const QPixmap& fondTheme, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_etat(etat),
@@ -33,47 +33,47 @@ F_Exercice::F_Exercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsEx
       m_choixVerbe(std::move(choixVerbe)),
       m_fond(fondTheme) {
   const CurseurOccupe occupe;
-  setObjectName(QStringLiteral("F_Exercice"));
+  setObjectName(QStringLiteral("dialogueExercice"));
   setWindowTitle(QStringLiteral("Conjuguer quel verbe à quel temps ?"));
   setModal(true);
   m_etat.NiveauExercice = 0;
   setFont(PoliceInterface(kTailleTexte));
 
-  ListeTemps = new QComboBox(this);
-  ListeTemps->setObjectName(QStringLiteral("ListeTemps"));
-  ListeTemps->setEditable(false);
+  m_listeTemps = new QComboBox(this);
+  m_listeTemps->setObjectName(QStringLiteral("listeTemps"));
+  m_listeTemps->setEditable(false);
   for (int i = 0; i < kNombreTemps; ++i) {
-    ListeTemps->addItem(QString::fromStdString(TitreDuTemps(i)));
+    m_listeTemps->addItem(QString::fromStdString(TitreDuTemps(i)));
   }
-  ListeTemps->setCurrentIndex(0);
-  ListeTemps->setEnabled(false);
-  ListeTemps->installEventFilter(this);
+  m_listeTemps->setCurrentIndex(0);
+  m_listeTemps->setEnabled(false);
+  m_listeTemps->installEventFilter(this);
 
   Afficheverbe = new QLabel(QString::fromStdString(kAucunVerbe), this);
   Afficheverbe->setObjectName(QStringLiteral("Afficheverbe"));
   Afficheverbe->setFont(PoliceInterface(kTailleTexte, true));
   Afficheverbe->setStyleSheet(QStringLiteral("color: #808080; background: transparent;"));
 
-  Bt_Aide = new BoutonImage(QStringLiteral("Aide"), this);
-  Bt_Aide->setObjectName(QStringLiteral("Bt_Aide"));
-  Bt_OK = new BoutonImage(QStringLiteral("OK"), this);
-  Bt_OK->setObjectName(QStringLiteral("Bt_OK"));
-  for (BoutonImage* bouton : {Bt_Aide, Bt_OK}) {
+  m_boutonAide = new BoutonImage(QStringLiteral("Aide"), this);
+  m_boutonAide->setObjectName(QStringLiteral("boutonAide"));
+  m_boutonOk = new BoutonImage(QStringLiteral("OK"), this);
+  m_boutonOk->setObjectName(QStringLiteral("boutonOk"));
+  for (BoutonImage* bouton : {m_boutonAide, m_boutonOk}) {
     bouton->setFixedSize(Px(1100), Px(450));
     bouton->SetLegendeGrasse(true);
     bouton->SetFond(m_fond);
   }
-  Bt_OK->setEnabled(false);
-  Bt_OK->SetCouleurLegende(QColor(kGris));
-  connect(Bt_OK, &QAbstractButton::pressed, this, &F_Exercice::Confirme);
-  connect(Bt_Aide, &QAbstractButton::pressed, this, &F_Exercice::Aide);
+  m_boutonOk->setEnabled(false);
+  m_boutonOk->SetCouleurLegende(QColor(kGris));
+  connect(m_boutonOk, &QAbstractButton::pressed, this, &DialogueExercice::Confirme);
+  connect(m_boutonAide, &QAbstractButton::pressed, this, &DialogueExercice::Aide);
 
   Place();
   OffreImperatifs();
 }
 
-void F_Exercice::Place() {
-  m_options.Place(QFontMetrics(font()), ListeTemps);
+void DialogueExercice::Place() {
+  m_options.Place(QFontMetrics(font()), m_listeTemps);
   const Zone& z6 = m_options.ZoneOption(kVerbeChoisi);
   const int largeurCadres = m_options.LargeurCadres();
   Afficheverbe->move(Px(z6.Droite + 200), Px(z6.Haut));
@@ -81,33 +81,33 @@ void F_Exercice::Place() {
 
   const int hautBoutons = m_options.Cadres()[2] + 1000 + 400;
   const int largeur = 300 + largeurCadres + 300;
-  Bt_Aide->move(Px(largeur / 2 - 300) - Bt_Aide->width(), Px(hautBoutons));
-  Bt_OK->move(Px(largeur / 2 + 300), Px(hautBoutons));
-  setFixedSize(Px(largeur), Bt_OK->y() + Bt_OK->height() + Px(400));
+  m_boutonAide->move(Px(largeur / 2 - 300) - m_boutonAide->width(), Px(hautBoutons));
+  m_boutonOk->move(Px(largeur / 2 + 300), Px(hautBoutons));
+  setFixedSize(Px(largeur), m_boutonOk->y() + m_boutonOk->height() + Px(400));
 }
 
-void F_Exercice::AjouteChoixSerie(QWidget* choix) {
+void DialogueExercice::AjouteChoixSerie(QWidget* choix) {
   choix->setParent(this);
   choix->setFont(font());
   const int haut = Px(m_options.Cadres()[2] + 1000 + 200);
   choix->setGeometry(Px(300), haut, Px(m_options.LargeurCadres()), choix->sizeHint().height());
   const int decalage = choix->height() + Px(200);
-  for (QWidget* bouton : {static_cast<QWidget*>(Bt_Aide), static_cast<QWidget*>(Bt_OK)}) {
+  for (QWidget* bouton : {static_cast<QWidget*>(m_boutonAide), static_cast<QWidget*>(m_boutonOk)}) {
     bouton->move(bouton->x(), bouton->y() + decalage);
   }
   setFixedSize(width(), height() + decalage);
   choix->show();
 }
 
-QPoint F_Exercice::CentreOption(int option) const { return m_options.CentreOption(option); }
+QPoint DialogueExercice::CentreOption(int option) const { return m_options.CentreOption(option); }
 
-int F_Exercice::OptionEn(int x, int y) const {
+int DialogueExercice::OptionEn(int x, int y) const {
   const int option = m_options.OptionEn(x, y);
   if (option >= kTempsUtilisateur && m_etat.NiveauExercice == 0) return 0;
   return option;
 }
 
-void F_Exercice::ChoisitOption(int option) {
+void DialogueExercice::ChoisitOption(int option) {
   if (option >= kNiveau1 && option <= kOption3) {
     ChoisitNiveau(option);
   } else if (m_etat.NiveauExercice == 0) {
@@ -119,13 +119,13 @@ void F_Exercice::ChoisitOption(int option) {
   }
 }
 
-void F_Exercice::ChoisitNiveau(int niveau) {
+void DialogueExercice::ChoisitNiveau(int niveau) {
   if (m_etat.NiveauExercice == niveau) return;
   m_etat.NiveauExercice = niveau;
   for (int i = kNiveau1; i <= kOption3; ++i) Marque(i, i == niveau);
-  Bt_OK->setEnabled(true);
-  Bt_OK->SetCouleurLegende(QColor(kRougeFonce));
-  ListeTemps->setEnabled(true);
+  m_boutonOk->setEnabled(true);
+  m_boutonOk->SetCouleurLegende(QColor(kRougeFonce));
+  m_listeTemps->setEnabled(true);
   Marque(kTempsUtilisateur, true);
   Marque(kVerbeOrdinateur, true);
   Marque(kTempsOrdinateur, false);
@@ -136,14 +136,14 @@ void F_Exercice::ChoisitNiveau(int niveau) {
   update();
 }
 
-void F_Exercice::ChoisitModeTemps(int option) {
+void DialogueExercice::ChoisitModeTemps(int option) {
   m_etat.TempsAleatoire = option - kTempsUtilisateur;
-  ListeTemps->setEnabled(option == kTempsUtilisateur);
+  m_listeTemps->setEnabled(option == kTempsUtilisateur);
   Marque(option, true);
   Marque(option == kTempsUtilisateur ? kTempsOrdinateur : kTempsUtilisateur, false);
 }
 
-void F_Exercice::ChoisitModeVerbe(int option) {
+void DialogueExercice::ChoisitModeVerbe(int option) {
   m_etat.VerbeChoisi = kAucunVerbe;
   Marque(option, true);
   Marque(option == kVerbeChoisi ? kVerbeOrdinateur : kVerbeChoisi, false);
@@ -154,34 +154,34 @@ void F_Exercice::ChoisitModeVerbe(int option) {
   AfficheVerbe();
 }
 
-void F_Exercice::AfficheVerbe() {
+void DialogueExercice::AfficheVerbe() {
   Afficheverbe->setText(QString::fromStdString(m_etat.VerbeChoisi));
   OffreImperatifs();
 }
 
-void F_Exercice::OffreImperatifs() {
-  auto* modele = qobject_cast<QStandardItemModel*>(ListeTemps->model());
+void DialogueExercice::OffreImperatifs() {
+  auto* modele = qobject_cast<QStandardItemModel*>(m_listeTemps->model());
   if (modele == nullptr) return;
   const bool offerts = m_etat.VerbeChoisi != kAucunVerbe;
   for (int i = 0; i < kNombreTemps; ++i) {
     if (TempsImperatif(i)) modele->item(i)->setEnabled(offerts);
   }
-  if (!offerts && TempsImperatif(ListeTemps->currentIndex())) ListeTemps->setCurrentIndex(0);
+  if (!offerts && TempsImperatif(m_listeTemps->currentIndex())) m_listeTemps->setCurrentIndex(0);
 }
 
-void F_Exercice::Marque(int option, bool marquee) {
+void DialogueExercice::Marque(int option, bool marquee) {
   m_options.Marque(option, marquee);
   update();
 }
 
-void F_Exercice::Confirme() {
-  if (!Bt_OK->isEnabled()) return;
+void DialogueExercice::Confirme() {
+  if (!m_boutonOk->isEnabled()) return;
   CurseurOccupe occupe;
   setEnabled(false);
   m_moteur.TempsChoisi.Vide();
   if (m_etat.TempsAleatoire == 0) {
-    const int indice = ListeTemps->currentIndex();
-    if (m_tempsExercice != nullptr) m_tempsExercice->setText(ListeTemps->currentText());
+    const int indice = m_listeTemps->currentIndex();
+    if (m_tempsExercice != nullptr) m_tempsExercice->setText(m_listeTemps->currentText());
     m_moteur.TempsChoisi.Ajoute(TempsDIndice(indice));
     m_moteur.IndiceTemps = indice;
   }
@@ -189,50 +189,50 @@ void F_Exercice::Confirme() {
   accept();
 }
 
-void F_Exercice::Aide() {
+void DialogueExercice::Aide() {
   // F1 opens it too: the button shows it was pressed while the help is up.
-  Bt_Aide->SetOccupe(true);
+  m_boutonAide->SetOccupe(true);
   const TexteAide aide = AideReglages();
   AfficheMessage(aide.titre, aide.texte);
-  Bt_Aide->SetOccupe(false);
+  m_boutonAide->SetOccupe(false);
 }
 
-void F_Exercice::reject() {}
+void DialogueExercice::reject() {}
 
-bool F_Exercice::Touche(QKeyEvent* event) {
+bool DialogueExercice::Touche(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     Aide();
     return true;
   }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (Bt_OK->isEnabled()) Confirme();
+    if (m_boutonOk->isEnabled()) Confirme();
     return true;
   }
   if (event->key() == Qt::Key_Escape) return true;
   return false;
 }
 
-bool F_Exercice::eventFilter(QObject* objet, QEvent* event) {
-  if (objet == ListeTemps && event->type() == QEvent::KeyPress &&
+bool DialogueExercice::eventFilter(QObject* objet, QEvent* event) {
+  if (objet == m_listeTemps && event->type() == QEvent::KeyPress &&
       Touche(static_cast<QKeyEvent*>(event))) {
     return true;
   }
   return QDialog::eventFilter(objet, event);
 }
 
-void F_Exercice::keyPressEvent(QKeyEvent* event) {
+void DialogueExercice::keyPressEvent(QKeyEvent* event) {
   if (!Touche(event)) QDialog::keyPressEvent(event);
 }
 
-void F_Exercice::mousePressEvent(QMouseEvent* event) {
+void DialogueExercice::mousePressEvent(QMouseEvent* event) {
   const QPoint position = event->position().toPoint();
   const int option = OptionEn(Twips(position.x()), Twips(position.y()));
   if (option != 0) ChoisitOption(option);
 }
 
-void F_Exercice::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void DialogueExercice::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
-void F_Exercice::paintEvent(QPaintEvent*) {
+void DialogueExercice::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!m_fond.isNull()) {
     p.drawTiledPixmap(rect(), m_fond);

@@ -1,4 +1,4 @@
-// The set-up dialog F_Exercice: level, tense (chosen or drawn) and verb (chosen
+// The set-up dialog DialogueExercice: level, tense (chosen or drawn) and verb (chosen
 // or drawn) of an exercise series.
 #pragma once
 
@@ -17,7 +17,7 @@ class BoutonImage;
 class Conjugaison;
 struct EtatExercices;
 
-class F_Exercice : public QDialog {
+class DialogueExercice : public QDialog {
   Q_OBJECT
 
  public:
@@ -38,7 +38,7 @@ class F_Exercice : public QDialog {
   // On OK the dialog leaves its answers in `etat` (level, tense mode, verb), in
   // the tense flags of `moteur` and, for a tense of the pupil's, in the label
   // `tempsExercice`. `etat.NiveauExercice` is set to 0 at once.
-  F_Exercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsExercice, ChoixVerbe choixVerbe,
+  DialogueExercice(EtatExercices& etat, Conjugaison& moteur, QLabel* tempsExercice, ChoixVerbe choixVerbe,
              const QPixmap& fondTheme, QWidget* parent = nullptr);
 
   // Zones of the options, in twips of the dialog (index 1..7).
@@ -48,10 +48,10 @@ class F_Exercice : public QDialog {
   QPoint CentreOption(int option) const;
   bool PuceMarquee(int option) const { return m_options.Marquee(option); }
 
-  QComboBox* Temps() const { return ListeTemps; }
+  QComboBox* Temps() const { return m_listeTemps; }
   QLabel* VerbeAffiche() const { return Afficheverbe; }
-  BoutonImage* BoutonOK() const { return Bt_OK; }
-  BoutonImage* BoutonAide() const { return Bt_Aide; }
+  BoutonImage* BoutonOK() const { return m_boutonOk; }
+  BoutonImage* BoutonAide() const { return m_boutonAide; }
 
   // The option under a point in twips (strict on all sides), or 0.
   int OptionEn(int xTwips, int yTwips) const;
@@ -90,10 +90,10 @@ class F_Exercice : public QDialog {
   QPixmap m_fond;
 
   OptionsReglages m_options;
-  QComboBox* ListeTemps;
+  QComboBox* m_listeTemps;
   QLabel* Afficheverbe;
-  BoutonImage* Bt_Aide;
-  BoutonImage* Bt_OK;
+  BoutonImage* m_boutonAide;
+  BoutonImage* m_boutonOk;
 };
 
 }  // namespace tempora

@@ -82,7 +82,7 @@ bool CheminSonAcceptable(const QString& chemin) {
          (chemin.contains(QLatin1Char('\\')) || chemin.contains(QLatin1Char('/')));
 }
 
-F_SON::F_SON(QWidget* parent, const QPixmap& fond)
+DialogueSons::DialogueSons(QWidget* parent, const QPixmap& fond)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       m_sons(new QComboBox(this)),
       m_cheminSon(new QLabel(this)),
@@ -97,7 +97,7 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
       m_fichiers(new QFileSystemModel(this)),
       m_dossiers(new QFileSystemModel(this)),
       m_fond(fond) {
-  setObjectName(QStringLiteral("F_SON"));
+  setObjectName(QStringLiteral("dialogueSons"));
   setWindowTitle(QStringLiteral("Sélection des sons pour..."));
   setModal(true);
   setFixedSize(kLargeurFenetre, kHauteurFenetre);
@@ -156,10 +156,10 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
     bouton->SetFond(m_fond);
     gauche += (kLargeurFenetre - 40 - kLargeurBouton) / 3;
   }
-  m_test->setObjectName(QStringLiteral("Bt_Test"));
-  m_ok->setObjectName(QStringLiteral("Bt_OK"));
-  m_aide->setObjectName(QStringLiteral("Bt_Aide"));
-  m_annule->setObjectName(QStringLiteral("Bt_Annule"));
+  m_test->setObjectName(QStringLiteral("boutonTest"));
+  m_ok->setObjectName(QStringLiteral("boutonOk"));
+  m_aide->setObjectName(QStringLiteral("boutonAide"));
+  m_annule->setObjectName(QStringLiteral("boutonAnnule"));
 
   // The lists, "Test" and "OK" wait for an event to be chosen.
   ActiveChoix(false);
@@ -176,9 +176,9 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   // The folders load and sort in the background, each step moving the rows: the current folder
   // is brought back in sight after each, until the user takes the list in hand.
   connect(m_dossiers, &QFileSystemModel::directoryLoaded, this, [this](const QString& charge) {
-    if (m_repertoire.startsWith(charge)) QTimer::singleShot(0, this, &F_SON::GardeRepertoireEnVue);
+    if (m_repertoire.startsWith(charge)) QTimer::singleShot(0, this, &DialogueSons::GardeRepertoireEnVue);
   });
-  connect(m_dossiers, &QAbstractItemModel::layoutChanged, this, &F_SON::GardeRepertoireEnVue);
+  connect(m_dossiers, &QAbstractItemModel::layoutChanged, this, &DialogueSons::GardeRepertoireEnVue);
   for (QObject* prise :
        {static_cast<QObject*>(m_repertoire1), static_cast<QObject*>(m_repertoire1->viewport()),
         static_cast<QObject*>(m_repertoire1->verticalScrollBar())})
@@ -187,7 +187,7 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   connect(&LecteurCourant(), &LecteurSon::Refuse, this, [this](const QString& chemin) {
     if (chemin == m_cheminTeste) ReglagesCourants().SonActive = 0;
   });
-  connect(m_sons, &QComboBox::activated, this, &F_SON::ChoisitEvenement);
+  connect(m_sons, &QComboBox::activated, this, &DialogueSons::ChoisitEvenement);
   connect(m_fichier1, &QListView::clicked, this,
           [this](const QModelIndex& index) { ChoisitFichier(m_fichiers->fileName(index)); });
   connect(m_fichier1, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -201,20 +201,20 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
           });
   connect(m_lecteur1, &QComboBox::activated, this,
           [this](int i) { ChoisitLecteur(m_lecteur1->itemData(i).toString()); });
-  connect(m_test, &QAbstractButton::pressed, this, &F_SON::Test);
-  connect(m_ok, &QAbstractButton::pressed, this, &F_SON::Valide);
-  connect(m_aide, &QAbstractButton::pressed, this, &F_SON::Aide);
-  connect(m_annule, &QAbstractButton::pressed, this, &F_SON::reject);
+  connect(m_test, &QAbstractButton::pressed, this, &DialogueSons::Test);
+  connect(m_ok, &QAbstractButton::pressed, this, &DialogueSons::Valide);
+  connect(m_aide, &QAbstractButton::pressed, this, &DialogueSons::Aide);
+  connect(m_annule, &QAbstractButton::pressed, this, &DialogueSons::reject);
 
   CentreFenetre(*this);
 }
 
-void F_SON::GardeRepertoireEnVue() {
+void DialogueSons::GardeRepertoireEnVue() {
   if (m_repertoireSuivi)
     m_repertoire1->scrollTo(m_repertoire1->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
-bool F_SON::eventFilter(QObject* objet, QEvent* evenement) {
+bool DialogueSons::eventFilter(QObject* objet, QEvent* evenement) {
   switch (evenement->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
@@ -227,13 +227,13 @@ bool F_SON::eventFilter(QObject* objet, QEvent* evenement) {
   return QDialog::eventFilter(objet, evenement);
 }
 
-void F_SON::paintEvent(QPaintEvent*) {
+void DialogueSons::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!m_fond.isNull()) p.drawPixmap(0, 0, m_fond);
   CadreControle(p, m_fichierWav->geometry(), 1, kEnfonce);
 }
 
-void F_SON::RemplitLecteurs() {
+void DialogueSons::RemplitLecteurs() {
   m_lecteur1->clear();
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     if (!volume.isValid() || !volume.isReady()) continue;
@@ -245,7 +245,7 @@ void F_SON::RemplitLecteurs() {
   }
 }
 
-void F_SON::MontreLecteur(const QString& racine) {
+void DialogueSons::MontreLecteur(const QString& racine) {
   int i = m_lecteur1->findData(racine);
   if (i < 0) {
     m_lecteur1->addItem(QDir::toNativeSeparators(racine), racine);
@@ -254,14 +254,14 @@ void F_SON::MontreLecteur(const QString& racine) {
   m_lecteur1->setCurrentIndex(i);
 }
 
-void F_SON::ChoisitEvenement(int position) {
+void DialogueSons::ChoisitEvenement(int position) {
   if (position < 0 || position >= kNombreSlots) return;
   m_position = position;
   SetCheminSon(m_provisoires[static_cast<std::size_t>(position)]);
   ActiveChoix(true);
 }
 
-void F_SON::ActiveChoix(bool actif) {
+void DialogueSons::ActiveChoix(bool actif) {
   for (QWidget* w : {static_cast<QWidget*>(m_fichier1), static_cast<QWidget*>(m_repertoire1),
                      static_cast<QWidget*>(m_lecteur1), static_cast<QWidget*>(m_test),
                      static_cast<QWidget*>(m_ok)})
@@ -270,15 +270,15 @@ void F_SON::ActiveChoix(bool actif) {
     bouton->SetCouleurLegende(QColor(actif ? kRougeFonce : kGris));
 }
 
-void F_SON::SetCheminSon(const QString& chemin) {
+void DialogueSons::SetCheminSon(const QString& chemin) {
   m_cheminSon->setText(chemin);
   if (m_position >= 0) m_provisoires[static_cast<std::size_t>(m_position)] = chemin;
   m_fichierWav->setText(NomDeFichier(chemin));
 }
 
-void F_SON::ChoisitFichier(const QString& nom) { SetCheminSon(Joint(m_repertoire, nom)); }
+void DialogueSons::ChoisitFichier(const QString& nom) { SetCheminSon(Joint(m_repertoire, nom)); }
 
-void F_SON::ChoisitRepertoire(const QString& dossier) {
+void DialogueSons::ChoisitRepertoire(const QString& dossier) {
   const QString absolu = QDir(dossier).absolutePath();
   if (absolu != m_repertoire) {
     m_repertoire = absolu;
@@ -289,7 +289,7 @@ void F_SON::ChoisitRepertoire(const QString& dossier) {
   SetCheminSon(QString());
 }
 
-bool F_SON::ChoisitLecteur(const QString& racine) {
+bool DialogueSons::ChoisitLecteur(const QString& racine) {
   const QFileInfo info(racine);
   if (racine.isEmpty() || !info.isDir() || !info.isReadable() || !QDir(racine).exists()) {
     MontreLecteur(RacineDe(m_repertoire));
@@ -302,7 +302,7 @@ bool F_SON::ChoisitLecteur(const QString& racine) {
   return true;
 }
 
-void F_SON::Test() {
+void DialogueSons::Test() {
   QString chemin = m_cheminSon->text();
   if (chemin.right(3).toUpper() != QLatin1String("WAV")) return;
   // A path that already names a file is played as it is: rebuilding it from the directory list
@@ -316,14 +316,14 @@ void F_SON::Test() {
   ReglagesCourants().SonActive = JoueFichierSon(chemin, ModeSon::Asynchrone) ? 1 : 0;
 }
 
-void F_SON::Valide() {
+void DialogueSons::Valide() {
   auto& fichiers = ReglagesCourants().FichiersWav;
   for (std::size_t i = 0; i < fichiers.size(); ++i)
     if (CheminSonAcceptable(m_provisoires[i])) fichiers[i] = m_provisoires[i];
   accept();
 }
 
-void F_SON::Aide() {
+void DialogueSons::Aide() {
   AfficheMessage(QStringLiteral("Définir un son pour..."), TexteAide(),
                  {.placement = PlacementMessage::CoinEcran});
 }
@@ -332,7 +332,7 @@ void ChoisitSonsParDefaut() { ReglagesCourants().FichiersWav = ReglagesParDefaut
 
 bool OuvreChoixSons(QWidget* parent, const QPixmap& fond) {
   CurseurOccupe occupe;
-  F_SON choix(parent, fond);
+  DialogueSons choix(parent, fond);
   occupe.Relache();
   return choix.exec() == QDialog::Accepted;
 }

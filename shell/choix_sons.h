@@ -1,4 +1,4 @@
-// The sound chooser F_SON ("Sélection des sons pour..."): pick a WAV file for each event on the
+// The sound chooser DialogueSons ("Sélection des sons pour..."): pick a WAV file for each event on the
 // disks, test it, and keep the choices with OK. ChoixSons is the menu's entry point.
 #pragma once
 
@@ -18,11 +18,11 @@ namespace tempora {
 
 class BoutonImage;
 
-class F_SON : public QDialog {
+class DialogueSons : public QDialog {
   Q_OBJECT
 
  public:
-  explicit F_SON(QWidget* parent = nullptr, const QPixmap& fond = {});
+  explicit DialogueSons(QWidget* parent = nullptr, const QPixmap& fond = {});
 
   // The controls, for the window's owner and tests.
   QComboBox* Sons() const { return m_sons; }

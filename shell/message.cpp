@@ -50,39 +50,39 @@ QPixmap IconeMessage(bool question) {
 
 }  // namespace
 
-F_MSG::F_MSG(QWidget* parent)
+BoiteMessage::BoiteMessage(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      Et_Titre(new QLabel(this)),
-      Et_Texte(new QLabel(this)),
-      I_Reponse(new QLabel(this)),
-      Bt_OK(new BoutonImage(QStringLiteral("OK"), this)),
-      Bt_Annule(new BoutonImage(QStringLiteral("Non"), this)) {
-  setObjectName(QStringLiteral("F_MSG"));
+      m_titre(new QLabel(this)),
+      m_texte(new QLabel(this)),
+      m_icone(new QLabel(this)),
+      m_boutonOk(new BoutonImage(QStringLiteral("OK"), this)),
+      m_boutonAnnule(new BoutonImage(QStringLiteral("Non"), this)) {
+  setObjectName(QStringLiteral("boiteMessage"));
   setModal(true);
   setMouseTracking(true);
-  Et_Titre->setObjectName(QStringLiteral("Et_Titre"));
-  Et_Texte->setObjectName(QStringLiteral("Et_Texte"));
-  I_Reponse->setObjectName(QStringLiteral("I_Reponse"));
-  Bt_OK->setObjectName(QStringLiteral("Bt_OK"));
-  Bt_Annule->setObjectName(QStringLiteral("Bt_Annule"));
-  for (QLabel* etiquette : {Et_Titre, Et_Texte}) {
+  m_titre->setObjectName(QStringLiteral("titre"));
+  m_texte->setObjectName(QStringLiteral("texte"));
+  m_icone->setObjectName(QStringLiteral("icone"));
+  m_boutonOk->setObjectName(QStringLiteral("boutonOk"));
+  m_boutonAnnule->setObjectName(QStringLiteral("boutonAnnule"));
+  for (QLabel* etiquette : {m_titre, m_texte}) {
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  Et_Titre->move(Px(kGaucheTitre), Px(kHautTitre));
-  QPalette bleu = Et_Titre->palette();
+  m_titre->move(Px(kGaucheTitre), Px(kHautTitre));
+  QPalette bleu = m_titre->palette();
   bleu.setColor(QPalette::WindowText, QColor(kBleu));
-  Et_Titre->setPalette(bleu);
-  I_Reponse->setGeometry(Px(kGaucheIcone), Px(kHautIcone), 32, 32);
-  Et_Texte->setWordWrap(true);
-  for (BoutonImage* bouton : {Bt_OK, Bt_Annule}) {
+  m_titre->setPalette(bleu);
+  m_icone->setGeometry(Px(kGaucheIcone), Px(kHautIcone), 32, 32);
+  m_texte->setWordWrap(true);
+  for (BoutonImage* bouton : {m_boutonOk, m_boutonAnnule}) {
     bouton->resize(Px(kLargeurBouton), Px(kHauteurBouton));
     bouton->SetContour(true);
     bouton->SetLargeurRelief(2);
   }
-  Bt_Annule->hide();
-  connect(Bt_OK, &QAbstractButton::pressed, this, &F_MSG::ValideMessage);
-  connect(Bt_Annule, &QAbstractButton::pressed, this, [this] { FermeMessage(Bt_Annule); });
+  m_boutonAnnule->hide();
+  connect(m_boutonOk, &QAbstractButton::pressed, this, &BoiteMessage::ValideMessage);
+  connect(m_boutonAnnule, &QAbstractButton::pressed, this, [this] { FermeMessage(m_boutonAnnule); });
   Minuterie1.setSingleShot(true);
   Minuterie1.setInterval(kDelaiFermeture);
   connect(&Minuterie1, &QTimer::timeout, this, [this] {
@@ -91,31 +91,31 @@ F_MSG::F_MSG(QWidget* parent)
   });
 }
 
-void F_MSG::Prepare(const QString& titre, const QString& texte, const OptionsMessage& options) {
+void BoiteMessage::Prepare(const QString& titre, const QString& texte, const OptionsMessage& options) {
   const bool annuleVisible = options.avecNon;
   // Never shown (the box has no frame), but read by screen readers.
   setWindowTitle(titre);
   if (options.question) {
-    Bt_OK->setText(QStringLiteral("Oui"));
-    Bt_Annule->setText(QStringLiteral("Non"));
-    Bt_OK->SetLegendeGrasse(true);
-    Bt_Annule->SetLegendeGrasse(true);
+    m_boutonOk->setText(QStringLiteral("Oui"));
+    m_boutonAnnule->setText(QStringLiteral("Non"));
+    m_boutonOk->SetLegendeGrasse(true);
+    m_boutonAnnule->SetLegendeGrasse(true);
   }
-  I_Reponse->setPixmap(IconeMessage(annuleVisible));
+  m_icone->setPixmap(IconeMessage(annuleVisible));
 
-  Et_Texte->setFont(PoliceInterface(options.taille));
-  QPalette palette = Et_Texte->palette();
+  m_texte->setFont(PoliceInterface(options.taille));
+  QPalette palette = m_texte->palette();
   palette.setColor(QPalette::WindowText, options.couleur);
-  Et_Texte->setPalette(palette);
-  Et_Texte->setText(texte);
-  Et_Texte->setAlignment((options.alignement & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-  Et_Titre->setFont(PoliceInterface(options.question ? 8 : 9.75, true));
-  Et_Titre->setText(titre);
-  Et_Titre->adjustSize();
+  m_texte->setPalette(palette);
+  m_texte->setText(texte);
+  m_texte->setAlignment((options.alignement & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+  m_titre->setFont(PoliceInterface(options.question ? 8 : 9.75, true));
+  m_titre->setText(titre);
+  m_titre->adjustSize();
 
   const int largeurTexte = Px(options.largeurTwips != 0 ? options.largeurTwips : kLargeurTexte);
-  const int hauteurTexte = Et_Texte->heightForWidth(largeurTexte);
-  Et_Texte->setGeometry(Px(kGaucheTexte), Px(kHautTexte), largeurTexte, hauteurTexte);
+  const int hauteurTexte = m_texte->heightForWidth(largeurTexte);
+  m_texte->setGeometry(Px(kGaucheTexte), Px(kHautTexte), largeurTexte, hauteurTexte);
 
   m_basTexte = Px(kHautTexte) + hauteurTexte;
   const int largeur = largeurTexte + Px(kMargeLargeur);
@@ -124,20 +124,20 @@ void F_MSG::Prepare(const QString& titre, const QString& texte, const OptionsMes
   const int hautBoutons = m_basTexte + Px(kEcartBoutons);
   const int largeurBouton = Px(kLargeurBouton);
   if (annuleVisible) {
-    Bt_Annule->show();
-    Bt_OK->move(largeur - 2 * largeurBouton, hautBoutons);
-    Bt_Annule->move(largeurBouton, hautBoutons);
+    m_boutonAnnule->show();
+    m_boutonOk->move(largeur - 2 * largeurBouton, hautBoutons);
+    m_boutonAnnule->move(largeurBouton, hautBoutons);
   } else {
-    Bt_Annule->hide();
-    Bt_OK->move((largeur - largeurBouton) / 2, hautBoutons);
+    m_boutonAnnule->hide();
+    m_boutonOk->move((largeur - largeurBouton) / 2, hautBoutons);
   }
 
-  if (Et_Titre->x() + Et_Titre->width() > largeur) {
+  if (m_titre->x() + m_titre->width() > largeur) {
     if (titre == kTitreProgramme) {
-      Et_Titre->setText(kNomProgramme);
-      Et_Titre->adjustSize();
+      m_titre->setText(kNomProgramme);
+      m_titre->adjustSize();
     } else {
-      Et_Titre->hide();
+      m_titre->hide();
     }
   }
 
@@ -149,20 +149,20 @@ void F_MSG::Prepare(const QString& titre, const QString& texte, const OptionsMes
   }
 }
 
-void F_MSG::paintEvent(QPaintEvent*) {
+void BoiteMessage::paintEvent(QPaintEvent*) {
   QPainter p(this);
   DessineBordure(p, rect(), 2);
   DessineCadre(p, Px(150), Px(150), width() - Px(300), m_basTexte + Px(100));
 }
 
-void F_MSG::keyPressEvent(QKeyEvent* event) {
+void BoiteMessage::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       ValideMessage();
       break;
     case Qt::Key_Escape:
-      if (Bt_Annule->isVisible()) FermeMessage(Bt_Annule);
+      if (m_boutonAnnule->isVisible()) FermeMessage(m_boutonAnnule);
       break;
     default:
       break;
@@ -170,17 +170,17 @@ void F_MSG::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void F_MSG::mouseMoveEvent(QMouseEvent* event) {
+void BoiteMessage::mouseMoveEvent(QMouseEvent* event) {
   m_sablierFermeture.reset();
   QDialog::mouseMoveEvent(event);
 }
 
-void F_MSG::ValideMessage() {
+void BoiteMessage::ValideMessage() {
   m_reponse = Reponse::Oui;
-  FermeMessage(Bt_OK);
+  FermeMessage(m_boutonOk);
 }
 
-void F_MSG::FermeMessage(BoutonImage* bouton) {
+void BoiteMessage::FermeMessage(BoutonImage* bouton) {
   if (Minuterie1.isActive()) return;
   m_sablierFermeture.emplace();
   // Disabling the box would raise it: it stays pressed until the box goes.
@@ -191,7 +191,7 @@ void F_MSG::FermeMessage(BoutonImage* bouton) {
 
 Reponse AfficheMessage(const QString& titre, const QString& texte, const OptionsMessage& options) {
   CurseurOccupe occupe;
-  F_MSG boite(QApplication::activeWindow());
+  BoiteMessage boite(QApplication::activeWindow());
   boite.Prepare(titre, texte, options);
   occupe.Relache();
   const CurseurNormal normal;

@@ -1,4 +1,4 @@
-// The program's own message box F_MSG (AfficheMessage) and the system's standard message box
+// The program's own message box BoiteMessage (AfficheMessage) and the system's standard message box
 // (MessageSysteme); both are modal and return how they were closed.
 #pragma once
 
@@ -35,7 +35,7 @@ struct OptionsMessage {
   QColor couleur = Qt::black;
 };
 
-// Shows F_MSG and waits until it closes. Texts are plain; line feeds break lines.
+// Shows BoiteMessage and waits until it closes. Texts are plain; line feeds break lines.
 Reponse AfficheMessage(const QString& titre, const QString& texte,
                        const OptionsMessage& options = {});
 
@@ -49,18 +49,18 @@ Reponse MessageSysteme(IconeSysteme icone, const QString& titre, const QString& 
                        bool ouiNon = false, QWidget* parent = nullptr);
 
 // The message box window itself; use AfficheMessage rather than this class.
-class F_MSG : public QDialog {
+class BoiteMessage : public QDialog {
   Q_OBJECT
 
  public:
-  explicit F_MSG(QWidget* parent = nullptr);
+  explicit BoiteMessage(QWidget* parent = nullptr);
 
   void Prepare(const QString& titre, const QString& texte, const OptionsMessage& options);
 
-  BoutonImage* BoutonOK() const { return Bt_OK; }
-  BoutonImage* BoutonAnnule() const { return Bt_Annule; }
-  QLabel* Titre() const { return Et_Titre; }
-  QLabel* Texte() const { return Et_Texte; }
+  BoutonImage* BoutonOK() const { return m_boutonOk; }
+  BoutonImage* BoutonAnnule() const { return m_boutonAnnule; }
+  QLabel* Titre() const { return m_titre; }
+  QLabel* Texte() const { return m_texte; }
   Reponse Resultat() const { return m_reponse; }
 
  protected:
@@ -72,11 +72,11 @@ class F_MSG : public QDialog {
   void ValideMessage();
   void FermeMessage(BoutonImage* bouton);
 
-  QLabel* Et_Titre;
-  QLabel* Et_Texte;
-  QLabel* I_Reponse;
-  BoutonImage* Bt_OK;
-  BoutonImage* Bt_Annule;
+  QLabel* m_titre;
+  QLabel* m_texte;
+  QLabel* m_icone;
+  BoutonImage* m_boutonOk;
+  BoutonImage* m_boutonAnnule;
   QTimer Minuterie1;
   int m_basTexte = 0;  // b: bottom of the text, pixels
   Reponse m_reponse = Reponse::Non;

@@ -80,11 +80,11 @@ bool CorrespondALettre(std::string_view entree, char lettre) {
   return !partie.empty() && partie.front() == lettre;
 }
 
-LISTVERB::LISTVERB(ModeListe mode, const QPixmap& fond, BandeAttente* attente,
+FenetreListeVerbes::FenetreListeVerbes(ModeListe mode, const QPixmap& fond, BandeAttente* attente,
                    ListeVerbes& liste, QWidget* parent)
     : QDialog(parent), m_mode(mode), m_fond(fond), m_attente(attente), m_liste(liste) {
   const CurseurOccupe occupe;
-  setObjectName(QStringLiteral("LISTVERB"));
+  setObjectName(QStringLiteral("fenetreListeVerbes"));
   setWindowTitle(QStringLiteral("Liste des verbes"));
   setModal(true);
   setFixedSize(kLargeur, kHauteur);
@@ -101,14 +101,14 @@ LISTVERB::LISTVERB(ModeListe mode, const QPixmap& fond, BandeAttente* attente,
 
   const int hautBoutons = kHauteur - kHauteurBouton - 14;
   const int pas = (kLargeurListe - kLargeurBouton) / 2;
-  Bt_Annule = new BoutonImage(QStringLiteral("Annule"), this);
-  Bt_Aide = new BoutonImage(QStringLiteral("Aide"), this);
-  Bt_OK = new BoutonImage(QStringLiteral("OK"), this);
-  Bt_Annule->setObjectName(QStringLiteral("Bt_Annule"));
-  Bt_Aide->setObjectName(QStringLiteral("Bt_Aide"));
-  Bt_OK->setObjectName(QStringLiteral("Bt_OK"));
+  m_boutonAnnule = new BoutonImage(QStringLiteral("Annule"), this);
+  m_boutonAide = new BoutonImage(QStringLiteral("Aide"), this);
+  m_boutonOk = new BoutonImage(QStringLiteral("OK"), this);
+  m_boutonAnnule->setObjectName(QStringLiteral("boutonAnnule"));
+  m_boutonAide->setObjectName(QStringLiteral("boutonAide"));
+  m_boutonOk->setObjectName(QStringLiteral("boutonOk"));
   int gauche = kMarge;
-  for (BoutonImage* bouton : {Bt_Annule, Bt_Aide, Bt_OK}) {
+  for (BoutonImage* bouton : {m_boutonAnnule, m_boutonAide, m_boutonOk}) {
     bouton->setGeometry(gauche, hautBoutons, kLargeurBouton, kHauteurBouton);
     gauche += pas;
     // Each button shows the top-left part of the theme picture, raised.
@@ -116,30 +116,30 @@ LISTVERB::LISTVERB(ModeListe mode, const QPixmap& fond, BandeAttente* attente,
     bouton->SetLargeurRelief(2);
     bouton->SetCouleurLegende(QColor(kRougeFonce));
   }
-  Bt_OK->SetCouleurLegende(QColor(kGris));
-  Bt_OK->setEnabled(false);
-  connect(Bt_OK, &QAbstractButton::pressed, this, &LISTVERB::Confirme);
-  connect(Bt_Annule, &QAbstractButton::pressed, this, &LISTVERB::Annule);
-  connect(Bt_Aide, &QAbstractButton::pressed, this, &LISTVERB::Aide);
+  m_boutonOk->SetCouleurLegende(QColor(kGris));
+  m_boutonOk->setEnabled(false);
+  connect(m_boutonOk, &QAbstractButton::pressed, this, &FenetreListeVerbes::Confirme);
+  connect(m_boutonAnnule, &QAbstractButton::pressed, this, &FenetreListeVerbes::Annule);
+  connect(m_boutonAide, &QAbstractButton::pressed, this, &FenetreListeVerbes::Aide);
 
   JoueSon(SlotSon::AffichageListe);
 
   for (char lettre = 'a'; lettre <= 'z'; ++lettre) {
     m_lettre->addItem(QStringLiteral(" ") + QChar::fromLatin1(lettre));
   }
-  connect(m_lettre, &QListWidget::itemSelectionChanged, this, &LISTVERB::ChoisitLettre);
-  connect(m_afficheVerbe, &QListWidget::itemSelectionChanged, this, &LISTVERB::ChoisitVerbe);
-  connect(m_afficheVerbe, &QListWidget::itemDoubleClicked, this, &LISTVERB::Confirme);
+  connect(m_lettre, &QListWidget::itemSelectionChanged, this, &FenetreListeVerbes::ChoisitLettre);
+  connect(m_afficheVerbe, &QListWidget::itemSelectionChanged, this, &FenetreListeVerbes::ChoisitVerbe);
+  connect(m_afficheVerbe, &QListWidget::itemDoubleClicked, this, &FenetreListeVerbes::Confirme);
 
   if (m_attente != nullptr) m_attente->hide();
-  if (m_mode == ModeListe::Exercice) Bt_Annule->hide();
+  if (m_mode == ModeListe::Exercice) m_boutonAnnule->hide();
 
   // Enter and Esc reach the window before the lists.
   m_lettre->installEventFilter(this);
   m_afficheVerbe->installEventFilter(this);
 }
 
-QString LISTVERB::TexteAide() {
+QString FenetreListeVerbes::TexteAide() {
   return QStringLiteral(
       "Pour trouver le verbe désiré dans les listes suivantes, choisir tout "
       "d'abord dans la  liste du haut la première lettre du verbe (faire "
@@ -153,7 +153,7 @@ QString LISTVERB::TexteAide() {
       "afficher ce message. ");
 }
 
-void LISTVERB::ChoisitLettre() {
+void FenetreListeVerbes::ChoisitLettre() {
   const QList<QListWidgetItem*> choix = m_lettre->selectedItems();
   if (choix.isEmpty()) return;
   const CurseurOccupe occupe;
@@ -177,24 +177,24 @@ void LISTVERB::ChoisitLettre() {
   m_afficheVerbe->scrollToTop();
 }
 
-void LISTVERB::ChoisitVerbe() {
+void FenetreListeVerbes::ChoisitVerbe() {
   if (m_afficheVerbe->selectedItems().isEmpty()) return;
   m_okActif = true;
-  Bt_OK->setEnabled(true);
-  Bt_OK->SetCouleurLegende(QColor(kRougeFonce));
+  m_boutonOk->setEnabled(true);
+  m_boutonOk->SetCouleurLegende(QColor(kRougeFonce));
 }
 
-void LISTVERB::Confirme() {
+void FenetreListeVerbes::Confirme() {
   if (!m_okActif) return;
   const QList<QListWidgetItem*> choix = m_afficheVerbe->selectedItems();
   const QString verbe = choix.isEmpty() ? QString() : choix.front()->text();
   if (m_mode == ModeListe::Exercice && EstPronominal(verbe.toStdString())) {
     // Enter confirms too: the button shows it was pressed while the warning is up.
-    Bt_OK->SetOccupe(true);
+    m_boutonOk->SetOccupe(true);
     MessageSysteme(IconeSysteme::Aucune, kNomProgramme,
                    QStringLiteral("Ne pas choisir un verbe à la forme pronominale (se ..., s'...) !"),
                    false, this);
-    Bt_OK->SetOccupe(false);
+    m_boutonOk->SetOccupe(false);
     return;
   }
   m_resultat = verbe;
@@ -202,34 +202,34 @@ void LISTVERB::Confirme() {
   accept();
 }
 
-void LISTVERB::Annule() {
-  if (Bt_Annule->isHidden()) return;
+void FenetreListeVerbes::Annule() {
+  if (m_boutonAnnule->isHidden()) return;
   m_liste.LibereListe();
   QDialog::reject();
 }
 
-void LISTVERB::Aide() {
-  Bt_Aide->SetOccupe(true);
+void FenetreListeVerbes::Aide() {
+  m_boutonAide->SetOccupe(true);
   AfficheMessage(QStringLiteral("Trouver le verbe désiré..."), TexteAide(),
                  {.placement = PlacementMessage::CoinEcran});
-  Bt_Aide->SetOccupe(false);
+  m_boutonAide->SetOccupe(false);
 }
 
-bool LISTVERB::Touche(int touche) {
+bool FenetreListeVerbes::Touche(int touche) {
   switch (touche) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (m_okActif) Confirme();
       return true;
     case Qt::Key_Escape:
-      if (!Bt_Annule->isHidden()) Annule();
+      if (!m_boutonAnnule->isHidden()) Annule();
       return true;
     default:
       return false;
   }
 }
 
-bool LISTVERB::eventFilter(QObject* objet, QEvent* evenement) {
+bool FenetreListeVerbes::eventFilter(QObject* objet, QEvent* evenement) {
   if (evenement->type() == QEvent::KeyPress &&
       Touche(static_cast<QKeyEvent*>(evenement)->key())) {
     return true;
@@ -237,11 +237,11 @@ bool LISTVERB::eventFilter(QObject* objet, QEvent* evenement) {
   return QDialog::eventFilter(objet, evenement);
 }
 
-void LISTVERB::keyPressEvent(QKeyEvent* evenement) {
+void FenetreListeVerbes::keyPressEvent(QKeyEvent* evenement) {
   if (!Touche(evenement->key())) QDialog::keyPressEvent(evenement);
 }
 
-void LISTVERB::paintEvent(QPaintEvent* evenement) {
+void FenetreListeVerbes::paintEvent(QPaintEvent* evenement) {
   if (m_fond.isNull()) {
     QDialog::paintEvent(evenement);
     return;
@@ -252,7 +252,7 @@ void LISTVERB::paintEvent(QPaintEvent* evenement) {
   peintre.drawPixmap(0, 0, m_fond);
 }
 
-void LISTVERB::showEvent(QShowEvent* evenement) {
+void FenetreListeVerbes::showEvent(QShowEvent* evenement) {
   QDialog::showEvent(evenement);
   CentreFenetre(*this);
 }
@@ -260,7 +260,7 @@ void LISTVERB::showEvent(QShowEvent* evenement) {
 std::optional<QString> ChoisitDansListe(ModeListe mode, const QPixmap& fond,
                                         BandeAttente* attente, QWidget* parent) {
   if (attente != nullptr) attente->Patienter(false, QString());
-  LISTVERB fenetre(mode, fond, attente, ListeVerbesCommune(), parent);
+  FenetreListeVerbes fenetre(mode, fond, attente, ListeVerbesCommune(), parent);
   fenetre.exec();
   return fenetre.Resultat();
 }

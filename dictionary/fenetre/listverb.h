@@ -1,4 +1,4 @@
-// The verb-list window LISTVERB: a letter, then a verb of that letter from the dictionary.
+// The verb-list window FenetreListeVerbes: a letter, then a verb of that letter from the dictionary.
 #pragma once
 
 #include <QDialog>
@@ -27,14 +27,14 @@ bool CorrespondALettre(std::string_view entree, char lettre);
 // an exercise series: pronominal verbs are refused and there is no cancelling.
 enum class ModeListe { Conjugaison, Exercice };
 
-class LISTVERB : public QDialog {
+class FenetreListeVerbes : public QDialog {
   Q_OBJECT
 
  public:
   // `fond` is the colour theme's background picture (may be null); `attente`
   // the main window's wait strip, hidden once the window is up (may be null).
   // `liste` is the working window on the dictionary the letters load.
-  LISTVERB(ModeListe mode, const QPixmap& fond, BandeAttente* attente, ListeVerbes& liste,
+  FenetreListeVerbes(ModeListe mode, const QPixmap& fond, BandeAttente* attente, ListeVerbes& liste,
            QWidget* parent = nullptr);
 
   // The verb confirmed with OK, "" when OK was pressed with no verb selected,
@@ -43,9 +43,9 @@ class LISTVERB : public QDialog {
 
   QListWidget* Lettre() const { return m_lettre; }
   QListWidget* AfficheVerbe() const { return m_afficheVerbe; }
-  BoutonImage* BoutonOK() const { return Bt_OK; }
-  BoutonImage* BoutonAnnule() const { return Bt_Annule; }
-  BoutonImage* BoutonAide() const { return Bt_Aide; }
+  BoutonImage* BoutonOK() const { return m_boutonOk; }
+  BoutonImage* BoutonAnnule() const { return m_boutonAnnule; }
+  BoutonImage* BoutonAide() const { return m_boutonAide; }
 
   // The help text of the window, four paragraphs.
   static QString TexteAide();
@@ -73,15 +73,15 @@ class LISTVERB : public QDialog {
   ListeVerbes& m_liste;
   QListWidget* m_lettre;
   QListWidget* m_afficheVerbe;
-  BoutonImage* Bt_Annule;
-  BoutonImage* Bt_Aide;
-  BoutonImage* Bt_OK;
+  BoutonImage* m_boutonAnnule;
+  BoutonImage* m_boutonAide;
+  BoutonImage* m_boutonOk;
   bool m_okActif = false;
   std::optional<QString> m_resultat;
 };
 
 // The window shown modally: the main window's wait strip first (when given),
-// the answer afterwards (see LISTVERB::Resultat).
+// the answer afterwards (see FenetreListeVerbes::Resultat).
 std::optional<QString> ChoisitDansListe(ModeListe mode, const QPixmap& fond,
                                         BandeAttente* attente, QWidget* parent);
 

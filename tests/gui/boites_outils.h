@@ -45,7 +45,7 @@ class Observateur : public QObject {
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override {
     if (evenement->type() != QEvent::Show) return false;
-    auto* programme = qobject_cast<F_MSG*>(objet);
+    auto* programme = qobject_cast<BoiteMessage*>(objet);
     auto* systeme = qobject_cast<QMessageBox*>(objet);
     if (!programme && !systeme) return false;
     if (programme)
@@ -74,7 +74,7 @@ class Observateur : public QObject {
   // Presses the answer's button of the box on top, as a user would.
   static void RepondALaBoiteOuverte(Reponse reponse) {
     QWidget* ouverte = QApplication::activeModalWidget();
-    if (auto* boite = qobject_cast<F_MSG*>(ouverte)) {
+    if (auto* boite = qobject_cast<BoiteMessage*>(ouverte)) {
       QWidget* bouton = boite->BoutonOK();
       if (reponse == Reponse::Non) {
         if (boite->BoutonAnnule()->isHidden())

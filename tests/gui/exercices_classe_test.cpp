@@ -87,7 +87,7 @@ class ClasseTest : public QObject {
   // answers, and the mistakes by kind; the next series starts from nothing.
   void serieDeCinqEtResultats() {
     Classe classe;
-    classe.avantConfirmation = [](F_Exercice& dialogue) {
+    classe.avantConfirmation = [](DialogueExercice& dialogue) {
       auto* longueurs = dialogue.findChild<QComboBox*>(QStringLiteral("LongueursSerie"));
       QVERIFY(longueurs != nullptr);
       QCOMPARE(longueurs->currentText(), QStringLiteral("sans fin"));
@@ -273,7 +273,7 @@ class ClasseTest : public QObject {
     }
     Classe classe(5);
     classe.repondeur.fichier = chemin;
-    classe.avantConfirmation = [](F_Exercice& dialogue) {
+    classe.avantConfirmation = [](DialogueExercice& dialogue) {
       auto* listes = dialogue.findChild<QComboBox*>(QStringLiteral("ListesVerbes"));
       QVERIFY(listes != nullptr);
       RepondAuxBoites({Reponse::Oui});
@@ -313,7 +313,7 @@ class ClasseTest : public QObject {
     classe.repondeur.codeMaitre = code;
     classe.repondeur.fichier = QStringLiteral("/nulle/part.txt");
     if (dit) RepondAuxBoites({Reponse::Oui});
-    classe.avantConfirmation = [](F_Exercice& dialogue) {
+    classe.avantConfirmation = [](DialogueExercice& dialogue) {
       auto* listes = dialogue.findChild<QComboBox*>(QStringLiteral("ListesVerbes"));
       listes->setCurrentIndex(static_cast<int>(ListeTirage::Personnelle));
       emit listes->activated(static_cast<int>(ListeTirage::Personnelle));
@@ -339,7 +339,7 @@ class ClasseTest : public QObject {
     Classe classe;
     classe.ecran->SetReglagesSerie(Serie(ListeTirage::Auxiliaires));
     classe.repondeur.fichier = chemin;
-    classe.avantConfirmation = [](F_Exercice& dialogue) {
+    classe.avantConfirmation = [](DialogueExercice& dialogue) {
       auto* listes = dialogue.findChild<QComboBox*>(QStringLiteral("ListesVerbes"));
       RepondAuxBoites({Reponse::Oui});
       // As a click on the item does: the index first, then the signal.

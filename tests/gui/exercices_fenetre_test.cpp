@@ -33,7 +33,7 @@ namespace {
 // Answers every set-up dialog from now on with level `niveau`, tense `temps` and a drawn verb.
 void RepondAuxReglages(int niveau, int temps) {
   static auto* repondeur = new essais::Repondeur(qApp);
-  repondeur->reglages = [niveau, temps](F_Exercice& dialogue) {
+  repondeur->reglages = [niveau, temps](DialogueExercice& dialogue) {
     essais::Clique(dialogue, niveau);
     dialogue.Temps()->setCurrentIndex(temps);
     essais::Capture(dialogue, QStringLiteral("fenetre-reglages"));

@@ -59,7 +59,7 @@ struct Reglage {
   QString verbe;  // chosen in the verb list; empty: "Verbe choisi par l'ordinateur"
 };
 
-inline void Clique(F_Exercice& dialogue, int option) {
+inline void Clique(DialogueExercice& dialogue, int option) {
   QTest::mouseClick(&dialogue, Qt::LeftButton, {}, dialogue.CentreOption(option));
 }
 
@@ -74,7 +74,7 @@ class Repondeur : public QObject {
   }
 
   // The set-up dialog; none: level 1, as it comes, confirmed.
-  std::function<void(F_Exercice&)> reglages;
+  std::function<void(DialogueExercice&)> reglages;
   // "Qui fait la série ?": the name typed, given the names offered; empty cancels.
   std::function<QString(const QStringList&)> eleve;
   // Typed at every "Code du maître" question; empty cancels it.
@@ -87,7 +87,7 @@ class Repondeur : public QObject {
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override {
     if (evenement->type() == QEvent::Show &&
-        (qobject_cast<F_Exercice*>(objet) || qobject_cast<QInputDialog*>(objet) ||
+        (qobject_cast<DialogueExercice*>(objet) || qobject_cast<QInputDialog*>(objet) ||
          qobject_cast<QFileDialog*>(objet))) {
       QPointer<QDialog> dialogue = static_cast<QDialog*>(objet);
       QTimer::singleShot(0, this, [this, dialogue] { Repond(dialogue); });
@@ -102,11 +102,11 @@ class Repondeur : public QObject {
       QTimer::singleShot(10, this, [this, dialogue] { Repond(dialogue); });
       return;
     }
-    if (auto* reglage = qobject_cast<F_Exercice*>(dialogue)) {
+    if (auto* reglage = qobject_cast<DialogueExercice*>(dialogue)) {
       if (reglages) {
         reglages(*reglage);
       } else {
-        Clique(*reglage, F_Exercice::kNiveau1);
+        Clique(*reglage, DialogueExercice::kNiveau1);
         reglage->Confirme();
       }
     } else if (auto* question = qobject_cast<QInputDialog*>(dialogue)) {
@@ -161,11 +161,11 @@ class Classe {
     // Nobody's name (the repondeur cancels the question): a series is not
     // kept unless a test names a pupil. The teacher is at the desk with the code.
     ecran->SetFichierRegistre(m_dossier.filePath(QStringLiteral("registre.sqlite")));
-    repondeur.reglages = [this](F_Exercice& dialogue) {
+    repondeur.reglages = [this](DialogueExercice& dialogue) {
       ++dialoguesOuverts;
       if (reglages.empty()) {
         // Nothing planned: the test is over; let the dialog go with level 1.
-        Clique(dialogue, F_Exercice::kNiveau1);
+        Clique(dialogue, DialogueExercice::kNiveau1);
         dialogue.Confirme();
         return;
       }
@@ -174,13 +174,13 @@ class Classe {
       if (avantConfirmation) avantConfirmation(dialogue);
       Clique(dialogue, reglage.niveau);
       if (reglage.temps < 0) {
-        Clique(dialogue, F_Exercice::kTempsOrdinateur);
+        Clique(dialogue, DialogueExercice::kTempsOrdinateur);
       } else {
         dialogue.Temps()->setCurrentIndex(reglage.temps);
       }
       if (!reglage.verbe.isEmpty()) {
         hote.verbesDeLaListe.push_front(reglage.verbe);
-        Clique(dialogue, F_Exercice::kVerbeChoisi);
+        Clique(dialogue, DialogueExercice::kVerbeChoisi);
         if (reglage.temps >= 0) dialogue.Temps()->setCurrentIndex(reglage.temps);
       }
       QTest::mouseClick(dialogue.BoutonOK(), Qt::LeftButton);
@@ -207,7 +207,7 @@ class Classe {
   HoteTest hote;
   std::unique_ptr<EcranExercices> ecran;
   std::vector<Reglage> reglages;
-  std::function<void(F_Exercice&)> avantConfirmation;
+  std::function<void(DialogueExercice&)> avantConfirmation;
   int dialoguesOuverts = 0;
 };
 

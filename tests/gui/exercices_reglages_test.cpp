@@ -59,7 +59,7 @@ class Banc {
   QLabel tempsExercice;
   QString verbeDeLaListe = QStringLiteral("Aucun");
   int listesOuvertes = 0;
-  F_Exercice dialogue;
+  DialogueExercice dialogue;
 };
 
 }  // namespace
@@ -114,16 +114,16 @@ class ReglagesTest : public QObject {
 
   void leNiveauRemetLesChoixAZero() {
     Banc banc;
-    banc.Clique(F_Exercice::kNiveau1);
+    banc.Clique(DialogueExercice::kNiveau1);
     QVERIFY(banc.Marquees({1, 4, 7}));
     QVERIFY(banc.dialogue.BoutonOK()->isEnabled());
     QVERIFY(banc.dialogue.Temps()->isEnabled());
 
-    banc.Clique(F_Exercice::kTempsOrdinateur);
+    banc.Clique(DialogueExercice::kTempsOrdinateur);
     QCOMPARE(banc.etat.TempsAleatoire, 1);
     QVERIFY(!banc.dialogue.Temps()->isEnabled());
     banc.verbeDeLaListe = QStringLiteral("aimer");
-    banc.Clique(F_Exercice::kVerbeChoisi);
+    banc.Clique(DialogueExercice::kVerbeChoisi);
     QCOMPARE(banc.listesOuvertes, 1);
     QCOMPARE(banc.etat.VerbeChoisi, std::string("aimer"));
     QCOMPARE(banc.dialogue.VerbeAffiche()->text(), QStringLiteral("aimer"));
@@ -131,12 +131,12 @@ class ReglagesTest : public QObject {
     essais::Capture(banc.dialogue, QStringLiteral("reglages"));
 
     // The same level again keeps the choices.
-    banc.Clique(F_Exercice::kNiveau1);
+    banc.Clique(DialogueExercice::kNiveau1);
     QVERIFY(banc.Marquees({1, 5, 6}));
     QCOMPARE(banc.etat.TempsAleatoire, 1);
 
     // Another level starts the tense and verb groups again.
-    banc.Clique(F_Exercice::kNiveau2);
+    banc.Clique(DialogueExercice::kNiveau2);
     QVERIFY(banc.Marquees({2, 4, 7}));
     QCOMPARE(banc.etat.NiveauExercice, 2);
     QCOMPARE(banc.etat.TempsAleatoire, 0);
@@ -147,14 +147,14 @@ class ReglagesTest : public QObject {
 
   void listeFermeeSansVerbe() {
     Banc banc;
-    banc.Clique(F_Exercice::kOption3);
-    banc.Clique(F_Exercice::kVerbeChoisi);
+    banc.Clique(DialogueExercice::kOption3);
+    banc.Clique(DialogueExercice::kVerbeChoisi);
     QCOMPARE(banc.listesOuvertes, 1);
     QVERIFY(banc.Marquees({3, 4, 6}));
     QCOMPARE(banc.dialogue.VerbeAffiche()->text(), QStringLiteral("Aucun"));
     // Option 6 again opens the list again.
     banc.verbeDeLaListe = QStringLiteral("finir");
-    banc.Clique(F_Exercice::kVerbeChoisi);
+    banc.Clique(DialogueExercice::kVerbeChoisi);
     QCOMPARE(banc.listesOuvertes, 2);
     QCOMPARE(banc.dialogue.VerbeAffiche()->text(), QStringLiteral("finir"));
   }
@@ -162,7 +162,7 @@ class ReglagesTest : public QObject {
   void okLeveLeDrapeauDuTemps() {
     Banc banc;
     banc.moteur.TempsChoisi.Ajoute(Temps::FuturSimple);  // left by the book
-    banc.Clique(F_Exercice::kNiveau1);
+    banc.Clique(DialogueExercice::kNiveau1);
     banc.dialogue.Temps()->setCurrentIndex(11);
     QTest::keyClick(&banc.dialogue, Qt::Key_Return);
     QVERIFY(!banc.dialogue.isVisible());
@@ -176,8 +176,8 @@ class ReglagesTest : public QObject {
   void okAvecLeTempsDeLOrdinateur() {
     Banc banc;
     banc.moteur.TempsChoisi.Ajoute(Temps::FuturSimple);
-    banc.Clique(F_Exercice::kNiveau2);
-    banc.Clique(F_Exercice::kTempsOrdinateur);
+    banc.Clique(DialogueExercice::kNiveau2);
+    banc.Clique(DialogueExercice::kTempsOrdinateur);
     QTest::mouseClick(banc.dialogue.BoutonOK(), Qt::LeftButton);
     QCOMPARE(banc.dialogue.result(), int(QDialog::Accepted));
     QCOMPARE(banc.DrapeauxLeves(), 0);
@@ -187,19 +187,19 @@ class ReglagesTest : public QObject {
 
   void imperatifsPourUnVerbeChoisiSeulement() {
     Banc banc;
-    banc.Clique(F_Exercice::kNiveau1);
+    banc.Clique(DialogueExercice::kNiveau1);
     QVERIFY(!banc.ImperatifOffert(8));
     QVERIFY(!banc.ImperatifOffert(9));
     QVERIFY(banc.ImperatifOffert(10));
 
     banc.verbeDeLaListe = QStringLiteral("aimer");
-    banc.Clique(F_Exercice::kVerbeChoisi);
+    banc.Clique(DialogueExercice::kVerbeChoisi);
     QVERIFY(banc.ImperatifOffert(8));
     QVERIFY(banc.ImperatifOffert(9));
     banc.dialogue.Temps()->setCurrentIndex(8);
 
     // Back to a drawn verb: the imperative is taken away, and so is its choice.
-    banc.Clique(F_Exercice::kVerbeOrdinateur);
+    banc.Clique(DialogueExercice::kVerbeOrdinateur);
     QVERIFY(!banc.ImperatifOffert(8));
     QCOMPARE(banc.dialogue.Temps()->currentIndex(), 0);
   }

@@ -38,9 +38,9 @@ void Clique(QListWidget& liste, int ligne) {
   QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualItemRect(element).center());
 }
 
-void CliqueLettre(LISTVERB& fenetre, char lettre) { Clique(*fenetre.Lettre(), lettre - 'a'); }
+void CliqueLettre(FenetreListeVerbes& fenetre, char lettre) { Clique(*fenetre.Lettre(), lettre - 'a'); }
 
-void CliqueVerbe(LISTVERB& fenetre, const QString& verbe) {
+void CliqueVerbe(FenetreListeVerbes& fenetre, const QString& verbe) {
   const auto trouves = fenetre.AfficheVerbe()->findItems(verbe, Qt::MatchExactly);
   QVERIFY2(!trouves.isEmpty(), qPrintable(verbe));
   Clique(*fenetre.AfficheVerbe(), fenetre.AfficheVerbe()->row(trouves.front()));
@@ -57,8 +57,8 @@ class FenetreListeTest : public QObject {
 
   ListeVerbes m_liste;
 
-  std::unique_ptr<LISTVERB> Ouvre(ModeListe mode = ModeListe::Conjugaison) {
-    auto fenetre = std::make_unique<LISTVERB>(mode, QPixmap(), nullptr, m_liste);
+  std::unique_ptr<FenetreListeVerbes> Ouvre(ModeListe mode = ModeListe::Conjugaison) {
+    auto fenetre = std::make_unique<FenetreListeVerbes>(mode, QPixmap(), nullptr, m_liste);
     fenetre->show();
     if (!QTest::qWaitForWindowExposed(fenetre.get())) return nullptr;
     return fenetre;

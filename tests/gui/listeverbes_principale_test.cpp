@@ -59,10 +59,10 @@ class ListePrincipaleTest : public QObject {
     bool bandeCachee = false;
   };
   Visite m_visite;
-  void QuandLaListeEstOuverte(std::function<void(LISTVERB&)> geste) {
+  void QuandLaListeEstOuverte(std::function<void(FenetreListeVerbes&)> geste) {
     m_visite = {};
     QTimer::singleShot(0, this, [this, geste] {
-      auto* liste = qobject_cast<LISTVERB*>(QApplication::activeModalWidget());
+      auto* liste = qobject_cast<FenetreListeVerbes*>(QApplication::activeModalWidget());
       m_visite.fenetre = liste != nullptr;
       m_visite.bandeCachee = F().Attente()->isHidden();
       if (liste != nullptr)
@@ -102,7 +102,7 @@ class ListePrincipaleTest : public QObject {
     // A shortcut needs the main window active again after the last dialog.
     F().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
-    QuandLaListeEstOuverte([](LISTVERB& liste) {
+    QuandLaListeEstOuverte([](FenetreListeVerbes& liste) {
       Clique(*liste.Lettre(), QStringLiteral(" f"));
       Clique(*liste.AfficheVerbe(), QStringLiteral("finir"));
       QTest::mousePress(liste.BoutonOK(), Qt::LeftButton);
@@ -137,7 +137,7 @@ class ListePrincipaleTest : public QObject {
   void annuleApresSaisie() {
     RetourAuRepos();
     Champ(F())->setText(QStringLiteral("aimer"));
-    QuandLaListeEstOuverte([](LISTVERB& liste) { liste.Annule(); });
+    QuandLaListeEstOuverte([](FenetreListeVerbes& liste) { liste.Annule(); });
     Entree(F(), Commande::Liste)->trigger();
     QVERIFY(m_visite.fenetre);
     QTRY_VERIFY_WITH_TIMEOUT(Champ(F())->isHidden(), kAttente);
@@ -147,7 +147,7 @@ class ListePrincipaleTest : public QObject {
   // Cancelling over an empty field leaves the idle page, with no message.
   void annuleSansSaisie() {
     RetourAuRepos();
-    QuandLaListeEstOuverte([](LISTVERB& liste) { liste.Annule(); });
+    QuandLaListeEstOuverte([](FenetreListeVerbes& liste) { liste.Annule(); });
     Entree(F(), Commande::Liste)->trigger();
     QVERIFY(m_visite.fenetre);
     QVERIFY(Repos());
@@ -164,7 +164,7 @@ class ListePrincipaleTest : public QObject {
     F().VerifieVerbe();
     QVERIFY(Champ(F())->isHidden());
     F().MontreTemps(Temps::FuturSimple);
-    QuandLaListeEstOuverte([](LISTVERB& liste) {
+    QuandLaListeEstOuverte([](FenetreListeVerbes& liste) {
       Clique(*liste.Lettre(), QStringLiteral(" a"));
       Clique(*liste.AfficheVerbe(), QStringLiteral("avoir"));
       QTest::keyClick(liste.AfficheVerbe(), Qt::Key_Return);

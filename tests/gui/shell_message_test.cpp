@@ -1,4 +1,4 @@
-// The message box F_MSG, the system box wrapper, the tests' answers to them and the error report.
+// The message box BoiteMessage, the system box wrapper, the tests' answers to them and the error report.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -19,11 +19,11 @@ using namespace tempora;
 namespace {
 
 // Runs `action` on the message box once it is on screen (from inside its modal loop).
-// A box that is not F_MSG is closed so that a failing test cannot hang.
+// A box that is not BoiteMessage is closed so that a failing test cannot hang.
 template <class Action>
 void QuandLaBoiteEstOuverte(Action action, bool* vue = nullptr) {
   QTimer::singleShot(0, [action, vue] {
-    auto* boite = qobject_cast<F_MSG*>(QApplication::activeModalWidget());
+    auto* boite = qobject_cast<BoiteMessage*>(QApplication::activeModalWidget());
     if (vue) *vue = boite != nullptr;
     if (boite)
       action(*boite);
@@ -39,7 +39,7 @@ Reponse Question(bool ouiNon = false) {
 }
 
 // Closes the box as a user would from the keyboard.
-void Ferme(F_MSG& boite, Reponse reponse) {
+void Ferme(BoiteMessage& boite, Reponse reponse) {
   QTest::keyClick(&boite, reponse == Reponse::Oui ? Qt::Key_Return : Qt::Key_Escape);
 }
 
@@ -73,7 +73,7 @@ class MessageTest : public QObject {
     QFETCH(Reponse, attendu);
     bool vue = false;
     QuandLaBoiteEstOuverte(
-        [geste](F_MSG& boite) {
+        [geste](BoiteMessage& boite) {
           switch (geste) {
             case 0:
               QTest::keyClick(&boite, Qt::Key_Return);
@@ -100,7 +100,7 @@ class MessageTest : public QObject {
   void okSeulIgnoreEchap() {
     bool ouverteApresEchap = false;
     bool enfonce = false;
-    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+    QuandLaBoiteEstOuverte([&](BoiteMessage& boite) {
       QTest::keyClick(&boite, Qt::Key_Escape);
       ouverteApresEchap = boite.isVisible() && boite.isEnabled();
       QTest::keyClick(&boite, Qt::Key_Return);
@@ -116,7 +116,7 @@ class MessageTest : public QObject {
   void dispositionDesBoutons() {
     QRect ok, non, texte;
     QSize boite2;
-    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+    QuandLaBoiteEstOuverte([&](BoiteMessage& boite) {
       ok = boite.BoutonOK()->geometry();
       non = boite.BoutonAnnule()->geometry();
       texte = boite.Texte()->geometry();
@@ -133,7 +133,7 @@ class MessageTest : public QObject {
     QCOMPARE(non.y(), ok.y());
 
     bool annuleCache = false;
-    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+    QuandLaBoiteEstOuverte([&](BoiteMessage& boite) {
       annuleCache = boite.BoutonAnnule()->isHidden();
       ok = boite.BoutonOK()->geometry();
       texte = boite.Texte()->geometry();
@@ -152,14 +152,14 @@ class MessageTest : public QObject {
     int hauteurCourte = 0, hauteurLongue = 0;
     QString texteAffiche;
     Qt::TextFormat format = Qt::RichText;
-    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+    QuandLaBoiteEstOuverte([&](BoiteMessage& boite) {
       hauteurCourte = boite.height();
       Ferme(boite, Reponse::Oui);
     });
     AfficheMessage(kTitreProgramme, QStringLiteral("Une ligne"));
     const QString texte =
         QStringLiteral("Appuyez sur <ENTREE>\n\nou sur <ECHAP>.\nTrois\nlignes de plus");
-    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+    QuandLaBoiteEstOuverte([&](BoiteMessage& boite) {
       hauteurLongue = boite.height();
       texteAffiche = boite.Texte()->text();
       format = boite.Texte()->textFormat();
@@ -185,7 +185,7 @@ class MessageTest : public QObject {
     QFETCH(QString, montre);
     bool vuVisible = !visible;
     QString vuTexte;
-    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+    QuandLaBoiteEstOuverte([&](BoiteMessage& boite) {
       vuVisible = !boite.Titre()->isHidden();
       vuTexte = boite.Titre()->text();
       Ferme(boite, Reponse::Oui);
@@ -200,7 +200,7 @@ class MessageTest : public QObject {
   void questionOuiNon() {
     QString legendeOK, legendeNon;
     double tailleTitre = 0;
-    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+    QuandLaBoiteEstOuverte([&](BoiteMessage& boite) {
       legendeOK = boite.BoutonOK()->text();
       legendeNon = boite.BoutonAnnule()->text();
       tailleTitre = boite.Titre()->font().pointSizeF();
@@ -210,7 +210,7 @@ class MessageTest : public QObject {
     QCOMPARE(legendeOK, QStringLiteral("Oui"));
     QCOMPARE(legendeNon, QStringLiteral("Non"));
     QCOMPARE(tailleTitre, 8.0);
-    QuandLaBoiteEstOuverte([&](F_MSG& boite) {
+    QuandLaBoiteEstOuverte([&](BoiteMessage& boite) {
       legendeOK = boite.BoutonOK()->text();
       Ferme(boite, Reponse::Non);
     });
@@ -218,7 +218,7 @@ class MessageTest : public QObject {
     QCOMPARE(legendeOK, QStringLiteral("OK"));
   }
 
-  // Queued answers reach F_MSG and system boxes in order, and the journal keeps what was asked.
+  // Queued answers reach BoiteMessage and system boxes in order, and the journal keeps what was asked.
   void reponsesPreparees() {
     RepondAuxBoites({Reponse::Non, Reponse::Oui, Reponse::Oui, Reponse::Non});
     QCOMPARE(Question(), Reponse::Non);
@@ -251,7 +251,7 @@ class MessageTest : public QObject {
     std::optional<Qt::CursorShape> pendant;
     QTimer::singleShot(0, [&pendant] {
       QWidget* boite = QApplication::activeModalWidget();
-      if ((qobject_cast<QMessageBox*>(boite) || qobject_cast<F_MSG*>(boite)) &&
+      if ((qobject_cast<QMessageBox*>(boite) || qobject_cast<BoiteMessage*>(boite)) &&
           QGuiApplication::overrideCursor())
         pendant = QGuiApplication::overrideCursor()->shape();
     });

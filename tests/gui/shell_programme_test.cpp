@@ -288,9 +288,9 @@ class ProgrammeTest : public QObject {
       if (dialogue == nullptr || !dialogue->isVisible()) return;
       const QCursor* pointeur = QGuiApplication::overrideCursor();
       pointeurs << (pointeur ? pointeur->shape() : Qt::ArrowCursor);
-      if (auto* reglages = qobject_cast<F_Exercice*>(dialogue)) {
+      if (auto* reglages = qobject_cast<DialogueExercice*>(dialogue)) {
         QTest::mouseClick(reglages, Qt::LeftButton, {},
-                          reglages->CentreOption(F_Exercice::kNiveau1));
+                          reglages->CentreOption(DialogueExercice::kNiveau1));
         reglages->Confirme();
       } else {
         dialogue->reject();
@@ -462,7 +462,7 @@ class ProgrammeTest : public QObject {
     // "Annule" in the chooser still moves the check mark.
     bool vu = false;
     QTimer::singleShot(0, [&vu] {
-      auto* choix = qobject_cast<F_SON*>(QApplication::activeModalWidget());
+      auto* choix = qobject_cast<DialogueSons*>(QApplication::activeModalWidget());
       vu = choix != nullptr;
       if (choix)
         choix->BoutonAnnule()->click();

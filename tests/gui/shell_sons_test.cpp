@@ -326,7 +326,7 @@ class SonsTest : public QObject {
 
     InstalleLecteurSon(nullptr);  // the real player: it reads the header before any output
     ReglagesCourants().SonActive = 1;
-    F_SON choix;
+    DialogueSons choix;
     emit choix.Sons()->activated(6);
     choix.ChoisitRepertoire(dossier);
     choix.ChoisitFichier(nom);
@@ -375,7 +375,7 @@ class SonsTest : public QObject {
   }
 
   void chargementDuChoix() {
-    F_SON choix;
+    DialogueSons choix;
     QCOMPARE(m_appels.size(), 1u);  // slot 2 on opening
     QCOMPARE(m_appels[0].chemin, CheminParDefaut(SlotSon::AffichageSons));
     QCOMPARE(choix.windowTitle(), QStringLiteral("Sélection des sons pour..."));
@@ -411,7 +411,7 @@ class SonsTest : public QObject {
     const QString programme = voisins + QStringLiteral("/tempora");
     QDir().mkpath(programme);
     DefinitDossierExecutable(programme);
-    F_SON choix;
+    DialogueSons choix;
     DefinitDossierExecutable(m_dossier.path());
     choix.show();
     QTreeView* arbre = choix.Repertoire1();
@@ -435,7 +435,7 @@ class SonsTest : public QObject {
 
   // Clicking a real file of the list sets the path; OK keeps it; a directory change empties it.
   void choisirPuisOK() {
-    F_SON choix;
+    DialogueSons choix;
     emit choix.Sons()->activated(8);  // slot 9
     choix.ChoisitRepertoire(m_dossier.filePath(QStringLiteral("perso")));
     QCOMPARE(choix.CheminSon()->text(), QString());
@@ -463,7 +463,7 @@ class SonsTest : public QObject {
 
   void annuleNeChangeRien() {
     const auto avant = ReglagesCourants().FichiersWav;
-    F_SON choix;
+    DialogueSons choix;
     emit choix.Sons()->activated(0);
     choix.ChoisitRepertoire(m_dossier.filePath(QStringLiteral("perso")));
     choix.ChoisitFichier(QStringLiteral("grenouille.wav"));
@@ -487,7 +487,7 @@ class SonsTest : public QObject {
     const QString chemin = Chemin(QStringLiteral("perso/") + fichier);
     Enregistre(jouable ? QStringList{chemin} : QStringList{});
     ReglagesCourants().SonActive = 1 - sonActive;
-    F_SON choix;
+    DialogueSons choix;
     emit choix.Sons()->activated(2);
     choix.ChoisitRepertoire(m_dossier.filePath(QStringLiteral("perso")));
     choix.ChoisitFichier(fichier);
@@ -505,7 +505,7 @@ class SonsTest : public QObject {
     const QString ailleurs = Chemin(QStringLiteral("perso/grenouille.wav"));
     ReglagesCourants().Wav(SlotSon::ReponseFausse) = ailleurs;
     Enregistre({ailleurs});
-    F_SON choix;
+    DialogueSons choix;
     emit choix.Sons()->activated(8);
     m_appels.clear();
     choix.BoutonTest()->click();
@@ -515,7 +515,7 @@ class SonsTest : public QObject {
   }
 
   void testSansFichierNeJoueRien() {
-    F_SON choix;
+    DialogueSons choix;
     emit choix.Sons()->activated(0);
     choix.ChoisitRepertoire(m_dossier.filePath(QStringLiteral("perso")));
     m_appels.clear();
@@ -525,7 +525,7 @@ class SonsTest : public QObject {
   }
 
   void lecteurIllisibleRefuse() {
-    F_SON choix;
+    DialogueSons choix;
     emit choix.Sons()->activated(0);
     const QString avant = choix.Lecteur1()->currentData().toString();
     QVERIFY(!choix.ChoisitLecteur(m_dossier.filePath(QStringLiteral("lecteur-absent"))));
@@ -535,7 +535,7 @@ class SonsTest : public QObject {
 
   void aide() {
     RepondAuxBoites({Reponse::Oui});
-    F_SON choix;
+    DialogueSons choix;
     choix.BoutonAide()->click();
     QCOMPARE(JournalBoites().size(), 1u);
     QCOMPARE(JournalBoites()[0].titre, QStringLiteral("Définir un son pour..."));
