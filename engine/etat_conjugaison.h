@@ -51,8 +51,9 @@ class EtatConjugaison {
   std::string ParticipeEntete;
   tempora::Auxiliaire AuxiliaireDuVerbe = tempora::Auxiliaire::Aucun;
   int Groupe = 1;
-  std::array<std::string, 7> Pronoms;
-  std::array<std::string, 7> PronomsReflechis;
+  // Stated text: the pronouns a model or the pronominal step may put in a person's place.
+  std::array<std::string_view, 7> Pronoms;
+  std::array<std::string_view, 7> PronomsReflechis;
   std::string PremiereLettre;
   // The plain verb whose pronominal form VerbeCourant is, when the dictionary
   // holds only the plain one ("laver" for "se laver"); empty otherwise. Such a

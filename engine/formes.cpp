@@ -127,7 +127,7 @@ bool FinitParVoyelle(std::string_view mot) {
 
 // Appends to `texte` the past participle agreeing: "s" in the plural unless it ends in s or x;
 // "e", "es" in the feminine.
-void AjouteAccorde(std::string& texte, std::string_view participe, bool pluriel, bool feminin) {
+void AjouteAccorde(Morceau& texte, std::string_view participe, bool pluriel, bool feminin) {
   texte.append(participe);
   if (feminin) texte.push_back('e');
   if (pluriel && (feminin || !(FinitPar(participe, "s") || FinitPar(participe, "x")))) {
@@ -218,6 +218,16 @@ void Rectifie(const Rectification& r, std::string& forme) {
   if (r.circonflexes && AUnCirconflexe(forme) && !Contient(kRectifiee.formesDistinctes, forme)) {
     OteCirconflexes(forme);
   }
+}
+
+// The same on a piece of a form; most pieces are left as they are and are not copied.
+void Rectifie(const Rectification& r, Morceau& forme) {
+  const std::string_view texte = forme;
+  const bool debut = !r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut);
+  if (!debut && !(r.circonflexes && AUnCirconflexe(texte))) return;
+  std::string rectifiee(texte);
+  Rectifie(r, rectifiee);
+  forme = rectifiee;
 }
 
 }  // namespace
@@ -445,7 +455,7 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
 
     if (choix.Negative() || choix.Interrogative()) {
       // The word that carries the tense: the auxiliary, or the verb.
-      std::string& mot = f.auxiliaire.empty() ? f.verbe : f.auxiliaire;
+      Morceau& mot = f.auxiliaire.empty() ? f.verbe : f.auxiliaire;
       const bool motDuVerbe = f.auxiliaire.empty();
       if (imperatif && pronominal) {
         for (const auto& [suffixe, reflechi] : kImperatifPronominal) {
@@ -480,7 +490,7 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
           mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
           f.pronom.clear();
         } else {
-          f.pronom.insert(0, kEstCeQue);
+          f.pronom.prepend(kEstCeQue);
         }
       }
       if (choix.Negative()) {
@@ -488,9 +498,9 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
           f.pronom.pop_back();
           f.pronom.append("e");
         }
-        std::string& suivant = f.reflechi.empty() ? mot : f.reflechi;
+        Morceau& suivant = f.reflechi.empty() ? mot : f.reflechi;
         const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && f.reflechi.empty());
-        suivant.insert(0, elide ? "n'" : "ne ");
+        suivant.prepend(elide ? "n'" : "ne ");
         mot.append(" pas");
       }
       if (choix.Interrogative()) {

@@ -1,9 +1,44 @@
 // Text of a form, the group's name, and the header read from the engine's state.
 #include "valeurs.h"
 
+#include <cstring>
+#include <ostream>
+
 #include "etat_conjugaison.h"
 
 namespace tempora {
+
+std::ostream& operator<<(std::ostream& flux, const Morceau& morceau) {
+  return flux << morceau.vue();
+}
+
+Morceau& Morceau::AssigneLong(std::string_view texte) {
+  if (texte.size() <= kEnPlace) {
+    // Copied before the heap text goes: `texte` may stand in it.
+    std::memmove(m_court, texte.data(), texte.size());
+    m_taille = static_cast<std::uint8_t>(texte.size());
+    m_long.reset();
+    return *this;
+  }
+  if (m_long) {
+    m_long->assign(texte);
+  } else {
+    m_long = std::make_unique<std::string>(texte);
+  }
+  return *this;
+}
+
+Morceau& Morceau::AjouteLong(std::string_view texte) {
+  if (!m_long) m_long = std::make_unique<std::string>(m_court, m_taille);
+  m_long->append(texte);
+  return *this;
+}
+
+Morceau& Morceau::PrefixeLong(std::string_view texte) {
+  if (!m_long) m_long = std::make_unique<std::string>(m_court, m_taille);
+  m_long->insert(0, texte);
+  return *this;
+}
 
 std::string Forme::Texte() const {
   std::string texte;
