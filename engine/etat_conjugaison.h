@@ -45,7 +45,7 @@ class EtatConjugaison {
   int IndiceTemps = 0;
   EnsembleTemps TempsChoisi;
   std::string TitreTemps;
-  std::array<std::string, 7> Terminaisons;
+  std::array<Morceau, 7> Terminaisons;
   std::string Radical;
   std::string Participe;
   std::string ParticipeEntete;

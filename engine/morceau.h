@@ -22,6 +22,7 @@ class Morceau {
 
   Morceau() = default;
   Morceau(std::string_view texte) { assign(texte); }  // NOLINT: a piece stands for its text
+  Morceau(const char* texte) { assign(texte); }       // NOLINT
   Morceau(const Morceau& autre) { assign(autre.vue()); }
   Morceau(Morceau&& autre) noexcept = default;
   Morceau& operator=(const Morceau& autre) {
@@ -62,6 +63,8 @@ class Morceau {
     return *this;
   }
 
+  Morceau& operator+=(std::string_view texte) { return append(texte); }
+
   void push_back(char c) {
     if (m_taille >= kEnPlace || m_long) [[unlikely]] {
       AjouteLong(std::string_view(&c, 1));
@@ -94,6 +97,15 @@ class Morceau {
     Copie(m_court, texte.data(), texte.size());
     m_taille = static_cast<std::uint8_t>(m_taille + texte.size());
     return *this;
+  }
+
+  // Puts `texte` before byte `position`. REQUIRES: position <= size(), and `texte` does
+  // not stand in this piece.
+  Morceau& insert(std::size_t position, std::string_view texte) {
+    if (position == 0) return prepend(texte);
+    std::string tout(vue());
+    tout.insert(position, texte);
+    return assign(tout);
   }
 
   friend bool operator==(const Morceau& a, const Morceau& b) { return a.vue() == b.vue(); }

@@ -28,7 +28,7 @@ void EtatConjugaison::FormesPronominales() {
   const auto reflechi = [this](int k) -> std::string_view& {
     return PronomsReflechis[static_cast<std::size_t>(k)];
   };
-  const auto slot = [this](int k) -> const std::string& {
+  const auto slot = [this](int k) -> const Morceau& {
     return Terminaisons[static_cast<std::size_t>(k)];
   };
   const auto elideSingulier = [&] {
