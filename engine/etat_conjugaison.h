@@ -46,9 +46,9 @@ class EtatConjugaison {
   EnsembleTemps TempsChoisi;
   std::string TitreTemps;
   std::array<Morceau, 7> Terminaisons;
-  std::string Radical;
-  std::string Participe;
-  std::string ParticipeEntete;
+  Morceau Radical;
+  Morceau Participe;
+  Morceau ParticipeEntete;
   tempora::Auxiliaire AuxiliaireDuVerbe = tempora::Auxiliaire::Aucun;
   int Groupe = 1;
   // Stated text: the pronouns a model or the pronominal step may put in a person's place.

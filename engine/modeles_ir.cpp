@@ -205,7 +205,7 @@ void EtatConjugaison::ModeleDormir() {
   const auto forme = [&](int personne) {
     const bool singulier =
         personne <= 3 && (Choisi(Temps::PresentIndicatif) || Choisi(Temps::PresentImperatif));
-    return std::string(singulier ? radicalSingulier : Radical)
+    return std::string(singulier ? std::string_view(radicalSingulier) : std::string_view(Radical))
         .append(Terminaisons[static_cast<std::size_t>(personne)]);
   };
   if (Choisi(Temps::PresentImperatif)) {

@@ -24,49 +24,52 @@ class Morceau {
   Morceau(std::string_view texte) { assign(texte); }  // NOLINT: a piece stands for its text
   Morceau(const char* texte) { assign(texte); }       // NOLINT
   Morceau(const Morceau& autre) { assign(autre.vue()); }
-  Morceau(Morceau&& autre) noexcept = default;
+  Morceau(Morceau&& autre) noexcept { Prend(autre); }
   Morceau& operator=(const Morceau& autre) {
     if (this != &autre) assign(autre.vue());
     return *this;
   }
-  Morceau& operator=(Morceau&& autre) noexcept = default;
+  Morceau& operator=(Morceau&& autre) noexcept {
+    if (this != &autre) Prend(autre);
+    return *this;
+  }
   Morceau& operator=(std::string_view texte) { return assign(texte); }
   Morceau& operator=(const char* texte) { return assign(std::string_view(texte)); }
   Morceau& operator=(const std::string& texte) { return assign(std::string_view(texte)); }
 
-  const char* data() const { return m_long ? m_long->data() : m_court; }
-  std::size_t size() const { return m_long ? m_long->size() : m_taille; }
-  bool empty() const { return size() == 0; }
-  std::string_view vue() const { return m_long ? std::string_view(*m_long) : std::string_view(m_court, m_taille); }
+  const char* data() const { return Long() ? m_long->data() : m_court; }
+  std::size_t size() const { return Long() ? m_long->size() : m_taille; }
+  bool empty() const { return m_taille == 0 || (Long() && m_long->empty()); }
+  std::string_view vue() const {
+    return Long() ? std::string_view(*m_long) : std::string_view(m_court, m_taille);
+  }
   operator std::string_view() const { return vue(); }  // NOLINT: read as a text everywhere
   char back() const { return data()[size() - 1]; }
 
   bool starts_with(std::string_view debut) const { return vue().starts_with(debut); }
   bool ends_with(std::string_view fin) const { return vue().ends_with(fin); }
 
-  void clear() {
-    if (m_long) [[unlikely]] m_long.reset();
-    m_taille = 0;
-  }
+  // A heap text, once made, is kept for the next long one.
+  void clear() { m_taille = 0; }
 
   Morceau& assign(std::string_view texte) {
-    if (texte.size() > kEnPlace || m_long) [[unlikely]] return AssigneLong(texte);
+    if (texte.size() > kEnPlace) [[unlikely]] return AssigneLong(texte);
     Copie(m_court, texte.data(), texte.size());
     m_taille = static_cast<std::uint8_t>(texte.size());
     return *this;
   }
 
+  // While the text is on the heap, m_taille (kLong) is above kEnPlace: one test tells both.
   Morceau& append(std::string_view texte) {
-    if (m_taille + texte.size() > kEnPlace || m_long) [[unlikely]] return AjouteLong(texte);
+    if (m_taille + texte.size() > kEnPlace) [[unlikely]] return AjouteLong(texte);
     Copie(m_court + m_taille, texte.data(), texte.size());
     m_taille = static_cast<std::uint8_t>(m_taille + texte.size());
     return *this;
   }
-
   Morceau& operator+=(std::string_view texte) { return append(texte); }
 
   void push_back(char c) {
-    if (m_taille >= kEnPlace || m_long) [[unlikely]] {
+    if (m_taille >= kEnPlace) [[unlikely]] {
       AjouteLong(std::string_view(&c, 1));
       return;
     }
@@ -74,7 +77,7 @@ class Morceau {
   }
 
   void pop_back() {
-    if (m_long) [[unlikely]] {
+    if (Long()) [[unlikely]] {
       m_long->pop_back();
     } else {
       --m_taille;
@@ -83,7 +86,7 @@ class Morceau {
 
   // Keeps the first `taille` bytes. REQUIRES: taille <= size().
   void resize(std::size_t taille) {
-    if (m_long) [[unlikely]] {
+    if (Long()) [[unlikely]] {
       m_long->resize(taille);
     } else {
       m_taille = static_cast<std::uint8_t>(taille);
@@ -92,7 +95,7 @@ class Morceau {
 
   // Puts `texte` in front. REQUIRES: `texte` does not stand in this piece.
   Morceau& prepend(std::string_view texte) {
-    if (m_taille + texte.size() > kEnPlace || m_long) [[unlikely]] return PrefixeLong(texte);
+    if (m_taille + texte.size() > kEnPlace) [[unlikely]] return PrefixeLong(texte);
     std::memmove(m_court + texte.size(), m_court, m_taille);
     Copie(m_court, texte.data(), texte.size());
     m_taille = static_cast<std::uint8_t>(m_taille + texte.size());
@@ -111,9 +114,17 @@ class Morceau {
   friend bool operator==(const Morceau& a, const Morceau& b) { return a.vue() == b.vue(); }
   friend bool operator==(const Morceau& a, std::string_view b) { return a.vue() == b; }
   friend bool operator==(const Morceau& a, const char* b) { return a.vue() == std::string_view(b); }
+  friend std::string operator+(const Morceau& a, std::string_view b) {
+    return std::string(a.vue()).append(b);
+  }
   friend std::ostream& operator<<(std::ostream& flux, const Morceau& morceau);
 
  private:
+  static constexpr std::uint8_t kLong = 0xFF;  // m_taille while the text is in m_long
+  static_assert(kEnPlace < kLong);
+
+  bool Long() const { return m_taille == kLong; }
+
   // Up to 16 bytes as two overlapping words, both read before either is written, as a few
   // instructions where memcpy would be a call.
   template <typename Mot>
@@ -139,13 +150,24 @@ class Morceau {
     }
   }
 
-  // The rare texts longer than kEnPlace, and whatever follows them until a short one
-  // replaces them.
+  void Prend(Morceau& autre) noexcept {
+    if (autre.Long()) {
+      m_long = std::move(autre.m_long);
+    } else {
+      std::memcpy(m_court, autre.m_court, autre.m_taille);
+    }
+    m_taille = autre.m_taille;
+    autre.m_taille = 0;
+  }
+
+  // The rare texts longer than kEnPlace, and whatever is added to them.
   Morceau& AssigneLong(std::string_view texte);
   Morceau& AjouteLong(std::string_view texte);
   Morceau& PrefixeLong(std::string_view texte);
+  // Moves the text in place to the heap.
+  void PasseAuLong();
 
-  std::unique_ptr<std::string> m_long;  // the text when it is longer than kEnPlace
+  std::unique_ptr<std::string> m_long;  // the text while m_taille is kLong
   std::uint8_t m_taille = 0;
   char m_court[kEnPlace] = {};
 };

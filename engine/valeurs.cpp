@@ -13,29 +13,33 @@ std::ostream& operator<<(std::ostream& flux, const Morceau& morceau) {
 }
 
 Morceau& Morceau::AssigneLong(std::string_view texte) {
-  if (texte.size() <= kEnPlace) {
-    // Copied before the heap text goes: `texte` may stand in it.
-    std::memmove(m_court, texte.data(), texte.size());
-    m_taille = static_cast<std::uint8_t>(texte.size());
-    m_long.reset();
-    return *this;
-  }
   if (m_long) {
-    m_long->assign(texte);
+    m_long->assign(texte);  // `texte` may stand in it: assign copes
   } else {
     m_long = std::make_unique<std::string>(texte);
   }
+  m_taille = kLong;
   return *this;
 }
 
+void Morceau::PasseAuLong() {
+  if (Long()) return;
+  if (m_long) {
+    m_long->assign(m_court, m_taille);
+  } else {
+    m_long = std::make_unique<std::string>(m_court, m_taille);
+  }
+  m_taille = kLong;
+}
+
 Morceau& Morceau::AjouteLong(std::string_view texte) {
-  if (!m_long) m_long = std::make_unique<std::string>(m_court, m_taille);
+  PasseAuLong();
   m_long->append(texte);
   return *this;
 }
 
 Morceau& Morceau::PrefixeLong(std::string_view texte) {
-  if (!m_long) m_long = std::make_unique<std::string>(m_court, m_taille);
+  PasseAuLong();
   m_long->insert(0, texte);
   return *this;
 }
