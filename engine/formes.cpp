@@ -294,8 +294,7 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
   m_choix = choix;
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
-  m_formes.Applique(verbe,
-                    FormesChoisies::LitLEntete(choix) ? m_moteur.Entete() : EnteteVerbe{}, choix,
+  m_formes.Applique(verbe, m_moteur.AuxiliaireDuVerbe(), m_moteur.ParticipeDuVerbe(), choix,
                     m_moteur.Valeur());
   return resultat;
 }
@@ -309,9 +308,8 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
     m_pronominalDe.assign(simple);
     m_pronominal = FormePronominale(simple);
   }
-  m_formes.Applique(m_pronominal,
-                    FormesChoisies::LitLEntete(choix) ? m_moteur.Entete() : EnteteVerbe{}, choix,
-                    m_moteur.Valeur());
+  m_formes.Applique(m_pronominal, m_moteur.AuxiliaireDuVerbe(), m_moteur.ParticipeDuVerbe(),
+                    choix, m_moteur.Valeur());
   return resultat;
 }
 
@@ -329,8 +327,9 @@ EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix)
   return entete;
 }
 
-void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
-                              const ChoixFormes& choix, TempsConjugue& sortie) {
+void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxiliaire,
+                              std::string_view participe, const ChoixFormes& choix,
+                              TempsConjugue& sortie) {
   const TempsConjugue& source = sortie;
   if (!source.existe || choix.ParDefaut()) return;
 
@@ -352,10 +351,10 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
   }
 
   // The auxiliary in use.
-  const bool deuxAuxiliaires = entete.auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
-                               entete.auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
-  bool etre = pronominal || entete.auxiliaire == tempora::Auxiliaire::Etre ||
-              entete.auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
+  const bool deuxAuxiliaires = auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
+                               auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
+  bool etre = pronominal || auxiliaire == tempora::Auxiliaire::Etre ||
+              auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
   const bool changeAuxiliaire =
       deuxAuxiliaires && !pronominal && description.compose &&
       choix.auxiliaire != ChoixAuxiliaire::Premier &&
@@ -365,14 +364,15 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
   }
 
   const std::string_view infinitif = PartieVerbe(verbe);
+  const Verbe& duVerbe = DuVerbe(verbe);
   if (choix.passif) {
     if (pronominal) return absente(kSansPassifPronominal);
-    if (DuVerbe(verbe).impersonnel) {
+    if (duVerbe.impersonnel) {
       return absente(kSansPassifImpersonnel);
     }
     if (etre) return absente(kSansPassifEtre);
     // être itself takes avoir, but is no more transitive for it.
-    if (entete.participe.empty() || infinitif == "être") return absente(kSansPassif);
+    if (participe.empty() || infinitif == "être") return absente(kSansPassif);
   }
 
   // Whether the participle of the compound tenses agrees with the subject: with être, unless
@@ -380,22 +380,22 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
   bool accordAvecEtre = etre;
   if (etre && pronominal && description.compose) {
     bool accordPluriel = false;
-    std::string_view participe;
+    std::string_view participePluriel;
     for (int rang = 4; rang <= 6; ++rang) {
       if (const Forme* forme = source.Rang(rang)) {
         accordPluriel |= !forme->accord.empty();
-        participe = forme->participe;
+        participePluriel = forme->participe;
       }
     }
-    accordAvecEtre = accordPluriel || FinitPar(participe, "s") || FinitPar(participe, "x");
+    accordAvecEtre = accordPluriel || FinitPar(participePluriel, "s") ||
+                     FinitPar(participePluriel, "x");
   }
 
   std::string participePassif;
   if (choix.passif) {
-    participePassif = entete.participe;
+    participePassif = participe;
     if (choix.rectifiee) participePassif = Rectifie(verbe, Temps::PasseCompose, participePassif);
   }
-  const Verbe& duVerbe = DuVerbe(verbe);
   const TempsConjugue* etreDuTemps = choix.passif ? &Auxiliaire(true, temps) : nullptr;
   const TempsConjugue* autreAuxiliaire =
       changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr;

@@ -96,7 +96,7 @@ class Morceau {
   // Puts `texte` in front. REQUIRES: `texte` does not stand in this piece.
   Morceau& prepend(std::string_view texte) {
     if (m_taille + texte.size() > kEnPlace) [[unlikely]] return PrefixeLong(texte);
-    std::memmove(m_court + texte.size(), m_court, m_taille);
+    Copie(m_court + texte.size(), m_court, m_taille);  // reads all before it writes
     Copie(m_court, texte.data(), texte.size());
     m_taille = static_cast<std::uint8_t>(m_taille + texte.size());
     return *this;
@@ -125,7 +125,7 @@ class Morceau {
 
   bool Long() const { return m_taille == kLong; }
 
-  // Up to 16 bytes as two overlapping words, both read before either is written, as a few
+  // Up to 32 bytes as two overlapping words, both read before either is written, as a few
   // instructions where memcpy would be a call.
   template <typename Mot>
   static void CopieParMots(char* vers, const char* depuis, std::size_t n) {
@@ -136,9 +136,15 @@ class Morceau {
     std::memcpy(vers, &debut, sizeof(Mot));
     std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
   }
+  struct Mot16 {
+    std::uint64_t a;
+    std::uint64_t b;
+  };
   static void Copie(char* vers, const char* depuis, std::size_t n) {
-    if (n > 16) {
+    if (n > 32) {
       std::memmove(vers, depuis, n);
+    } else if (n >= 16) {
+      CopieParMots<Mot16>(vers, depuis, n);
     } else if (n >= 8) {
       CopieParMots<std::uint64_t>(vers, depuis, n);
     } else if (n >= 4) {
