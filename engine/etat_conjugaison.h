@@ -167,6 +167,7 @@ class EtatConjugaison {
   // (page, printing, tense changes), and its step depends on the verb alone.
   std::string m_verbeModele;
   Modele m_modele = Modele::Aucun;
+  int m_groupe = 1;  // the group before the model has its say
   bool m_modeleConnu = false;
   std::string m_verbeFaits;
   FaitsSortie m_faits;

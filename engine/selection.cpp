@@ -244,16 +244,17 @@ void EtatConjugaison::ChoisitTemps(int indice) {
 ResultatModele EtatConjugaison::ConjugueVerbe() {
   if (FormePronominaleDerivee()) return ConjugueFormePronominale();
   RemetPronoms();
-  Groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
-  PremiereLettre.assign(Premiers(VerbeCourant, 1));
   Participe.clear();
   ParticipeEntete.clear();
 
   if (!m_modeleConnu || VerbeCourant != m_verbeModele) {
     m_modele = ModeleDuVerbe(VerbeCourant);
+    m_groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
+    PremiereLettre.assign(Premiers(VerbeCourant, 1));
     m_verbeModele = VerbeCourant;
     m_modeleConnu = true;
   }
+  Groupe = m_groupe;  // a model may change it
   if (m_modele == Modele::Note) {
     m_derniereNote = TexteNote(VerbeCourant);
     return ResultatModele::Note;
