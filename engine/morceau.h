@@ -117,6 +117,11 @@ class Morceau {
   friend std::string operator+(const Morceau& a, std::string_view b) {
     return std::string(a.vue()).append(b);
   }
+  friend std::string operator+(const Morceau& a, const Morceau& b) { return a + b.vue(); }
+  friend std::string operator+(const Morceau& a, const char* b) { return a + std::string_view(b); }
+  friend std::string operator+(std::string_view a, const Morceau& b) {
+    return std::string(a).append(b.vue());
+  }
   friend std::ostream& operator<<(std::ostream& flux, const Morceau& morceau);
 
  private:
