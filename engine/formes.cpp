@@ -151,8 +151,14 @@ void OteCirconflexes(std::string& texte) {
   texte.resize(ecrit);
 }
 
+// î is C3 AE and û C3 BB in UTF-8: one pass over the bytes, as every piece of every row is asked.
 bool AUnCirconflexe(std::string_view texte) {
-  return texte.find("î") != std::string_view::npos || texte.find("û") != std::string_view::npos;
+  for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+    if (static_cast<unsigned char>(texte[i]) != 0xC3) continue;
+    const auto suite = static_cast<unsigned char>(texte[i + 1]);
+    if (suite == 0xAE || suite == 0xBB) return true;
+  }
+  return false;
 }
 
 bool EstConsonne(char c) {
