@@ -773,8 +773,10 @@ std::optional<VerbeConnu> VerbeOuFormePronominale(std::string_view texte) {
   if (recherche.Trouve()) return VerbeConnu{recherche.verbe, {}};
   const std::string_view verbe = SansBlancsAutour(texte);
   if (!EstPronominal(verbe)) return std::nullopt;
+  // "s'en aller" is derived as "se laver" is, en kept with the verb part.
   const std::string_view simple = PartieVerbe(verbe);
-  if (NumeroDeLEntree(simple) == 0 || !PeutEtrePronominal(simple)) return std::nullopt;
+  const std::string_view sansEn = SansEn(simple);
+  if (NumeroDeLEntree(sansEn) == 0 || !PeutEtrePronominal(sansEn)) return std::nullopt;
   if (FormePronominale(simple) != verbe) return std::nullopt;
   return VerbeConnu{std::string(verbe), std::string(simple)};
 }

@@ -95,14 +95,15 @@ bool ConsultationVerbe::MontreTemps(Temps temps) {
       return false;
     }
     const QString verbe = EnQString(m_conj.VerbeCourant);
-    EnteteVerbe entete = m_conj.Entete();
-    // The auxiliary as the chosen forms have it (a two-auxiliary verb may be shown with one).
-    entete.texteAuxiliaire = m_conj.TexteAuxiliaire();
-    const bool derivee = !m_conj.FormePronominaleDe.empty() && m_conj.FormePronominaleDerivee();
-    m_vue.entete->Montre(verbe, entete, derivee ? EnQString(m_conj.FormePronominaleDe) : QString());
-    m_vue.menus->EcritInfos(verbe, EnQString(m_conj.TitreTemps),
-                            EnQString(TexteGroupe(entete.groupe)),
-                            EnQString(entete.texteAuxiliaire), EnQString(m_conj.ParticipeEntete));
+    // As the chosen forms have it: the auxiliary in use named first, the participle in the
+    // 1990 spelling when that is chosen.
+    const EnteteVerbe entete = FormesChoisies::Entete(m_conj.Entete(), m_conj.Formes);
+    m_vue.entete->Montre(verbe, entete, EnQString(entete.pronominalDe),
+                         EnQString(TexteFormes(m_conj.Formes)));
+    m_vue.menus->EcritInfos(
+        verbe, EnQString(m_conj.TitreTemps), EnQString(TexteGroupe(entete.groupe)),
+        EnQString(entete.texteAuxiliaire),
+        EnQString(m_conj.Formes.rectifiee ? entete.participe : m_conj.ParticipeEntete));
   }
   Sablier(0);
   return true;
@@ -223,7 +224,8 @@ void ConsultationVerbe::EcritConsignes() {
 }
 
 void ConsultationVerbe::EtatBoutonValider() {
-  m_vue.boutons->Active(Bouton::Valider, m_vue.champ->text().size() > 2);
+  // Two letters already make a form a pupil may look up: "eu", "vu", "va".
+  m_vue.boutons->Active(Bouton::Valider, m_vue.champ->text().size() >= 2);
 }
 
 void ConsultationVerbe::VerifieVerbe() {
@@ -263,6 +265,8 @@ void ConsultationVerbe::VerifieVerbe() {
     if (boite.exec() == QDialog::Accepted && boite.Choix() != nullptr) {
       const Proposition choix = *boite.Choix();
       m_vue.champ->Pose(EnQString(choix.verbe));
+      // Putting the verb in the field asked for Valider again; it is being shown now.
+      m_vue.boutons->Active(Bouton::Valider, false);
       m_conj.VerbeCourant = choix.verbe;
       m_conj.FormePronominaleDe = choix.pronominalDe;
       const bool uneForme = choix.lecture && choix.lecture->temps;

@@ -1,6 +1,7 @@
 // The verb header: its lines, their places, and the long group line of a derived pronominal form.
 #include "entete_du_verbe.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
@@ -26,6 +27,12 @@ QLabel* NouvelleLigne(QWidget* parent, const char* nom, const QFont& police, QCo
 
 QFont PoliceDuVerbe() { return QFont(QStringLiteral("Times New Roman"), 16); }
 
+QFont PoliceDesFormes() {
+  QFont police = PoliceInterface(10);
+  police.setItalic(true);
+  return police;
+}
+
 }  // namespace
 
 EnteteDuVerbe::EnteteDuVerbe(QWidget* parent) : QWidget(parent) {
@@ -36,6 +43,7 @@ EnteteDuVerbe::EnteteDuVerbe(QWidget* parent) : QWidget(parent) {
   const QColor texte = palette().color(QPalette::WindowText);
   m_verbe = NouvelleLigne(this, "verbe", PoliceDuVerbe(), QColor(kVert), Qt::AlignHCenter);
   m_groupe = NouvelleLigne(this, "groupe", PoliceInterface(12), texte, Qt::AlignHCenter);
+  m_formes = NouvelleLigne(this, "formes", PoliceDesFormes(), texte, Qt::AlignHCenter);
   m_etoiles = NouvelleLigne(this, "etoiles", PoliceInterface(14), texte, Qt::AlignHCenter);
   m_etoiles->setText(QStringLiteral("*        *        *"));
   m_etoiles->setAccessibleName(QStringLiteral("Séparateur"));
@@ -49,12 +57,16 @@ void EnteteDuVerbe::Vide() {
   m_verbe->setFont(PoliceDuVerbe());
   m_groupe->setGeometry(440, 120, 257, 24);
   m_groupe->setFont(PoliceInterface(12));
+  // Between the verb's name and its group, where the page has room.
+  m_formes->setGeometry(kPageDroite.left(), 92, kPageDroite.width(), 22);
   m_etoiles->setGeometry(440, 150, 257, 26);
   m_etoiles->setFont(PoliceInterface(14));
   m_participe->setGeometry(500, 336, 177, 16);
   m_auxiliaire->setGeometry(500, 368, 177, 16);
-  for (QLabel* ligne : {m_auxiliaire, m_participe, m_groupe, m_verbe, m_etoiles}) ligne->hide();
-  for (QLabel* ligne : {m_auxiliaire, m_participe, m_groupe, m_verbe}) ligne->clear();
+  for (QLabel* ligne : {m_auxiliaire, m_participe, m_groupe, m_formes, m_verbe, m_etoiles}) {
+    ligne->hide();
+  }
+  for (QLabel* ligne : {m_auxiliaire, m_participe, m_groupe, m_formes, m_verbe}) ligne->clear();
   SurligneParticipe(false);
 }
 
@@ -69,9 +81,18 @@ void EnteteDuVerbe::SurligneParticipe(bool surligne) {
 }
 
 void EnteteDuVerbe::Montre(const QString& verbe, const EnteteVerbe& entete,
-                           const QString& pronominalDe) {
+                           const QString& pronominalDe, const QString& formes) {
   m_verbe->setText(QStringLiteral("Verbe \"%1\"").arg(verbe));
   m_verbe->show();
+  m_formes->setText(formes);
+  m_formes->setVisible(!formes.isEmpty());
+  // Every form chosen at once makes a long line: smaller, down to what stays readable.
+  QFont police = PoliceDesFormes();
+  while (police.pointSizeF() > 7 &&
+         QFontMetrics(police).horizontalAdvance(formes) > m_formes->width()) {
+    police.setPointSizeF(police.pointSizeF() - 0.5);
+  }
+  m_formes->setFont(police);
   SurligneParticipe(false);
   const QString groupe = EnQString(TexteGroupe(entete.groupe));
   if (!pronominalDe.isEmpty()) {
@@ -115,5 +136,6 @@ QString EnteteDuVerbe::Verbe() const { return m_verbe->text(); }
 QString EnteteDuVerbe::Groupe() const { return m_groupe->text(); }
 QString EnteteDuVerbe::Participe() const { return m_participe->text(); }
 QString EnteteDuVerbe::Auxiliaire() const { return m_auxiliaire->text(); }
+QString EnteteDuVerbe::Formes() const { return m_formes->text(); }
 
 }  // namespace tempora::affichage

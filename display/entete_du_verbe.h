@@ -1,5 +1,5 @@
-// The verb header over the right-hand page: the verb's name, its group, the stars, its participle
-// and auxiliary.
+// The verb header over the right-hand page: the verb's name, the forms shown, its group, the stars,
+// its participle and auxiliary.
 #pragma once
 
 #include <QWidget>
@@ -19,8 +19,10 @@ class EnteteDuVerbe : public QWidget {
   explicit EnteteDuVerbe(QWidget* parent = nullptr);
 
   // Writes and shows the header of `verbe`; `pronominalDe`, when not empty,
-  // names the plain verb a pronominal form comes from.
-  void Montre(const QString& verbe, const EnteteVerbe& entete, const QString& pronominalDe);
+  // names the plain verb a pronominal form comes from; `formes`, when not empty,
+  // names the forms the page shows ("forme négative, féminin").
+  void Montre(const QString& verbe, const EnteteVerbe& entete, const QString& pronominalDe,
+              const QString& formes = {});
   // Hides and empties the lines, back at their places and sizes.
   void Vide();
   // Hides the row of stars (the book closes).
@@ -33,12 +35,14 @@ class EnteteDuVerbe : public QWidget {
   QString Groupe() const;
   QString Participe() const;
   QString Auxiliaire() const;
+  QString Formes() const;
 
  private:
   void PlaceGroupe();
 
   QLabel* m_verbe;
   QLabel* m_groupe;
+  QLabel* m_formes;  // the chosen forms, under the verb's name
   QLabel* m_etoiles;
   QLabel* m_participe;
   QLabel* m_auxiliaire;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "accord.h"
 #include "elision.h"
 #include "etat_conjugaison.h"
 #include "selection.h"
@@ -18,6 +19,11 @@ constexpr std::array<std::string_view, 7> kReflechisElides = {"",     "m'",   "t
                                                               "nous", "vous", "s'"};
 constexpr std::array<std::string_view, 6> kSuffixesImperatif = {"",      "-toi",  "",
                                                                 "-nous", "-vous", ""};
+// With en ("s'en aller"), the reflexive always elides before it.
+constexpr std::array<std::string_view, 7> kReflechisEn = {"",        "m'en",    "t'en", "s'en",
+                                                          "nous en", "vous en", "s'en"};
+constexpr std::array<std::string_view, 6> kSuffixesImperatifEn = {"",         "-t'en",    "",
+                                                                  "-nous-en", "-vous-en", ""};
 
 // Verbs whose pronominal form has an indirect object (ils se sont plu, ils se
 // sont succédé): their participle never agrees. nuire and luire as the engine
@@ -68,7 +74,8 @@ bool EtatConjugaison::FormePronominaleDerivee() const {
 
 ResultatModele EtatConjugaison::ConjugueFormePronominale() {
   std::string pronominal = std::move(VerbeCourant);
-  VerbeCourant.assign(FormePronominaleDe);
+  const bool en = SansEn(FormePronominaleDe) != FormePronominaleDe;
+  VerbeCourant.assign(SansEn(FormePronominaleDe));
   const ResultatModele resultat = ConjugueVerbe();
   const std::string simple = std::move(VerbeCourant);
   VerbeCourant = std::move(pronominal);
@@ -81,10 +88,14 @@ ResultatModele EtatConjugaison::ConjugueFormePronominale() {
     return resultat;
   }
   Valeur.pronominal = true;
+  // "nous en" is wider than the reflexive's column: the rows are written as sentences.
+  if (en) Valeur.disposition = DispositionRangs::Phrase;
   if (Valeur.temps == tempora::Temps::PresentImperatif) {
     for (int rang = 1; rang <= 6; ++rang) {
       const auto i = static_cast<std::size_t>(rang - 1);
-      if (Valeur.presente[i]) Valeur.formes[i].verbe.append(kSuffixesImperatif[i]);
+      if (Valeur.presente[i]) {
+        Valeur.formes[i].verbe.append(en ? kSuffixesImperatifEn[i] : kSuffixesImperatif[i]);
+      }
     }
     return resultat;
   }
@@ -100,9 +111,17 @@ ResultatModele EtatConjugaison::ConjugueFormePronominale() {
     if (description.compose) {
       forme.auxiliaire = Terminaisons[i + 1];
       forme.accord = rang >= 4 && accorde ? "s" : "";
+      if (!forme.accord.empty()) {
+        if (const std::string_view pluriel = PlurielIrregulier(forme.participe); !pluriel.empty()) {
+          forme.participe.assign(pluriel);
+          forme.accord = {};
+        }
+      }
     }
     const std::string_view suite = description.compose ? forme.auxiliaire : forme.verbe;
-    forme.reflechi = EliseDevant(suite, hAspire) ? kReflechisElides[i + 1] : kReflechis[i + 1];
+    forme.reflechi = en                          ? kReflechisEn[i + 1]
+                     : EliseDevant(suite, hAspire) ? kReflechisElides[i + 1]
+                                                   : kReflechis[i + 1];
   }
   return resultat;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "accord.h"
 #include "elision.h"
 #include "forme_pronominale.h"
 #include "texte.h"
@@ -123,16 +124,6 @@ bool ElideDevant(std::string_view mot, bool hAspire) {
 bool FinitParVoyelle(std::string_view mot) {
   return FinitPar(mot, "a") || FinitPar(mot, "e") || FinitPar(mot, "é") || FinitPar(mot, "i") ||
          FinitPar(mot, "o") || FinitPar(mot, "u");
-}
-
-// Appends to `texte` the past participle agreeing: "s" in the plural unless it ends in s or x;
-// "e", "es" in the feminine.
-void AjouteAccorde(Morceau& texte, std::string_view participe, bool pluriel, bool feminin) {
-  texte.append(participe);
-  if (feminin) texte.push_back('e');
-  if (pluriel && (feminin || !(FinitPar(participe, "s") || FinitPar(participe, "x")))) {
-    texte.push_back('s');
-  }
 }
 
 // î and û written i and u, in place: each takes two bytes, its plain letter one.
@@ -437,7 +428,7 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
         f.auxiliaire = e.verbe;
         f.participe.clear();
       }
-      AjouteAccorde(f.participe, participePassif, pluriel, feminin);
+      AjouteParticipeAccorde(f.participe, participePassif, feminin, pluriel);
     } else if (description.compose) {
       if (changeAuxiliaire) {
         const Forme& a = autreAuxiliaire->formes[k];
@@ -447,10 +438,9 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
       if (!changeAuxiliaire && !feminin) {
         f.participe.append(accord);
       } else if (accordAvecEtre) {
-        if (feminin) f.participe.push_back('e');
-        if (pluriel && (feminin || !(FinitPar(f.participe, "s") || FinitPar(f.participe, "x")))) {
-          f.participe.push_back('s');
-        }
+        const std::string invariable(f.participe);
+        f.participe.clear();
+        AjouteParticipeAccorde(f.participe, invariable, feminin, pluriel);
       }
     }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "etat_conjugaison.h"
+#include "forme_pronominale.h"
 
 namespace tempora {
 
@@ -134,7 +135,7 @@ EnteteVerbe EtatConjugaison::Entete() const {
   }
   entete.auxiliaire = AuxiliaireDuVerbe;
   entete.texteAuxiliaire = TexteAuxiliaire(AuxiliaireDuVerbe, VerbeCourant, TempsDIndice(IndiceTemps));
-  if (FormePronominaleDerivee()) entete.pronominalDe = FormePronominaleDe;
+  if (FormePronominaleDerivee()) entete.pronominalDe = SansEn(FormePronominaleDe);
   return entete;
 }
 

@@ -2,7 +2,6 @@
 #include "choix_serie.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 
 #include "commun.h"
 #include "message.h"
+#include "questions_ecran.h"
 #include "sons.h"
 
 namespace tempora {
@@ -21,8 +21,8 @@ QString TexteLongueur(int longueur) {
 
 }  // namespace
 
-ChoixSerie::ChoixSerie(ReglagesSerie& reglages, ChoixFichier choixFichier, QWidget* parent)
-    : QWidget(parent), m_reglages(reglages), m_choixFichier(std::move(choixFichier)) {
+ChoixSerie::ChoixSerie(ReglagesSerie& reglages, QWidget* parent)
+    : QWidget(parent), m_reglages(reglages) {
   setObjectName(QStringLiteral("ChoixSerie"));
   m_listes = new QComboBox(this);
   m_listes->setObjectName(QStringLiteral("ListesVerbes"));
@@ -55,7 +55,7 @@ ChoixSerie::ChoixSerie(ReglagesSerie& reglages, ChoixFichier choixFichier, QWidg
       "Bilan des élèves, effacement d'un registre, serveur partagé (code du maître)"));
   formulaire->addRow(QString(), m_maitre);
   connect(m_maitre, &QPushButton::clicked, this, [this] {
-    if (m_partieMaitre && (!m_verifieMaitre || m_verifieMaitre(window()))) m_partieMaitre(window());
+    if (m_partieMaitre && DemandeCodeMaitre(window(), m_reglages)) m_partieMaitre(window());
   });
 
   connect(m_listes, &QComboBox::activated, this, &ChoixSerie::ChoisitListe);
@@ -69,8 +69,8 @@ void ChoixSerie::ChoisitListe(int index) {
     m_reglages.liste = liste;
     return;
   }
-  const bool permis = !m_verifieMaitre || m_verifieMaitre(window());
-  const QString chemin = permis && m_choixFichier ? m_choixFichier(window()) : QString();
+  const bool permis = DemandeCodeMaitre(window(), m_reglages);
+  const QString chemin = permis ? DemandeFichierListe(window()) : QString();
   if (chemin.isEmpty()) {
     const QSignalBlocker silence(m_listes);
     m_listes->setCurrentIndex(static_cast<int>(m_reglages.liste));

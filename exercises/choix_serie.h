@@ -16,17 +16,9 @@ class ChoixSerie : public QWidget {
   Q_OBJECT
 
  public:
-  // Asks for a list file and gives its path, or an empty text when cancelled.
-  using ChoixFichier = std::function<QString(QWidget*)>;
-
-  // Edits `reglages` as the pupil or the teacher chooses.
-  ChoixSerie(ReglagesSerie& reglages, ChoixFichier choixFichier, QWidget* parent = nullptr);
-
-  // Asks for the teacher's code; the teacher's own list is chosen only when it
-  // answers true.
-  void SetVerifieMaitre(std::function<bool(QWidget*)> verifie) {
-    m_verifieMaitre = std::move(verifie);
-  }
+  // Edits `reglages` as the pupil or the teacher chooses; the teacher's own
+  // list and part are reached with the teacher's code that `reglages` keeps.
+  explicit ChoixSerie(ReglagesSerie& reglages, QWidget* parent = nullptr);
 
   // Opens the teacher's part (report, records, server); "Partie du maître..."
   // runs it once the teacher's code is given.
@@ -42,8 +34,6 @@ class ChoixSerie : public QWidget {
   void ChoisitListe(int index);
 
   ReglagesSerie& m_reglages;
-  ChoixFichier m_choixFichier;
-  std::function<bool(QWidget*)> m_verifieMaitre;
   std::function<void(QWidget*)> m_partieMaitre;
   QComboBox* m_listes;
   QComboBox* m_longueurs;

@@ -24,9 +24,6 @@ DeroulementSerie::DeroulementSerie(HoteExercices& hote, QWidget* ecran)
   m_fichierRegistre =
       QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
           .filePath(QStringLiteral("registre.sqlite"));
-  m_choixEleve = &DemandeEleve;
-  m_verifieMaitre = [this](QWidget* fenetre) { return DemandeCodeMaitre(fenetre, m_reglages); };
-  m_choixFichierListe = &DemandeFichierListe;
   m_cheminReglages = CheminReglagesSerie();
   m_reglages = LitReglagesSerie(m_cheminReglages);
 }
@@ -42,8 +39,7 @@ void DeroulementSerie::Regle(EtatExercices& etat, QLabel* temps) {
       etat, m_hote.Moteur(), temps,
       [this](QWidget* parent) { return m_hote.ChoisitVerbe(parent); }, m_hote.FondTheme(),
       fenetre);
-  auto* choix = new ChoixSerie(m_reglages, m_choixFichierListe);
-  choix->SetVerifieMaitre(m_verifieMaitre);
+  auto* choix = new ChoixSerie(m_reglages);
   choix->SetPartieMaitre([this](QWidget* parent) {
     PartieMaitre partie(m_reglages, m_fichierRegistre, m_cheminReglages, parent);
     partie.exec();
@@ -51,7 +47,6 @@ void DeroulementSerie::Regle(EtatExercices& etat, QLabel* temps) {
   });
   reglages.AjouteChoixSerie(choix);
   CentreFenetre(reglages);
-  if (m_observateurReglages) m_observateurReglages(reglages);
   reglages.exec();
 
   if (!m_cheminReglages.isEmpty()) {
@@ -92,7 +87,7 @@ void DeroulementSerie::Commence(int longueur) {
   m_echecRegistreDit = false;
   if (!m_registre.Ok()) OuvreRegistre();
   QWidget* fenetre = m_ecran->window();
-  m_eleve = m_choixEleve ? m_choixEleve(fenetre, m_registre.Eleves()).simplified() : QString();
+  m_eleve = DemandeEleve(fenetre, m_registre.Eleves()).simplified();
   m_paires = m_eleve.isEmpty() ? std::vector<PaireARevoir>{}
                                : PairesARevoir(m_registre.Historique(m_eleve));
 }

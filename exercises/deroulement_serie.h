@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 #include "bilan_serie.h"
@@ -23,7 +22,6 @@ class QWidget;
 
 namespace tempora {
 
-class F_Exercice;
 class HoteExercices;
 class SourceAleatoire;
 
@@ -38,28 +36,13 @@ class DeroulementSerie : public QObject {
   // an empty path keeps them for this run only.
   void SetReglages(const ReglagesSerie& reglages, const QString& chemin);
   const ReglagesSerie& Reglages() const { return m_reglages; }
-  // Where the set-up dialog asks for a teacher's list file.
-  void SetChoixFichierListe(std::function<QString(QWidget*)> choix) {
-    m_choixFichierListe = std::move(choix);
-  }
-  // Asks for the teacher's code before a teacher's part (the lists).
-  void SetVerifieMaitre(std::function<bool(QWidget*)> verifie) {
-    m_verifieMaitre = std::move(verifie);
-  }
-  // Called with the set-up dialog just before it runs.
-  void SetObservateurReglages(std::function<void(F_Exercice&)> observateur) {
-    m_observateurReglages = std::move(observateur);
-  }
 
   // The SQLite file of this machine's record (a school's server, when the
   // settings name one, comes first). Opened at the first series with a pupil.
   void SetFichierRegistre(const QString& chemin) { m_fichierRegistre = chemin; }
   Registre& RegistreDesEleves() { return m_registre; }
-  // Asks who runs the series, from the class list or typed; empty: nobody
-  // (the series is not kept).
-  void SetChoixEleve(std::function<QString(QWidget*, const QStringList&)> choix) {
-    m_choixEleve = std::move(choix);
-  }
+  // Who runs the series, chosen from the class list or typed when it began;
+  // empty: nobody (the series is not kept).
   const QString& Eleve() const { return m_eleve; }
 
   // The set-up dialog, which writes the level, tense and verb into `etat` and
@@ -90,16 +73,12 @@ class DeroulementSerie : public QObject {
   QWidget* m_ecran;
   ReglagesSerie m_reglages;
   QString m_cheminReglages;
-  std::function<QString(QWidget*)> m_choixFichierListe;
-  std::function<bool(QWidget*)> m_verifieMaitre;
-  std::function<void(F_Exercice&)> m_observateurReglages;
   int m_longueur = 0;
   BilanSerie m_bilan;
   ExerciceJoue m_exercice;
   QPointer<DialogueBilan> m_resultats;
   QString m_fichierRegistre;
   Registre m_registre;
-  std::function<QString(QWidget*, const QStringList&)> m_choixEleve;
   QString m_eleve;
   std::vector<PaireARevoir> m_paires;
   bool m_echecRegistreDit = false;

@@ -16,6 +16,7 @@
 #include "deroulement_serie.h"
 #include "dessin.h"
 #include "feuille_niveau2.h"
+#include "fiche_exercices.h"
 #include "hote_exercices.h"
 #include "infobulle.h"
 #include "message.h"
@@ -58,6 +59,7 @@ EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
   connect(m_niveau2, &VueNiveau2::NiveauQuitte, this, &EcranExercices::QuitteNiveau2);
   connect(m_niveau2, &VueNiveau2::AideDemandee, this, &EcranExercices::AideRapide);
   m_attente = new BandeAttente(this);
+  m_fiche = std::make_unique<FicheExercices>(m_hote, m_etat, m_hasard, this, m_attente);
   m_info->raise();
 
   hide();
@@ -116,22 +118,11 @@ void EcranExercices::SetReglagesSerie(const ReglagesSerie& reglages, const QStri
   m_serie->SetReglages(reglages, chemin);
 }
 const ReglagesSerie& EcranExercices::ReglagesDeSerie() const { return m_serie->Reglages(); }
-void EcranExercices::SetObservateurReglages(std::function<void(F_Exercice&)> observateur) {
-  m_serie->SetObservateurReglages(std::move(observateur));
-}
-void EcranExercices::SetChoixFichierListe(std::function<QString(QWidget*)> choix) {
-  m_serie->SetChoixFichierListe(std::move(choix));
-}
-void EcranExercices::SetVerifieMaitre(std::function<bool(QWidget*)> verifie) {
-  m_serie->SetVerifieMaitre(std::move(verifie));
-}
 
 void EcranExercices::SetFichierRegistre(const QString& chemin) { m_serie->SetFichierRegistre(chemin); }
 Registre& EcranExercices::RegistreDesEleves() { return m_serie->RegistreDesEleves(); }
-void EcranExercices::SetChoixEleve(std::function<QString(QWidget*, const QStringList&)> choix) {
-  m_serie->SetChoixEleve(std::move(choix));
-}
 const QString& EcranExercices::Eleve() const { return m_serie->Eleve(); }
+void EcranExercices::SetFichierFiches(const QString& chemin) { m_fiche->SetFichier(chemin); }
 void EcranExercices::SetDureeImages(int millisecondes) { m_decor->SetDureeImages(millisecondes); }
 const BilanSerie& EcranExercices::Bilan() const { return m_serie->Bilan(); }
 DialogueBilan* EcranExercices::ResultatsAffiches() const { return m_serie->ResultatsAffiches(); }
@@ -316,6 +307,15 @@ void EcranExercices::QuitteExercices() {
   hide();
   JoueSon(SlotSon::AffichageLivre);
   m_hote.MontreLivre();
+}
+
+void EcranExercices::ImprimeExercice() {
+  m_fiche->Imprime(m_niveau1->Zone()->font().family());
+  // "Nouveau" with the right button, once this job has unwound: the set-up
+  // dialog comes back and the next exercise is drawn.
+  QTimer::singleShot(0, this, [this] {
+    if (m_ouvert) Nouveau(Qt::RightButton);
+  });
 }
 
 void EcranExercices::AideRapide() {

@@ -1,10 +1,10 @@
 // The exercise screen: the classroom that takes the book's place, with the
-// buttons around the board, the level being played, the set-up dialog between
-// series and the printing of worksheets.
+// buttons around the board, the level being played and the set-up dialog
+// between series.
 #pragma once
 
 #include <QWidget>
-#include <functional>
+#include <memory>
 #include <optional>
 
 #include "bilan_serie.h"
@@ -28,10 +28,9 @@ class BoutonSouris;
 class CaseProposition;
 class DecorClasse;
 class DeroulementSerie;
-class F_Exercice;
 class FeuilleNiveau2;
+class FicheExercices;
 class HoteExercices;
-class Imprimante;
 class VueNiveau1;
 class VueNiveau2;
 class ZoneReponses;
@@ -68,25 +67,17 @@ class EcranExercices : public QWidget, private SalleExercices {
 
   // Where worksheets go: a PDF file when set, otherwise the default printer (or,
   // when there is none, a PDF file the user names).
-  void SetFichierFiches(const QString& chemin) { m_fichierFiches = chemin; }
+  void SetFichierFiches(const QString& chemin);
 
-  // Called with the set-up dialog just before it runs (tests answer it here).
-  void SetObservateurReglages(std::function<void(F_Exercice&)> observateur);
   // How series run (list drawn from, length), and the file they are kept in;
   // an empty path keeps them for this run only.
   void SetReglagesSerie(const ReglagesSerie& reglages, const QString& chemin = {});
   const ReglagesSerie& ReglagesDeSerie() const;
-  // Where the set-up dialog asks for a teacher's list file (tests answer here).
-  void SetChoixFichierListe(std::function<QString(QWidget*)> choix);
   // The SQLite file of this machine's record.
   void SetFichierRegistre(const QString& chemin);
   Registre& RegistreDesEleves();
-  // Asks who runs the series; empty: nobody (the series is not kept). Tests answer here.
-  void SetChoixEleve(std::function<QString(QWidget*, const QStringList&)> choix);
+  // Who runs the series; empty: nobody (the series is not kept).
   const QString& Eleve() const;
-  // Asks for the teacher's code before a teacher's part (the lists); on first
-  // use it sets the code. Tests answer here.
-  void SetVerifieMaitre(std::function<bool(QWidget*)> verifie);
 
   // How long the frog and the children stay after an answer, sound or not.
   void SetDureeImages(int millisecondes);
@@ -131,17 +122,13 @@ class EcranExercices : public QWidget, private SalleExercices {
   void LesReponses();
   void QuitteNiveau2();
 
-  // Worksheets.
   void ImprimeExercice();
-  void EcritFiche(Imprimante& imprimante);
-  void FinImpression();
 
   HoteExercices& m_hote;
   EtatExercices m_etat;
   SourceAleatoire m_hasard;
   bool m_ouvert = false;
   bool m_occupe = false;
-  QString m_fichierFiches;
   VerrouFenetre m_verrou;
 
   DecorClasse* m_decor;
@@ -155,6 +142,7 @@ class EcranExercices : public QWidget, private SalleExercices {
   VueNiveau1* m_niveau1;
   VueNiveau2* m_niveau2;
   BandeAttente* m_attente;
+  std::unique_ptr<FicheExercices> m_fiche;
 };
 
 }  // namespace tempora

@@ -37,12 +37,6 @@ PartieMaitre::PartieMaitre(ReglagesSerie& reglages, QString fichierRegistre, QSt
       m_cheminReglages(std::move(cheminReglages)) {
   setObjectName(QStringLiteral("PartieMaitre"));
   setWindowTitle(QStringLiteral("Partie du maître : bilan des élèves"));
-  m_choixEnregistrement = [](QWidget* parent, const QString& titre, const QString& nom,
-                             const QString& filtre) {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getSaveFileName(parent, titre, QDir(dossier).filePath(nom), filtre);
-  };
-
   m_eleves = new QComboBox(this);
   m_eleves->setObjectName(QStringLiteral("ElevesBilan"));
   m_eleves->setMinimumContentsLength(20);
@@ -168,8 +162,8 @@ void PartieMaitre::Exporte(const QString& titre, const QString& extension, const
       (m_rapport->eleve.isEmpty() ? QStringLiteral("bilan classe")
                                   : QStringLiteral("bilan %1").arg(m_rapport->eleve)) +
       extension;
-  QString chemin =
-      m_choixEnregistrement ? m_choixEnregistrement(this, titre, nom, filtre) : QString();
+  const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString chemin = QFileDialog::getSaveFileName(this, titre, QDir(dossier).filePath(nom), filtre);
   if (chemin.isEmpty()) return;
   if (!chemin.endsWith(extension, Qt::CaseInsensitive)) chemin += extension;
   QString erreur;

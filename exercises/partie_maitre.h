@@ -29,14 +29,6 @@ class PartieMaitre : public QDialog {
   PartieMaitre(ReglagesSerie& reglages, QString fichierRegistre, QString cheminReglages,
                QWidget* parent = nullptr);
 
-  // Asks where to save an export: (parent, title, proposed name, filter) to a
-  // path, empty when cancelled. Tests answer here.
-  using ChoixEnregistrement =
-      std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
-  void SetChoixEnregistrement(ChoixEnregistrement choix) {
-    m_choixEnregistrement = std::move(choix);
-  }
-
   QComboBox* Eleves() const { return m_eleves; }
   QLabel* Resume() const { return m_resume; }
   CourbeProgres* Courbe() const { return m_courbe; }
@@ -65,7 +57,6 @@ class PartieMaitre : public QDialog {
   QString m_cheminReglages;
   Registre m_registre;
   std::optional<RapportRegistre> m_rapport;
-  ChoixEnregistrement m_choixEnregistrement;
   QComboBox* m_eleves;
   QLabel* m_lieu;
   QLabel* m_resume;

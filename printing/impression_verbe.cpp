@@ -142,18 +142,13 @@ void EcritTitreTemps(Imprimante& imprimante, const std::string& titre) {
 }
 
 QString TitreFeuille(const Conjugaison& conjugaison) {
-  QString groupe;
-  if (conjugaison.Groupe == 1) {
-    groupe = QStringLiteral("%1er groupe").arg(conjugaison.Groupe);
-  } else if (conjugaison.VerbeCourant == "avoir" || conjugaison.VerbeCourant == "être") {
-    groupe = QStringLiteral("Auxiliaire");
-  } else {
-    groupe = QStringLiteral("%1ème groupe").arg(conjugaison.Groupe);
-  }
+  const EnteteVerbe entete = conjugaison.Entete();
+  const std::string_view texteGroupe = TexteGroupe(entete.groupe);
+  QString groupe = QString::fromUtf8(texteGroupe.data(), static_cast<qsizetype>(texteGroupe.size()));
   // The pronominal form of a plain entry says which verb it comes from, as the page does.
-  if (!conjugaison.FormePronominaleDe.empty() && conjugaison.FormePronominaleDerivee()) {
+  if (!entete.pronominalDe.empty()) {
     groupe += QStringLiteral(", pronominal de « %1 »")
-                  .arg(QString::fromStdString(conjugaison.FormePronominaleDe));
+                  .arg(QString::fromStdString(entete.pronominalDe));
   }
   return QStringLiteral("%1 (%2)").arg(EnCapitales(conjugaison.VerbeCourant), groupe);
 }

@@ -55,7 +55,7 @@ class FenetreImpression {
 void EcritTitreTemps(Imprimante& imprimante, const std::string& titre);
 
 // Title line of the sheet after "Verbe ": the verb in capitals and its group,
-// "AIMER (1er groupe)", "AVOIR (Auxiliaire)", "FAIRE (3ème groupe)"; the
+// "AIMER (1er groupe)", "AVOIR (Auxiliaire)", "FAIRE (3e groupe)"; the
 // pronominal form of a plain entry names that entry, "SE LAVER (1er groupe,
 // pronominal de « laver »)".
 QString TitreFeuille(const Conjugaison& conjugaison);

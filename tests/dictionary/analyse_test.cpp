@@ -278,6 +278,12 @@ TEST(VerbeOuFormePronominale, EntreeOuFormeDUneEntreeSimple) {
            {"se  laver", false, "", ""},
            {"se ", false, "", ""},
            {"s'", false, "", ""},
+           {"s'en aller", true, "s'en aller", "en aller"},
+           {"s'en sortir", true, "s'en sortir", "en sortir"},
+           {"se en aller", false, "", ""},
+           {"s'en pleuvoir", false, "", ""},
+           {"s'en ", false, "", ""},
+           {"s'en s'absenter", false, "", ""},
        }) {
     const std::optional<VerbeConnu> v = VerbeOuFormePronominale(c.texte);
     ASSERT_EQ(v.has_value(), c.connu) << c.texte;

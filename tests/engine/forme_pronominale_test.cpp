@@ -76,8 +76,30 @@ INSTANTIATE_TEST_SUITE_P(
             "vous vous serez plu | ils se seront plu"},
         Cas{"tomber_auxiliaire_etre", "tomber", Temps::PasseConditionnel2,
             "je me fusse tombé | tu te fusses tombé | il se fût tombé | "
-            "nous nous fussions tombés | vous vous fussiez tombés | ils se fussent tombés"}),
+            "nous nous fussions tombés | vous vous fussiez tombés | ils se fussent tombés"},
+        // With en: the reflexive elided before it, va-t'en with no s.
+        Cas{"en_aller_present", "en aller", Temps::PresentIndicatif,
+            "je m'en vais | tu t'en vas | il s'en va | nous nous en allons | vous vous en allez | "
+            "ils s'en vont"},
+        Cas{"en_aller_passe_compose", "en aller", Temps::PasseCompose,
+            "je m'en suis allé | tu t'en es allé | il s'en est allé | nous nous en sommes allés | "
+            "vous vous en êtes allés | ils s'en sont allés"},
+        Cas{"en_aller_imperatif", "en aller", Temps::PresentImperatif,
+            "- | va-t'en | - | allons-nous-en | allez-vous-en"},
+        Cas{"en_sortir_subjonctif", "en sortir", Temps::PresentSubjonctif,
+            "que je m'en sorte | que tu t'en sortes | qu'il s'en sorte | "
+            "que nous nous en sortions | que vous vous en sortiez | qu'ils s'en sortent"}),
     [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
+
+TEST(FormePronominale, AvecEnLEnteteNommeLeVerbeSimple) {
+  Conjugueur conjugueur;
+  ASSERT_EQ(conjugueur.ConjuguePronominal("en aller", Temps::PresentIndicatif),
+            ResultatModele::Conjugue);
+  EXPECT_EQ(conjugueur.Entete().pronominalDe, "aller");
+  EXPECT_EQ(FormePronominale("en aller"), "s'en aller");
+  EXPECT_EQ(SansEn("en aller"), "aller");
+  EXPECT_EQ(SansEn("enivrer"), "enivrer");
+}
 
 TEST(FormePronominale, EnteteNommeLeVerbeSimple) {
   Conjugueur conjugueur;

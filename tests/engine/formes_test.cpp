@@ -201,6 +201,77 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-", "sois tombée", "-", "soyons tombées", "soyez tombées"}}),
     [](const testing::TestParamInfo<CasFormes>& info) { return std::string(info.param.nom); });
 
+// dû, mû, crû keep their circumflex in the masculine singular only; absous makes absoute.
+INSTANTIATE_TEST_SUITE_P(
+    AccordIrregulier, Formes,
+    testing::Values(
+        CasFormes{"devoir_passif_feminin", "devoir", Temps::PresentIndicatif,
+                  Choix(kAff, true, true),
+                  {"je suis due", "tu es due", "elle est due", "nous sommes dues",
+                   "vous êtes dues", "elles sont dues"}},
+        CasFormes{"mouvoir_passif", "mouvoir", Temps::ImparfaitIndicatif, kPassif,
+                  {"j'étais mû", "tu étais mû", "il était mû", "nous étions mus",
+                   "vous étiez mus", "ils étaient mus"}},
+        CasFormes{"absoudre_passif_feminin", "absoudre", Temps::FuturSimple,
+                  Choix(kAff, true, true),
+                  {"je serai absoute", "tu seras absoute", "elle sera absoute",
+                   "nous serons absoutes", "vous serez absoutes", "elles seront absoutes"}}),
+    [](const testing::TestParamInfo<CasFormes>& info) { return std::string(info.param.nom); });
+
+// "s'en aller" in the chosen forms: en stays with the reflexive pronoun.
+TEST(FormesAvecEn, NegativeEtInterrogative) {
+  struct Cas {
+    Temps temps;
+    ChoixFormes choix;
+    int rang;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {Temps::PresentImperatif, kNegative, 2, "ne t'en va pas"},
+      {Temps::PresentImperatif, kNegative, 4, "ne nous en allons pas"},
+      {Temps::PresentIndicatif, kInterrogative, 2, "t'en vas-tu ?"},
+      {Temps::PresentIndicatif, kInterrogative, 3, "s'en va-t-il ?"},
+      {Temps::PasseCompose, kNegative, 4, "nous ne nous en sommes pas allés"},
+      {Temps::PasseCompose, Choix(kIntNeg, true), 3, "ne s'en est-elle pas allée ?"},
+  };
+  ConjugueurFormes conjugueur;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    ASSERT_EQ(conjugueur.ConjuguePronominal("en aller", c.temps, c.choix),
+              ResultatModele::Conjugue);
+    const Forme* forme = conjugueur.Valeur().Rang(c.rang);
+    ASSERT_NE(forme, nullptr);
+    EXPECT_EQ(forme->Texte(), c.texte);
+  }
+}
+
+// The same agreements in the pronominal form of a plain verb, with and without the feminine.
+TEST(FormesAccordIrregulier, FormePronominaleDerivee) {
+  struct Cas {
+    const char* simple;
+    ChoixFormes choix;
+    const char* elle;
+    const char* nous;
+  };
+  const Cas cas[] = {
+      {"devoir", {}, "il s'est dû", "nous nous sommes dus"},
+      {"mouvoir", kFeminin, "elle s'est mue", "nous nous sommes mues"},
+      {"dissoudre", kFeminin, "elle s'est dissoute", "nous nous sommes dissoutes"},
+      {"dissoudre", {}, "il s'est dissous", "nous nous sommes dissous"},
+  };
+  ConjugueurFormes conjugueur;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.simple);
+    ASSERT_EQ(conjugueur.ConjuguePronominal(c.simple, Temps::PasseCompose, c.choix),
+              ResultatModele::Conjugue);
+    const TempsConjugue& valeur = conjugueur.Valeur();
+    ASSERT_NE(valeur.Rang(3), nullptr);
+    ASSERT_NE(valeur.Rang(4), nullptr);
+    EXPECT_EQ(valeur.Rang(3)->Texte(), c.elle);
+    EXPECT_EQ(valeur.Rang(4)->Texte(), c.nous);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Passive, Formes,
     testing::Values(

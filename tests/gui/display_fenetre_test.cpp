@@ -260,16 +260,16 @@ class FenetreTest : public QObject {
     Champ(F())->clear();
   }
 
-  // "Valider" needs three characters; with two, Enter does nothing at all.
-  void troisCaracteres() {
+  // "Valider" needs two characters; with one, Enter does nothing at all.
+  void deuxCaracteres() {
     RetourAuRepos();
-    Tape(Champ(F()), QStringLiteral("ab"));
+    Tape(Champ(F()), QStringLiteral("a"));
     QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     QTest::keyClick(Champ(F()), Qt::Key_Return);
     QVERIFY(Champ(F())->isVisible());
-    QCOMPARE(Champ(F())->text(), QStringLiteral("ab"));
+    QCOMPARE(Champ(F())->text(), QStringLiteral("a"));
     QVERIFY(JournalBoites().empty());
-    QTest::keyClick(Champ(F()), Qt::Key_C);
+    QTest::keyClick(Champ(F()), Qt::Key_B);
     QVERIFY(BoutonNomme(F(), "boutonValider")->isEnabled());
     QTest::keyClick(Champ(F()), Qt::Key_Backspace);
     QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());

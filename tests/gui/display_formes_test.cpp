@@ -113,6 +113,40 @@ class FormesTest : public QObject {
     m_menu->M_Auxiliaire[0]->trigger();
     QCOMPARE(Lignes().first(), QStringLiteral("je\tsuis\tmonté"));
   }
+
+  // The header says which forms the page shows, and writes the participle as they spell it.
+  void enteteNommeLesFormes() {
+    Affiche(QStringLiteral("mouvoir"), 4);
+    QVERIFY(Ligne(F(), "formes")->isHidden());
+    QCOMPARE(Ligne(F(), "participe")->text(), QStringLiteral("Participe passé : mû"));
+
+    ChoixFormes formes;
+    formes.rectifiee = true;
+    m_menu->Choisit(formes);
+    QCOMPARE(Ligne(F(), "participe")->text(), QStringLiteral("Participe passé : mu"));
+    QCOMPARE(Ligne(F(), "formes")->text(), QStringLiteral("orthographe rectifiée"));
+    QVERIFY(Ligne(F(), "formes")->isVisible());
+
+    formes = {};
+    formes.phrase = TypePhrase::Negative;
+    formes.feminin = true;
+    m_menu->Choisit(formes);
+    QCOMPARE(Ligne(F(), "formes")->text(), QStringLiteral("forme négative, féminin"));
+    QCOMPARE(Ligne(F(), "participe")->text(), QStringLiteral("Participe passé : mû"));
+
+    // Everything at once still fits the page's width.
+    formes.phrase = TypePhrase::InterroNegative;
+    formes.passif = true;
+    formes.rectifiee = true;
+    m_menu->Choisit(formes);
+    QLabel* ligne = Ligne(F(), "formes");
+    QCOMPARE(ligne->text(),
+             QStringLiteral("forme interro-négative, féminin, voix passive, orthographe rectifiée"));
+    QVERIFY(QFontMetrics(ligne->font()).horizontalAdvance(ligne->text()) <= ligne->width());
+
+    m_menu->Choisit({});
+    QVERIFY(Ligne(F(), "formes")->isHidden());
+  }
 };
 
 QTEST_MAIN(FormesTest)

@@ -112,26 +112,38 @@ class PropositionsTest : public QObject {
     QTest::addColumn<QString>("verbe");
     QTest::addColumn<QString>("simple");
     QTest::addColumn<QString>("premiereLigne");
+    QTest::addColumn<QString>("pronoms");  // how the imparfait's first row begins
     QTest::newRow("se laver") << "se laver"
                               << "laver"
-                              << "je\tme\tlave";
+                              << "je\tme\tlave"
+                              << "je\tme\t";
     QTest::newRow("s'amuser") << "s'amuser"
                               << "amuser"
-                              << "je\tm'\tamuse";
+                              << "je\tm'\tamuse"
+                              << "je\tm'\t";
     QTest::newRow("se promener") << "se promener"
                                  << "promener"
-                                 << "je\tme\tpromène";
+                                 << "je\tme\tpromène"
+                                 << "je\tme\t";
     QTest::newRow("s'asseoir") << "s'asseoir"
                                << "asseoir"
-                               << "je\tm'\tassieds";
+                               << "je\tm'\tassieds"
+                               << "je\tm'\t";
     QTest::newRow("long") << "se contre-attaquer"
                           << "contre-attaquer"
-                          << "je\tme\tcontre-attaque";
+                          << "je\tme\tcontre-attaque"
+                          << "je\tme\t";
+    // With en, the rows are sentences behind the subject: "nous en" is wider than a column.
+    QTest::newRow("s'en aller") << "s'en aller"
+                                << "aller"
+                                << "je\tm'en vais"
+                                << "je\tm'en ";
   }
   void formePronominaleDUnVerbeSimple() {
     QFETCH(QString, verbe);
     QFETCH(QString, simple);
     QFETCH(QString, premiereLigne);
+    QFETCH(QString, pronoms);
     RetourAuRepos();
     Tape(Champ(F()), verbe);
     QTest::keyClick(Champ(F()), Qt::Key_Return);
@@ -150,7 +162,6 @@ class PropositionsTest : public QObject {
     // The tense commands keep the pronominal form: "je me", "je m'" again in the imparfait.
     QTest::keyClick(Champ(F()), Qt::Key_Down);
     QCOMPARE(F().Etat().IndiceTemps, 1);
-    const QString pronoms = premiereLigne.section(QLatin1Char('\t'), 0, 1) + QLatin1Char('\t');
     QVERIFY2(Page(F())->TexteLigne(0).startsWith(pronoms), qPrintable(Page(F())->TexteLigne(0)));
   }
 
@@ -170,6 +181,8 @@ class PropositionsTest : public QObject {
     QCOMPARE(Champ(F())->text(), QStringLiteral("être"));
     QCOMPARE(F().Etat().IndiceTemps, 0);
     QVERIFY(Panneau(F())->isVisible());
+    // The verb is on display: nothing is left to validate, as after a verb typed whole.
+    QVERIFY(!BoutonNomme(F(), "boutonValider")->isEnabled());
     QCOMPARE(Page(F())->LigneSurlignee(), std::optional<std::size_t>(3));
     QCOMPARE(Page(F())->TexteLigne(3), QStringLiteral("nous\tsommes"));
     Capture(F(), QStringLiteral("forme_surlignee"));
@@ -201,6 +214,16 @@ class PropositionsTest : public QObject {
     Capture(F(), QStringLiteral("participe_surligne"));
     QTest::keyClick(Champ(F()), Qt::Key_Down);
     QVERIFY(!participe->autoFillBackground());
+  }
+
+  // Two letters are enough for a form: "eu" is the participle of avoir.
+  void formeDeDeuxLettres() {
+    QVERIFY(ValideAvecBoite(QStringLiteral("eu"), [](BoitePropositions& boite) {
+      QTest::keyClick(&boite, Qt::Key_Return);
+    }));
+    QCOMPARE(m_legendes.first(), QStringLiteral("avoir (participe passé)"));
+    QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"avoir\""));
+    QCOMPARE(Page(F())->TexteLigne(0), QStringLiteral("j'\tai\teu"));
   }
 
   // "allions": the second button (aller, subjonctif présent) reached with Tab, pressed with Space.

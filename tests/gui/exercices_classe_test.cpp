@@ -14,6 +14,7 @@
 #include "boites_outils.h"
 #include "bouton_souris.h"
 #include "choix_serie.h"
+#include "code_maitre.h"
 #include "dialogue_bilan.h"
 #include "exercices_outils.h"
 #include "case_proposition.h"
@@ -142,10 +143,10 @@ class ClasseTest : public QObject {
   void serieEnregistree() {
     Classe classe;
     QStringList offerts;
-    classe.ecran->SetChoixEleve([&offerts](QWidget*, const QStringList& eleves) {
+    classe.repondeur.eleve = [&offerts](const QStringList& eleves) {
       offerts = eleves;
       return QStringLiteral("  Léa ");
-    });
+    };
     classe.ecran->SetReglagesSerie(Serie(ListeTirage::Dictionnaire, 5));
     classe.Entre({2, 0, QStringLiteral("faire")});
     QCOMPARE(classe.ecran->Eleve(), QStringLiteral("Léa"));
@@ -186,7 +187,7 @@ class ClasseTest : public QObject {
       QVERIFY(registre.EnregistreExercice(QStringLiteral("Tom"), manque,
                                           QDateTime::currentDateTimeUtc().addDays(-1), 1000));
     }
-    classe.ecran->SetChoixEleve([](QWidget*, const QStringList&) { return QStringLiteral("Tom"); });
+    classe.repondeur.eleve = [](const QStringList&) { return QStringLiteral("Tom"); };
     classe.ecran->SetReglagesSerie(Serie(ListeTirage::Auxiliaires, 20));
     classe.Entre({2, 0, QString()});
     int venir = 0;
@@ -209,7 +210,7 @@ class ClasseTest : public QObject {
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     fichier.close();
     classe.ecran->SetFichierRegistre(bouchon + QStringLiteral("/registre.sqlite"));
-    classe.ecran->SetChoixEleve([](QWidget*, const QStringList&) { return QStringLiteral("Léa"); });
+    classe.repondeur.eleve = [](const QStringList&) { return QStringLiteral("Léa"); };
     classe.ecran->SetReglagesSerie(Serie(ListeTirage::Dictionnaire, 5));
     RepondAuxBoites({Reponse::Oui});
     classe.Entre({2, 0, QStringLiteral("aimer")});
@@ -271,7 +272,7 @@ class ClasseTest : public QObject {
       fichier.write("venir\nvenire\nprendre\n");
     }
     Classe classe(5);
-    classe.ecran->SetChoixFichierListe([chemin](QWidget*) { return chemin; });
+    classe.repondeur.fichier = chemin;
     classe.avantConfirmation = [](F_Exercice& dialogue) {
       auto* listes = dialogue.findChild<QComboBox*>(QStringLiteral("ListesVerbes"));
       QVERIFY(listes != nullptr);
@@ -294,16 +295,24 @@ class ClasseTest : public QObject {
     }
   }
 
-  // Without the teacher's code the list file is not even asked for.
+  // Without the teacher's code the list file is not even asked for: a wrong
+  // code is told, a cancelled one is not.
+  void listeDuMaitreSansLeCode_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("dit");
+    QTest::newRow("faux") << QStringLiteral("4321") << true;
+    QTest::newRow("annulé") << QString() << false;
+  }
   void listeDuMaitreSansLeCode() {
+    QFETCH(QString, code);
+    QFETCH(bool, dit);
     Classe classe;
-    classe.ecran->SetReglagesSerie(Serie(ListeTirage::Auxiliaires));
-    int fichiersDemandes = 0;
-    classe.ecran->SetChoixFichierListe([&fichiersDemandes](QWidget*) {
-      ++fichiersDemandes;
-      return QStringLiteral("/nulle/part.txt");
-    });
-    classe.ecran->SetVerifieMaitre([](QWidget*) { return false; });
+    ReglagesSerie serie = Serie(ListeTirage::Auxiliaires);
+    serie.empreinteCodeMaitre = EmpreinteCodeMaitre(QStringLiteral("1234"));
+    classe.ecran->SetReglagesSerie(serie);
+    classe.repondeur.codeMaitre = code;
+    classe.repondeur.fichier = QStringLiteral("/nulle/part.txt");
+    if (dit) RepondAuxBoites({Reponse::Oui});
     classe.avantConfirmation = [](F_Exercice& dialogue) {
       auto* listes = dialogue.findChild<QComboBox*>(QStringLiteral("ListesVerbes"));
       listes->setCurrentIndex(static_cast<int>(ListeTirage::Personnelle));
@@ -311,7 +320,10 @@ class ClasseTest : public QObject {
       QCOMPARE(listes->currentIndex(), static_cast<int>(ListeTirage::Auxiliaires));
     };
     classe.Entre({2, 0, QString()});
-    QCOMPARE(fichiersDemandes, 0);
+    QCOMPARE(classe.repondeur.codesDemandes, 1);
+    QCOMPARE(classe.repondeur.fichiersDemandes, 0);
+    QCOMPARE(JournalBoites().size(), std::size_t{dit ? 1u : 0u});
+    if (dit) QCOMPARE(JournalBoites().front().texte, QStringLiteral("Ce code n'est pas celui du maître."));
     QCOMPARE(classe.ecran->ReglagesDeSerie().liste, ListeTirage::Auxiliaires);
   }
 
@@ -326,7 +338,7 @@ class ClasseTest : public QObject {
     }
     Classe classe;
     classe.ecran->SetReglagesSerie(Serie(ListeTirage::Auxiliaires));
-    classe.ecran->SetChoixFichierListe([chemin](QWidget*) { return chemin; });
+    classe.repondeur.fichier = chemin;
     classe.avantConfirmation = [](F_Exercice& dialogue) {
       auto* listes = dialogue.findChild<QComboBox*>(QStringLiteral("ListesVerbes"));
       RepondAuxBoites({Reponse::Oui});

@@ -30,16 +30,15 @@ using namespace tempora::affichage::acces;
 
 namespace {
 
-// Answers every set-up dialog with level `niveau`, tense `temps` and a drawn verb.
-void RepondAuxReglages(EcranExercices& ecran, int niveau, int temps) {
-  ecran.SetObservateurReglages([niveau, temps](F_Exercice& dialogue) {
-    QTimer::singleShot(0, &dialogue, [&dialogue, niveau, temps] {
-      essais::Clique(dialogue, niveau);
-      dialogue.Temps()->setCurrentIndex(temps);
-      essais::Capture(dialogue, QStringLiteral("fenetre-reglages"));
-      QTest::mouseClick(dialogue.BoutonOK(), Qt::LeftButton);
-    });
-  });
+// Answers every set-up dialog from now on with level `niveau`, tense `temps` and a drawn verb.
+void RepondAuxReglages(int niveau, int temps) {
+  static auto* repondeur = new essais::Repondeur(qApp);
+  repondeur->reglages = [niveau, temps](F_Exercice& dialogue) {
+    essais::Clique(dialogue, niveau);
+    dialogue.Temps()->setCurrentIndex(temps);
+    essais::Capture(dialogue, QStringLiteral("fenetre-reglages"));
+    QTest::mouseClick(dialogue.BoutonOK(), Qt::LeftButton);
+  };
 }
 
 void AttendLeLivreOuvert(FenetrePrincipale& fenetre) {
@@ -69,7 +68,7 @@ class FenetreTest : public QObject {
     fenetre.show();
     AttendLeLivreOuvert(fenetre);
     EcranExercices& ecran = *fenetre.Exercices();
-    RepondAuxReglages(ecran, 1, 0);
+    RepondAuxReglages(1, 0);
 
     Entree(fenetre, Commande::Exercice)->trigger();
     QVERIFY(ecran.EstOuvert());
@@ -116,7 +115,7 @@ class FenetreTest : public QObject {
     QApplication::setActiveWindow(&fenetre);
     AttendLeLivreOuvert(fenetre);
     EcranExercices& ecran = *fenetre.Exercices();
-    RepondAuxReglages(ecran, 2, 0);
+    RepondAuxReglages(2, 0);
 
     QTest::mouseClick(BoutonNomme(fenetre, "boutonExercice"), Qt::LeftButton);
     QVERIFY(ecran.EstOuvert());
@@ -145,7 +144,7 @@ class FenetreTest : public QObject {
     AttendLeLivreOuvert(fenetre);
 
     // Ctrl+E opens the screen again.
-    RepondAuxReglages(ecran, 1, 13);
+    RepondAuxReglages(1, 13);
     QApplication::setActiveWindow(&fenetre);
     QTRY_VERIFY(fenetre.isActiveWindow());
     QTest::keyClick(&fenetre, Qt::Key_E, Qt::ControlModifier);
@@ -167,7 +166,7 @@ class FenetreTest : public QObject {
       }
       return true;
     };
-    RepondAuxReglages(ecran, 1, 0);
+    RepondAuxReglages(1, 0);
     Entree(fenetre, Commande::Exercice)->trigger();
     QVERIFY(menusGrises());
 
@@ -177,7 +176,7 @@ class FenetreTest : public QObject {
     QVERIFY(fenetre.isEnabled());
     QVERIFY(menusGrises());
 
-    RepondAuxReglages(ecran, 2, 0);
+    RepondAuxReglages(2, 0);
     QTest::mouseClick(ecran.BoutonNouveau(), Qt::RightButton);
     QVERIFY(!ecran.Feuille()->isHidden());
     QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::LeftButton);
@@ -205,7 +204,7 @@ class FenetreTest : public QObject {
     Entree(fenetre, Commande::AideRapide)->trigger();
     QCOMPARE(JournalBoites().back().titre, QStringLiteral("Comment utiliser ce logiciel..."));
 
-    RepondAuxReglages(*fenetre.Exercices(), 1, 0);
+    RepondAuxReglages(1, 0);
     Entree(fenetre, Commande::Exercice)->trigger();
     RepondAuxBoites({Reponse::Oui});
     Entree(fenetre, Commande::AideRapide)->trigger();

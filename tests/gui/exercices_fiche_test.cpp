@@ -3,7 +3,6 @@
 // answer key on a page of its own), "Non" printing nothing, a file that cannot
 // be written, and the set-up dialog coming back each time.
 #include <QFile>
-#include <QFileDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -247,22 +246,12 @@ class FicheTest : public QObject {
     QTemporaryDir dossier;
     const QString sansSuffixe = dossier.filePath(QStringLiteral("exercice"));
     Classe classe;
-    // The file dialog comes after the question: watch for it.
-    bool dialogue = false;
-    QTimer guetteur;
-    QObject::connect(&guetteur, &QTimer::timeout, [&] {
-      auto* choix = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (choix == nullptr) return;
-      guetteur.stop();
-      dialogue = true;
-      choix->selectFile(sansSuffixe);
-      QMetaObject::invokeMethod(choix, "accept");
-    });
-    guetteur.start(20);
+    // The file dialog comes after the question.
+    classe.repondeur.fichier = sansSuffixe;
     RepondAuxBoites({Reponse::Oui});
     classe.reglages.push_back({1, 0, QStringLiteral("aimer")});
     classe.Entre({3, 0, QStringLiteral("aimer")});
-    QVERIFY(dialogue);
+    QCOMPARE(classe.repondeur.fichiersDemandes, 1);
     QVERIFY(QFile::exists(sansSuffixe + QStringLiteral(".pdf")));
     QVERIFY(TexteDuPdf(sansSuffixe + QStringLiteral(".pdf"))
                 .contains(QStringLiteral("Retrouver la conjugaison du verbe AIMER")));

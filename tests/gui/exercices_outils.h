@@ -1,11 +1,17 @@
 // What the exercise tests share: a stand-in for the main window, a seeded exercise
-// screen in it, and a way to answer the set-up dialog from inside its modal loop.
+// screen in it, and a way to answer its dialogs from inside their modal loops.
 #pragma once
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -57,6 +63,87 @@ inline void Clique(F_Exercice& dialogue, int option) {
   QTest::mouseClick(&dialogue, Qt::LeftButton, {}, dialogue.CentreOption(option));
 }
 
+// Answers, as a user would, the dialogs the exercise screen opens: each one, once
+// shown, gets its answer from inside its own modal loop. File dialogs are Qt's
+// own (a setting users have too), so that they can be found and filled anywhere.
+class Repondeur : public QObject {
+ public:
+  explicit Repondeur(QObject* parent = nullptr) : QObject(parent) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    qApp->installEventFilter(this);
+  }
+
+  // The set-up dialog; none: level 1, as it comes, confirmed.
+  std::function<void(F_Exercice&)> reglages;
+  // "Qui fait la série ?": the name typed, given the names offered; empty cancels.
+  std::function<QString(const QStringList&)> eleve;
+  // Typed at every "Code du maître" question; empty cancels it.
+  QString codeMaitre = QStringLiteral("1234");
+  // Chosen in a file dialog; empty cancels it.
+  QString fichier;
+  int codesDemandes = 0;
+  int fichiersDemandes = 0;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::Show &&
+        (qobject_cast<F_Exercice*>(objet) || qobject_cast<QInputDialog*>(objet) ||
+         qobject_cast<QFileDialog*>(objet))) {
+      QPointer<QDialog> dialogue = static_cast<QDialog*>(objet);
+      QTimer::singleShot(0, this, [this, dialogue] { Repond(dialogue); });
+    }
+    return false;
+  }
+
+ private:
+  void Repond(const QPointer<QDialog>& dialogue) {
+    if (!dialogue || !dialogue->isVisible()) return;
+    if (QApplication::activeModalWidget() != dialogue) {  // a box over it is answered first
+      QTimer::singleShot(10, this, [this, dialogue] { Repond(dialogue); });
+      return;
+    }
+    if (auto* reglage = qobject_cast<F_Exercice*>(dialogue)) {
+      if (reglages) {
+        reglages(*reglage);
+      } else {
+        Clique(*reglage, F_Exercice::kNiveau1);
+        reglage->Confirme();
+      }
+    } else if (auto* question = qobject_cast<QInputDialog*>(dialogue)) {
+      QString reponse;
+      if (question->windowTitle() == QStringLiteral("Code du maître")) {
+        ++codesDemandes;
+        reponse = codeMaitre;
+      } else if (eleve) {
+        reponse = eleve(question->comboBoxItems());
+      }
+      Remplit(*question, reponse);
+    } else if (auto* choix = qobject_cast<QFileDialog*>(dialogue)) {
+      ++fichiersDemandes;
+      if (fichier.isEmpty()) {
+        choix->reject();
+      } else {
+        choix->selectFile(fichier);
+        static_cast<QDialog*>(choix)->accept();  // what its Open or Save button does
+      }
+    }
+  }
+
+  static void Remplit(QInputDialog& question, const QString& reponse) {
+    if (reponse.isEmpty()) {
+      question.reject();
+      return;
+    }
+    auto* ligne = question.findChild<QLineEdit*>();
+    QVERIFY(ligne != nullptr);
+    ligne->selectAll();
+    ligne->insert(reponse);  // typed over what is offered (keyClicks knows no accents)
+    auto* boutons = question.findChild<QDialogButtonBox*>();
+    QVERIFY(boutons != nullptr);
+    boutons->button(QDialogButtonBox::Ok)->click();
+  }
+};
+
 // The window, the host and the screen of one test, seeded, sounds off.
 class Classe {
  public:
@@ -71,38 +158,33 @@ class Classe {
     serie.liste = ListeTirage::Dictionnaire;
     ecran->SetReglagesSerie(serie);
     ecran->SetDureeImages(0);
-    // Nobody's name: a series is not kept unless a test names a pupil.
-    ecran->SetChoixEleve([](QWidget*, const QStringList&) { return QString(); });
+    // Nobody's name (the repondeur cancels the question): a series is not
+    // kept unless a test names a pupil. The teacher is at the desk with the code.
     ecran->SetFichierRegistre(m_dossier.filePath(QStringLiteral("registre.sqlite")));
-    ecran->SetVerifieMaitre([](QWidget*) { return true; });  // the teacher is at the desk
-    ecran->SetObservateurReglages([this](F_Exercice& dialogue) {
+    repondeur.reglages = [this](F_Exercice& dialogue) {
       ++dialoguesOuverts;
       if (reglages.empty()) {
         // Nothing planned: the test is over; let the dialog go with level 1.
-        QTimer::singleShot(0, &dialogue, [&dialogue] {
-          Clique(dialogue, F_Exercice::kNiveau1);
-          dialogue.Confirme();
-        });
+        Clique(dialogue, F_Exercice::kNiveau1);
+        dialogue.Confirme();
         return;
       }
       const Reglage reglage = reglages.front();
       reglages.erase(reglages.begin());
-      QTimer::singleShot(0, &dialogue, [this, &dialogue, reglage] {
-        if (avantConfirmation) avantConfirmation(dialogue);
-        Clique(dialogue, reglage.niveau);
-        if (reglage.temps < 0) {
-          Clique(dialogue, F_Exercice::kTempsOrdinateur);
-        } else {
-          dialogue.Temps()->setCurrentIndex(reglage.temps);
-        }
-        if (!reglage.verbe.isEmpty()) {
-          hote.verbesDeLaListe.push_front(reglage.verbe);
-          Clique(dialogue, F_Exercice::kVerbeChoisi);
-          if (reglage.temps >= 0) dialogue.Temps()->setCurrentIndex(reglage.temps);
-        }
-        QTest::mouseClick(dialogue.BoutonOK(), Qt::LeftButton);
-      });
-    });
+      if (avantConfirmation) avantConfirmation(dialogue);
+      Clique(dialogue, reglage.niveau);
+      if (reglage.temps < 0) {
+        Clique(dialogue, F_Exercice::kTempsOrdinateur);
+      } else {
+        dialogue.Temps()->setCurrentIndex(reglage.temps);
+      }
+      if (!reglage.verbe.isEmpty()) {
+        hote.verbesDeLaListe.push_front(reglage.verbe);
+        Clique(dialogue, F_Exercice::kVerbeChoisi);
+        if (reglage.temps >= 0) dialogue.Temps()->setCurrentIndex(reglage.temps);
+      }
+      QTest::mouseClick(dialogue.BoutonOK(), Qt::LeftButton);
+    };
     fenetre.show();
   }
 
@@ -120,6 +202,7 @@ class Classe {
   }
 
   QTemporaryDir m_dossier;
+  Repondeur repondeur;
   QWidget fenetre;
   HoteTest hote;
   std::unique_ptr<EcranExercices> ecran;

@@ -18,8 +18,10 @@
 
 #include "boites_outils.h"
 #include "choix_serie.h"
+#include "code_maitre.h"
 #include "courbe_progres.h"
 #include "disque_plein.h"
+#include "exercices_outils.h"
 #include "export_rapport.h"
 #include "message.h"
 #include "partie_maitre.h"
@@ -362,16 +364,18 @@ class RapportTest : public QObject {
     }
     ReglagesSerie reglages;
     PartieMaitre partie(reglages, fichier, QString());
-    QString cible = m_dossier.filePath(QStringLiteral("classe"));  // the extension is added
-    partie.SetChoixEnregistrement(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return cible; });
+    essais::Repondeur repondeur;
+    const QString cible = m_dossier.filePath(QStringLiteral("classe"));  // the extension is added
+    repondeur.fichier = cible;
     partie.ExporteCsv();
+    QCOMPARE(repondeur.fichiersDemandes, 1);
     QVERIFY(Contenu(cible + QStringLiteral(".csv")).contains("Élève;Tom;1;2;50,0;"));
     QVERIFY(partie.Resume()->text().contains(QStringLiteral("Enregistré dans")));
 
     partie.Montre({});
-    cible = m_dossier.filePath(QStringLiteral("occupe.pdf"));
-    QVERIFY(QDir().mkpath(cible));
+    // The name typed gets its extension and lands on a folder.
+    repondeur.fichier = m_dossier.filePath(QStringLiteral("occupe"));
+    QVERIFY(QDir().mkpath(m_dossier.filePath(QStringLiteral("occupe.pdf"))));
     RepondAuxBoites({Reponse::Oui});
     partie.ExportePdf();
     QCOMPARE(JournalBoites().size(), std::size_t{1});
@@ -395,17 +399,19 @@ class RapportTest : public QObject {
 
   // The set-up dialog's button opens the teacher's part only with the code.
   void entreeParLeCode() {
+    essais::Repondeur repondeur;
     ReglagesSerie reglages;
-    ChoixSerie choix(reglages, {});
-    bool codeJuste = false;
+    reglages.empreinteCodeMaitre = EmpreinteCodeMaitre(QStringLiteral("1234"));
+    ChoixSerie choix(reglages);
     int ouvertures = 0;
-    choix.SetVerifieMaitre([&](QWidget*) { return codeJuste; });
     choix.SetPartieMaitre([&](QWidget*) { ++ouvertures; });
+    repondeur.codeMaitre.clear();  // cancelled
     QTest::mouseClick(choix.BoutonMaitre(), Qt::LeftButton);
     QCOMPARE(ouvertures, 0);
-    codeJuste = true;
+    repondeur.codeMaitre = QStringLiteral("1234");
     QTest::mouseClick(choix.BoutonMaitre(), Qt::LeftButton);
     QCOMPARE(ouvertures, 1);
+    QCOMPARE(repondeur.codesDemandes, 2);
   }
 };
 

@@ -175,8 +175,9 @@ class FeuilleTest : public QObject {
     QTest::addColumn<QString>("titre");
     QTest::addColumn<bool>("titreLong");
     QTest::newRow("aimer") << "aimer" << "Verbe AIMER (1er groupe)" << false;
-    QTest::newRow("finir") << "finir" << "Verbe FINIR (2ème groupe)" << false;
+    QTest::newRow("finir") << "finir" << "Verbe FINIR (2e groupe)" << false;
     QTest::newRow("avoir") << "avoir" << "Verbe AVOIR (Auxiliaire)" << false;
+    QTest::newRow("faire") << "faire" << "Verbe FAIRE (3e groupe)" << false;
     QTest::newRow("être") << "être" << "Verbe ÊTRE (Auxiliaire)" << false;
     QTest::newRow("pronominal") << "s'absenter" << "Verbe S'ABSENTER (1er groupe)" << false;
     QTest::newRow("longest verb") << "constitutionnaliser"

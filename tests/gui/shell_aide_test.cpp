@@ -13,6 +13,7 @@
 #include "conjugaison.h"
 #include "message.h"
 #include "propos.h"
+#include "analyse.h"
 #include "recherche.h"
 
 using namespace tempora;
@@ -95,18 +96,35 @@ class AideTest : public QObject {
   void exemplesConjugables() {
     QFETCH(QString, verbe);
     const std::string texte = verbe.toStdString();
-    QVERIFY(ChercheVerbe(texte).Trouve());
+    // An entry, or the pronominal form of one ("se laver").
+    const std::optional<VerbeConnu> connu = VerbeOuFormePronominale(texte);
+    QVERIFY(connu.has_value());
     Conjugaison conj;
-    conj.VerbeCourant = texte;
+    conj.VerbeCourant = connu->verbe;
+    conj.FormePronominaleDe = connu->pronominalDe;
     conj.ChoisitTemps(0);
     QCOMPARE(conj.ConjugueVerbe(), ResultatModele::Conjugue);
+  }
+
+  // The words the help says a pupil may type for a verb ("etre", "sommes") are found.
+  void saisiesReconnues() {
+    QFile page(QStringLiteral(":/aide/conjuguer.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    static const QRegularExpression saisie(
+        QStringLiteral("<span class=\"saisie\">([^<]+)</span>"));
+    int mots = 0;
+    for (auto m = saisie.globalMatch(QString::fromUtf8(page.readAll())); m.hasNext(); ++mots) {
+      const QString mot = m.next().captured(1);
+      QVERIFY2(!Analyseur::Commun().Propose(mot.toStdString()).empty(), qPrintable(mot));
+    }
+    QVERIFY(mots >= 3);
   }
 
   // The help's French: none of the faults it once had, and the program's own names.
   void francaisDeLAide_data() {
     QTest::addColumn<QString>("faute");
     for (const char* faute : {"grâce au 3", "éventuellemnt", "\"Suivant\"", "<b>Suivant</b>",
-                              "définis pas", "apparait", "se promener", "se laver", "s'asseoir"})
+                              "définis pas", "apparait"})
       QTest::newRow(faute) << QString::fromUtf8(faute);
   }
   void francaisDeLAide() {

@@ -18,6 +18,7 @@
 #include "choix_sons.h"
 #include "dialogue_reglages.h"
 #include "ecran_exercices.h"
+#include "exercices_outils.h"
 #include "message.h"
 #include "options.h"
 #include "page_ecran.h"
@@ -247,13 +248,7 @@ class ProgrammeTest : public QObject {
     Demarre(Reponse::Oui);
     EffaceJournalBoites();
     // On the exercise screen the close box does nothing.
-    F().Exercices()->SetObservateurReglages([](F_Exercice& dialogue) {
-      QTimer::singleShot(0, &dialogue, [&dialogue] {
-        QTest::mouseClick(&dialogue, Qt::LeftButton, {},
-                          dialogue.CentreOption(F_Exercice::kNiveau1));
-        dialogue.Confirme();
-      });
-    });
+    essais::Repondeur repondeur;  // level 1 in the set-up dialog
     Entree(F(), Commande::Exercice)->trigger();
     QVERIFY(F().ExerciceOuvert());
     F().close();

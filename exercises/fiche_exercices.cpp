@@ -1,8 +1,9 @@
 // Option 3: a worksheet of as many exercises as a page holds (the first one
 // drawn, then more drawn alike), a line for the pupil's name and the date, the
 // subjects written out and the verbs masked; then an answer key on a page of
-// its own. Printed (or written as PDF) after its question, then the set-up
-// dialog again.
+// its own. Printed (or written as PDF) after its question.
+#include "fiche_exercices.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,13 +16,10 @@
 
 #include "attente.h"
 #include "commun.h"
-#include "ecran_exercices.h"
 #include "hote_exercices.h"
 #include "impression_verbe.h"
 #include "imprimante.h"
 #include "message.h"
-#include "vue_niveau1.h"
-#include "zone_reponses.h"
 #include "regles.h"
 #include "serie.h"
 #include "source_aleatoire.h"
@@ -116,21 +114,25 @@ class FenetreFiche : public FenetreImpression {
 
 }  // namespace
 
-void EcranExercices::ImprimeExercice() {
+FicheExercices::FicheExercices(HoteExercices& hote, EtatExercices& etat, SourceAleatoire& hasard,
+                               QWidget* ecran, BandeAttente* attente)
+    : m_hote(hote), m_etat(etat), m_hasard(hasard), m_ecran(ecran), m_attente(attente) {}
+
+void FicheExercices::Imprime(const QString& police) {
   Conjugaison& moteur = m_hote.Moteur();
   const QString verbe = EnCapitales(moteur.VerbeCourant);
   if (AfficheMessage(
           QStringLiteral("Verbe ") + verbe, QStringLiteral("Impression de l'exercice ?"),
           {.avecNon = true, .alignement = Qt::AlignHCenter, .largeurTwips = 4000, .taille = 12}) !=
       Reponse::Oui) {
-    FinImpression();
+    Fin();
     return;
   }
   Sablier(1);
 
   QPrinter printer(QPrinter::HighResolution);
   QString ligne;
-  QString fichier = m_fichierFiches;
+  QString fichier = m_fichier;
   if (fichier.isEmpty()) {
     const QString nom = NomImprimanteParDefaut();
     if (!nom.isEmpty()) {
@@ -139,9 +141,9 @@ void EcranExercices::ImprimeExercice() {
       ligne = QStringLiteral("(sur imprimante %1)").arg(nom);
     } else {
       Sablier(0);
-      fichier = DemandeFichierPdf(window(), verbe);
+      fichier = DemandeFichierPdf(m_ecran->window(), verbe);
       if (fichier.isEmpty()) {
-        FinImpression();
+        Fin();
         return;
       }
       Sablier(1);
@@ -152,23 +154,22 @@ void EcranExercices::ImprimeExercice() {
     ligne = QStringLiteral("(dans le fichier %1)").arg(QFileInfo(fichier).fileName());
   }
 
-  FenetreFiche fenetre(window(), m_attente);
+  FenetreFiche fenetre(m_ecran->window(), m_attente);
   fenetre.AffichePatience(QString::fromStdString(moteur.VerbeCourant), ligne);
   Imprimante imprimante(printer);
   FinDocument fin = FinDocument::RefuseeParLImprimante();
   if (imprimante.Commence()) {
-    EcritFiche(imprimante);
+    Ecrit(imprimante, police);
     fin = imprimante.Termine();
   }
   if (!fin) fenetre.SignaleProbleme(fin);
-  FinImpression();
+  Fin();
 }
 
-void EcranExercices::EcritFiche(Imprimante& imprimante) {
+void FicheExercices::Ecrit(Imprimante& imprimante, const QString& police) {
   Conjugaison& moteur = m_hote.Moteur();
-  const QString famille = m_niveau1->Zone()->font().family();
-  if (famille == QStringLiteral("Arial") || famille == QStringLiteral("Times New Roman")) {
-    imprimante.NomPolice(famille);
+  if (police == QStringLiteral("Arial") || police == QStringLiteral("Times New Roman")) {
+    imprimante.NomPolice(police);
   }
   const auto ligne = [&imprimante](const QString& texte) {
     imprimante.Ecrit(texte.toStdString());
@@ -253,14 +254,9 @@ void EcranExercices::EcritFiche(Imprimante& imprimante) {
   }
 }
 
-void EcranExercices::FinImpression() {
+void FicheExercices::Fin() {
   m_attente->hide();
   Sablier(0);
-  // "Nouveau" with the right button, once this job has unwound: the set-up
-  // dialog comes back and the next exercise is drawn.
-  QTimer::singleShot(0, this, [this] {
-    if (m_ouvert) Nouveau(Qt::RightButton);
-  });
 }
 
 }  // namespace tempora
