@@ -83,7 +83,7 @@ ConsultationVerbe::ConsultationVerbe(Conjugaison& conj, const VueConsultation& v
 bool ConsultationVerbe::MontreTemps(Temps temps) {
   const int indice = Indice(temps);
   if (indice == m_conj.IndiceTemps && m_conj.IndiceTemps != 0) return true;
-  Sablier(1);
+  const CurseurOccupe occupe;
   m_conj.ChoisitTemps(temps);
   m_vue.panneau->Marque(temps);
 
@@ -105,7 +105,6 @@ bool ConsultationVerbe::MontreTemps(Temps temps) {
         EnQString(entete.texteAuxiliaire),
         EnQString(m_conj.Formes.rectifiee ? entete.participe : std::string(m_conj.ParticipeEntete)));
   }
-  Sablier(0);
   return true;
 }
 
@@ -137,7 +136,6 @@ ResultatConjugaison ConsultationVerbe::ConjugueSurLaPage() {
 }
 
 void ConsultationVerbe::MarqueTempsImprime(Temps temps) {
-  Sablier(1);
   m_conj.ChoisitTemps(temps);
   m_vue.panneau->Marque(temps);
   JoueSon(SlotSon::ChangementTemps);
@@ -257,7 +255,6 @@ void ConsultationVerbe::VerifieVerbe() {
 
   // The forms index is built here the first time, behind the wait strip.
   std::vector<Proposition> propositions = Analyseur::Commun().Propose(m_conj.VerbeCourant);
-  Sablier(0);
   m_vue.attente->hide();
   JoueSon(SlotSon::MessageErreur);
   if (!propositions.empty()) {
@@ -303,7 +300,6 @@ void ConsultationVerbe::MontreVerbeTrouve(Temps temps, int personne) {
     m_vue.menus->ActiveTemps(true);
     if (personne != 0) SurligneForme(personne);
   }
-  Sablier(0);
 }
 
 void ConsultationVerbe::SurligneForme(int personne) {

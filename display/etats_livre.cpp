@@ -1,5 +1,7 @@
 // The states of the book: start-up, title page, the idle page after the flight, the closed book of
 // the quit question.
+#include "etats_livre.h"
+
 #include <QPushButton>
 
 #include "attente.h"
@@ -9,7 +11,6 @@
 #include "dessin.h"
 #include "entete_du_verbe.h"
 #include "f_ressou.h"
-#include "fenetre_principale.h"
 #include "geometrie.h"
 #include "menus_fenetre.h"
 #include "page_ecran.h"
@@ -20,11 +21,36 @@
 
 namespace tempora::affichage {
 
-void FenetrePrincipale::DessineLivre(EtatLivre etat) { m_livre->Dessine(etat); }
+EtatsLivre::EtatsLivre(Conjugaison& conj, const VueLivre& vue)
+    : QObject(vue.fenetre),
+      m_conj(conj),
+      m_fenetre(vue.fenetre),
+      m_livre(vue.livre),
+      m_panneauTemps(vue.panneau),
+      m_page(vue.page),
+      m_champVerbe(vue.champ),
+      m_entete(vue.entete),
+      m_ouvrir(vue.ouvrir),
+      m_boutons(vue.boutons),
+      m_menus(vue.menus),
+      m_consultation(vue.consultation),
+      m_attente(vue.attente) {
+  m_demarrage.setInterval(1000);
+  m_demarrage.setTimerType(Qt::PreciseTimer);
+  connect(&m_demarrage, &QTimer::timeout, this, &EtatsLivre::Demarrage);
+  connect(m_livre, &Livre::Atterrit, this, &EtatsLivre::Atterrit);
+}
 
-void FenetrePrincipale::RetourDepart() {
+void EtatsLivre::Demarre() {
+  m_ticsDemarrage = 0;
+  m_demarrage.start();
+}
+
+void EtatsLivre::DessineLivre(EtatLivre etat) { m_livre->Dessine(etat); }
+
+void EtatsLivre::RetourDepart() {
   m_conj.RetourDepart();
-  Sablier(1);
+  if (!m_sablierVol) m_sablierVol.emplace();
   m_menus->ActiveLivre(true);
   m_livre->setEnabled(false);
   m_livre->PrendCopies(m_panneauTemps, m_page->isVisible());
@@ -32,7 +58,7 @@ void FenetrePrincipale::RetourDepart() {
   m_livre->Envole(m_panneauTemps);
 }
 
-void FenetrePrincipale::VidePage() {
+void EtatsLivre::VidePage() {
   m_entete->Vide();
   m_ouvrir->hide();
   m_page->hide();
@@ -40,7 +66,7 @@ void FenetrePrincipale::VidePage() {
   m_boutons->MasqueBulle();
 }
 
-void FenetrePrincipale::Atterrit() {
+void EtatsLivre::Atterrit() {
   m_panneauTemps->DessinePanneauTemps();
 
   m_consultation->EcritConsignes();
@@ -49,17 +75,22 @@ void FenetrePrincipale::Atterrit() {
   m_menus->ActiveTemps(false);
   ActiveImpression(false);
   m_menus->ActiveLivre(true);
-  setEnabled(true);
+  m_fenetre->setEnabled(true);
   m_livre->setEnabled(true);
 
   m_champVerbe->show();
-  Sablier(0);
+  m_sablierVol.reset();
   m_champVerbe->clear();
   m_champVerbe->setFocus();
   emit PageDeRepos();
 }
 
-void FenetrePrincipale::Demarrage() {
+void EtatsLivre::ActiveImpression(bool active) {
+  m_boutons->Active(Bouton::Imprimer, active);
+  m_menus->ActiveImpression(active);
+}
+
+void EtatsLivre::Demarrage() {
   ++m_ticsDemarrage;
   if (m_ticsDemarrage == 1) {
     AfficheTitre();
@@ -75,8 +106,8 @@ void FenetrePrincipale::Demarrage() {
   RetourDepart();
 }
 
-void FenetrePrincipale::AfficheTitre() {
-  Sablier(1);
+void EtatsLivre::AfficheTitre() {
+  const CurseurOccupe occupe;
   JoueSon(SlotSon::AffichageAPropos);
   VidePage();
   m_panneauTemps->hide();
@@ -86,23 +117,21 @@ void FenetrePrincipale::AfficheTitre() {
   m_menus->ActiveLivre(false);
   m_menus->ActiveTemps(false);
   DessineLivre(EtatLivre::PageTitre);
-  Sablier(0);
 }
 
-void FenetrePrincipale::OuvreLivre() {
+void EtatsLivre::OuvreLivre() {
   // Opened before its second tick, the book ends the start-up sequence.
   m_demarrage.stop();
-  Sablier(1);
+  const CurseurOccupe occupe;
   m_ouvrir->hide();
   DessineLivre(EtatLivre::LivreOuvert);
   m_boutons->Place();
   m_menus->ActiveLivre(true);
   m_panneauTemps->move(kPanneauHorsVue, m_panneauTemps->y());
   RetourDepart();
-  Sablier(0);
 }
 
-void FenetrePrincipale::FermeLeLivre() {
+void EtatsLivre::FermeLeLivre() {
   m_entete->CacheEtoiles();
   m_demarrage.stop();
   m_boutons->hide();
@@ -111,14 +140,34 @@ void FenetrePrincipale::FermeLeLivre() {
   DessineLivre(EtatLivre::Couverture);
 }
 
-void FenetrePrincipale::RouvreLeLivre() {
+void EtatsLivre::RouvreLeLivre() {
   DessineLivre(EtatLivre::LivreOuvert);
   m_boutons->Place();
   m_panneauTemps->move(kPanneauHorsVue, m_panneauTemps->y());
   RetourDepart();
 }
 
-void FenetrePrincipale::ChangeTheme() {
+void EtatsLivre::CedeAuxExercices() {
+  // With the panel out of view the flight ends at once: the idle page, then the book's
+  // controls go.
+  m_panneauTemps->move(kPanneauHorsVue, m_panneauTemps->y());
+  RetourDepart();
+  m_boutons->hide();
+  m_page->hide();
+  m_champVerbe->hide();
+  m_menus->ModeExercice(true);
+  DessineLivre(EtatLivre::Exercice);
+}
+
+void EtatsLivre::RevientDesExercices() {
+  m_panneauTemps->move(kPanneauHorsVue, m_panneauTemps->y());
+  RetourDepart();
+  DessineLivre(EtatLivre::LivreOuvert);
+  m_boutons->Place();
+  m_menus->ModeExercice(false);
+}
+
+void EtatsLivre::ChangeTheme() {
   m_boutons->Place();
   RetourDepart();
   m_attente->SetFond(FondTheme(ReglagesCourants().CouleurChoisie));

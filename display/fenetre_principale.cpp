@@ -12,10 +12,12 @@
 
 #include "attente.h"
 #include "champ_verbe.h"
+#include "clavier_fenetre.h"
 #include "commun.h"
 #include "consultation.h"
 #include "dessin.h"
 #include "entete_du_verbe.h"
+#include "etats_livre.h"
 #include "f_ressou.h"
 #include "geometrie.h"
 #include "liste_impression.h"
@@ -45,15 +47,13 @@ FenetrePrincipale::FenetrePrincipale(QWidget* parent)
   m_consultation =
       new ConsultationVerbe(m_conj, VueConsultation{this, m_champVerbe, m_page, m_entete,
                                                     m_panneauTemps, m_menus, m_boutons, m_attente});
+  m_etats =
+      new EtatsLivre(m_conj, VueLivre{this, m_livre, m_panneauTemps, m_page, m_champVerbe, m_entete,
+                                      m_ouvrir, m_boutons, m_menus, m_consultation, m_attente});
+  m_clavier = new ClavierFenetre(VueClavier{this, m_ouvrir, m_champVerbe, m_page, m_panneauTemps,
+                                            m_boutons, m_consultation, m_etats});
   Relie();
   BrancheExercices();
-
-  m_demarrage.setInterval(1000);
-  m_demarrage.setTimerType(Qt::PreciseTimer);
-  connect(&m_demarrage, &QTimer::timeout, this, &FenetrePrincipale::Demarrage);
-
-  // The window sees every key before its controls (the arrow keys).
-  qApp->installEventFilter(this);
 
   // The client area holds the book and the menu bar; the window never changes size.
   setFixedSize(kLargeurLivre + 1, kHauteurLivre + 2 + menuBar()->sizeHint().height());
@@ -61,7 +61,7 @@ FenetrePrincipale::FenetrePrincipale(QWidget* parent)
   new ListeEtImpression(*this);
 }
 
-FenetrePrincipale::~FenetrePrincipale() { qApp->removeEventFilter(this); }
+FenetrePrincipale::~FenetrePrincipale() = default;
 
 void FenetrePrincipale::CreeControles() {
   auto* centre = new QWidget(this);
@@ -107,17 +107,17 @@ void FenetrePrincipale::CreeControles() {
 
 void FenetrePrincipale::Relie() {
   connect(m_ouvrir, &QPushButton::clicked, this, &FenetrePrincipale::OuvreLivre);
-  connect(m_livre, &Livre::SourisBouge, this, &FenetrePrincipale::SourisSurLivre);
+  connect(m_livre, &Livre::SourisBouge, m_clavier, &ClavierFenetre::SourisSurLivre);
   connect(m_livre, &Livre::MenuDemande, this, &FenetrePrincipale::OuvreMenuDuLivre);
   connect(m_livre, &Livre::Decolle, this, [] { JoueSon(SlotSon::NouveauVerbe); });
-  connect(m_livre, &Livre::Atterrit, this, &FenetrePrincipale::Atterrit);
+  connect(m_etats, &EtatsLivre::PageDeRepos, this, &FenetrePrincipale::PageDeRepos);
   connect(m_panneauTemps, &PanneauTemps::TempsClique, this, &FenetrePrincipale::MontreTemps);
   connect(m_panneauTemps, &PanneauTemps::MenuDemande, this, &FenetrePrincipale::OuvreMenuDuLivre);
   connect(m_boutons, &RangeeBoutons::Presse, this, &FenetrePrincipale::Appuie);
   connect(m_menus, &MenusFenetre::Demande, this, &FenetrePrincipale::Execute);
   connect(m_menus, &MenusFenetre::TempsDemande, this, &FenetrePrincipale::MontreTemps);
   connect(m_menus, &MenusFenetre::ImpressionActivee, this, &FenetrePrincipale::ImpressionActivee);
-  connect(m_menus, &MenusFenetre::MenuFerme, this, &FenetrePrincipale::RendLeClavier);
+  connect(m_menus, &MenusFenetre::MenuFerme, m_clavier, &ClavierFenetre::RendLeClavier);
   connect(m_consultation, &ConsultationVerbe::RetourDemande, this,
           &FenetrePrincipale::RetourDepart);
 
@@ -193,6 +193,14 @@ void FenetrePrincipale::Appuie(Bouton bouton) {
   }
 }
 
+void FenetrePrincipale::RetourDepart() { m_etats->RetourDepart(); }
+void FenetrePrincipale::AfficheTitre() { m_etats->AfficheTitre(); }
+void FenetrePrincipale::OuvreLivre() { m_etats->OuvreLivre(); }
+void FenetrePrincipale::FermeLeLivre() { m_etats->FermeLeLivre(); }
+void FenetrePrincipale::RouvreLeLivre() { m_etats->RouvreLeLivre(); }
+void FenetrePrincipale::ChangeTheme() { m_etats->ChangeTheme(); }
+void FenetrePrincipale::DessineLivre(EtatLivre etat) { m_etats->DessineLivre(etat); }
+
 bool FenetrePrincipale::MontreTemps(Temps temps) { return m_consultation->MontreTemps(temps); }
 
 ResultatConjugaison FenetrePrincipale::ConjugueSurLaPage() {
@@ -239,20 +247,13 @@ void FenetrePrincipale::AjouteAFichier(QAction* action) { m_menus->AjouteAFichie
 
 bool FenetrePrincipale::ImpressionPossible() const { return m_menus->ImpressionActive(); }
 
-void FenetrePrincipale::ActiveImpression(bool active) {
-  m_boutons->Active(Bouton::Imprimer, active);
-  m_menus->ActiveImpression(active);
-}
-
 void FenetrePrincipale::showEvent(QShowEvent* evenement) {
   QMainWindow::showEvent(evenement);
   if (m_charge) return;
   // Loading the window: the cover, then the book opens in two ticks.
   m_charge = true;
   CentreFenetre(*this);
-  Sablier(0);
-  m_ticsDemarrage = 0;
-  m_demarrage.start();
+  m_etats->Demarre();
   // While the cover lies there, the pictures of the next states are made ready,
   // so that the book opens without a pause.
   QTimer::singleShot(0, this, [this] {
@@ -280,53 +281,9 @@ void FenetrePrincipale::changeEvent(QEvent* evenement) {
   QMainWindow::changeEvent(evenement);
 }
 
-bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
-  // The window sees the events of its own widgets first, whoever receives them.
-  auto* widget = qobject_cast<QWidget*>(objet);
-  if (widget == nullptr || widget->window() != this) return false;
-  if (evenement->type() == QEvent::KeyPress) {
-    // Only at the key's first delivery: to the focus widget, or, when the
-    // application has none (window not active, e.g. no window manager), to
-    // the window or its own focus widget, which still get keys.
-    QWidget* focus = QApplication::focusWidget();
-    if (widget == focus || (focus == nullptr && (widget == this || widget == focusWidget()))) {
-      const int touche = static_cast<QKeyEvent*>(evenement)->key();
-      // "Cliquez ici !" is the window's default button: Enter presses it
-      // while it is shown. (Qt's default-button flag acts only in a dialog.)
-      if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && m_ouvrir->isVisible() &&
-          m_ouvrir->isEnabled()) {
-        m_ouvrir->click();
-        return true;
-      }
-      // The arrow keys are never consumed.
-      m_consultation->ToucheFleche(touche);
-    }
-  } else if (evenement->type() == QEvent::MouseMove &&
-             (widget == m_page || widget == m_panneauTemps)) {
-    SourisSurLivre();
-  }
-  return false;
-}
-
-void FenetrePrincipale::SourisSurLivre() {
-  if (m_demarrage.isActive()) return;
-  m_boutons->MasqueBulle();
-}
-
 void FenetrePrincipale::OuvreMenuDuLivre(const QPoint& global) {
   if (m_boutons->isHidden()) return;
   m_menus->OuvreMenuLivre(global);
-}
-
-void FenetrePrincipale::RendLeClavier() {
-  // Qt gives the menu bar the keyboard after the menu has hidden. A submenu closed with Esc
-  // leaves its parent menu open, which keeps the keyboard.
-  if (QApplication::activePopupWidget() != nullptr || focusWidget() != menuBar()) return;
-  if (m_champVerbe->isVisible()) {
-    m_champVerbe->setFocus(Qt::OtherFocusReason);
-  } else {
-    setFocus(Qt::OtherFocusReason);
-  }
 }
 
 }  // namespace tempora::affichage

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
 #include <memory>
 
 #include "conjugaison.h"
@@ -19,8 +18,10 @@ class EcranExercices;
 namespace tempora::affichage {
 
 class ChampVerbe;
+class ClavierFenetre;
 class ConsultationVerbe;
 class EnteteDuVerbe;
+class EtatsLivre;
 class MenusFenetre;
 class PageEcran;
 class PanneauTemps;
@@ -47,7 +48,7 @@ class FenetrePrincipale : public QMainWindow {
   void SaisitVerbe(const QString& verbe);
   QString TexteSaisi() const;
 
-  // ---- The book's states ----------------------------------------------------
+  // ---- The book's states (see EtatsLivre) ----------------------------------
   // Back to the idle page through the flight of the pages (the conjugation
   // state's part included). With the panel out of sight, at once.
   void RetourDepart();
@@ -104,7 +105,6 @@ class FenetrePrincipale : public QMainWindow {
   void showEvent(QShowEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;
   void changeEvent(QEvent* evenement) override;
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   class PorteExercices;  // what the exercise screen asks of the window
@@ -114,13 +114,7 @@ class FenetrePrincipale : public QMainWindow {
   void BrancheExercices();
   void Execute(Commande commande);
   void Appuie(Bouton bouton);
-  void Demarrage();
-  void Atterrit();
-  void VidePage();
-  void SourisSurLivre();
   void OuvreMenuDuLivre(const QPoint& global);
-  void RendLeClavier();
-  void ActiveImpression(bool active);
 
   Conjugaison m_conj;
   Livre* m_livre = nullptr;
@@ -133,10 +127,10 @@ class FenetrePrincipale : public QMainWindow {
   BandeAttente* m_attente = nullptr;
   MenusFenetre* m_menus = nullptr;
   ConsultationVerbe* m_consultation = nullptr;
+  EtatsLivre* m_etats = nullptr;
+  ClavierFenetre* m_clavier = nullptr;
   std::unique_ptr<PorteExercices> m_porteExercices;
   EcranExercices* m_exercices = nullptr;
-  QTimer m_demarrage;
-  int m_ticsDemarrage = 0;
   bool m_charge = false;
   bool m_fermeturePermise = false;
 };

@@ -55,11 +55,7 @@ void ListeEtImpression::OuvreListeVerbes() {
       ChoisitDansListe(ModeListe::Conjugaison, FondTheme(ReglagesCourants().CouleurChoisie),
                        m_principale.Attente(), &m_principale);
   if (verbe && !verbe->isEmpty()) m_principale.SaisitVerbe(*verbe);
-  if (!m_principale.TexteSaisi().isEmpty()) {
-    m_principale.VerifieVerbe();
-  } else {
-    Sablier(0);
-  }
+  if (!m_principale.TexteSaisi().isEmpty()) m_principale.VerifieVerbe();
 }
 
 void ListeEtImpression::ImprimeVerbe() { m_impression->ImprimeVerbe(); }

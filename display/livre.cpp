@@ -1,8 +1,11 @@
 // The book surface, its pictures and the flight of its pages.
 #include "livre.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "f_ressou.h"
 #include "geometrie.h"
@@ -43,6 +46,7 @@ Livre::Livre(QWidget* parent)
   setMouseTracking(true);
   setAutoFillBackground(true);
   setAccessibleName(QStringLiteral("Livre"));
+  qApp->installEventFilter(this);
   m_copieGauche->setObjectName(QStringLiteral("copiePageGauche"));
   m_copieGauche->setGeometry(kPageGauche);
   m_copieGauche->hide();
@@ -150,6 +154,25 @@ void Livre::mouseReleaseEvent(QMouseEvent* evenement) {
   if (evenement->button() == Qt::RightButton)
     emit MenuDemande(evenement->globalPosition().toPoint());
   QWidget::mouseReleaseEvent(evenement);
+}
+
+bool Livre::focusNextPrevChild(bool suivant) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!m_toucheTab && focus != nullptr && (!focus->isVisible() || !focus->isEnabled()))
+    return false;
+  return QWidget::focusNextPrevChild(suivant);
+}
+
+bool Livre::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    if ((touche == Qt::Key_Tab || touche == Qt::Key_Backtab) && !m_toucheTab) {
+      // Until the key has been delivered, whoever it goes to.
+      m_toucheTab = true;
+      QTimer::singleShot(0, this, [this] { m_toucheTab = false; });
+    }
+  }
+  return QWidget::eventFilter(objet, evenement);
 }
 
 }  // namespace tempora::affichage

@@ -69,6 +69,11 @@ class Livre : public QWidget {
   void paintEvent(QPaintEvent* evenement) override;
   void mouseMoveEvent(QMouseEvent* evenement) override;
   void mouseReleaseEvent(QMouseEvent* evenement) override;
+  // A control of the book hidden or disabled with the focus (the verb field once a verb is shown)
+  // keeps it: handed on by Qt, it would land on the first button that Tab reaches, which Enter
+  // would then press. The pupil's own Tab moves it on as usual.
+  bool focusNextPrevChild(bool suivant) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   void Avance(const QVariant& pas);
@@ -82,6 +87,7 @@ class Livre : public QWidget {
   QPoint m_departPanneau;
   QVariantAnimation m_vol;
   int m_pasDernierVol = 0;
+  bool m_toucheTab = false;  // a Tab key is being delivered
 };
 
 }  // namespace tempora::affichage

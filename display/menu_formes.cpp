@@ -11,48 +11,48 @@
 namespace tempora::affichage {
 
 MenuFormes::MenuFormes(FenetrePrincipale& fenetre) : QObject(&fenetre), m_fenetre(fenetre) {
-  M_Formes = new QMenu(QStringLiteral(" Fo&rmes"), &fenetre);
-  M_Formes->setObjectName(QStringLiteral("M_Formes"));
-  fenetre.InsereMenu(M_Formes);
+  m_menu = new QMenu(QStringLiteral(" Fo&rmes"), &fenetre);
+  m_menu->setObjectName(QStringLiteral("menuFormes"));
+  fenetre.InsereMenu(m_menu);
 
   const auto coche = [this](const QString& texte) {
-    QAction* action = M_Formes->addAction(texte);
+    QAction* action = m_menu->addAction(texte);
     action->setCheckable(true);
     return action;
   };
   // Negative and interrogative together make the interro-negative.
-  M_Negative = coche(QStringLiteral("Forme &négative"));
-  M_Interrogative = coche(QStringLiteral("Forme &interrogative"));
-  M_Formes->addSeparator();
-  M_Feminin = coche(QStringLiteral("&Féminin"));
-  M_Passive = coche(QStringLiteral("Voix &passive"));
-  M_Formes->addSeparator();
+  m_negative = coche(QStringLiteral("Forme &négative"));
+  m_interrogative = coche(QStringLiteral("Forme &interrogative"));
+  m_menu->addSeparator();
+  m_feminin = coche(QStringLiteral("&Féminin"));
+  m_passive = coche(QStringLiteral("Voix &passive"));
+  m_menu->addSeparator();
   auto* auxiliaires = new QActionGroup(this);
-  M_Auxiliaire = {coche(QStringLiteral("Premier &auxiliaire nommé")),
-                  coche(QStringLiteral("Auxiliaire a&voir")),
-                  coche(QStringLiteral("Auxiliaire &être"))};
-  for (QAction* action : M_Auxiliaire) auxiliaires->addAction(action);
-  M_Formes->addSeparator();
-  M_Rectifiee = coche(QStringLiteral("&Orthographe rectifiée (1990)"));
+  m_auxiliaires = {coche(QStringLiteral("Premier &auxiliaire nommé")),
+                   coche(QStringLiteral("Auxiliaire a&voir")),
+                   coche(QStringLiteral("Auxiliaire &être"))};
+  for (QAction* action : m_auxiliaires) auxiliaires->addAction(action);
+  m_menu->addSeparator();
+  m_rectifiee = coche(QStringLiteral("&Orthographe rectifiée (1990)"));
 
   const auto lit = [this] {
     ChoixFormes formes;
-    const bool negative = M_Negative->isChecked();
-    const bool interrogative = M_Interrogative->isChecked();
+    const bool negative = m_negative->isChecked();
+    const bool interrogative = m_interrogative->isChecked();
     formes.phrase = negative && interrogative ? TypePhrase::InterroNegative
                     : negative                ? TypePhrase::Negative
                     : interrogative           ? TypePhrase::Interrogative
                                               : TypePhrase::Affirmative;
-    formes.feminin = M_Feminin->isChecked();
-    formes.passif = M_Passive->isChecked();
-    formes.auxiliaire = M_Auxiliaire[1]->isChecked()   ? ChoixAuxiliaire::Avoir
-                        : M_Auxiliaire[2]->isChecked() ? ChoixAuxiliaire::Etre
-                                                       : ChoixAuxiliaire::Premier;
-    formes.rectifiee = M_Rectifiee->isChecked();
+    formes.feminin = m_feminin->isChecked();
+    formes.passif = m_passive->isChecked();
+    formes.auxiliaire = m_auxiliaires[1]->isChecked()   ? ChoixAuxiliaire::Avoir
+                        : m_auxiliaires[2]->isChecked() ? ChoixAuxiliaire::Etre
+                                                        : ChoixAuxiliaire::Premier;
+    formes.rectifiee = m_rectifiee->isChecked();
     Choisit(formes);
   };
-  for (QAction* action : M_Formes->actions()) connect(action, &QAction::triggered, this, lit);
-  connect(M_Formes, &QMenu::aboutToShow, this, &MenuFormes::RafraichitCoches);
+  for (QAction* action : m_menu->actions()) connect(action, &QAction::triggered, this, lit);
+  connect(m_menu, &QMenu::aboutToShow, this, &MenuFormes::RafraichitCoches);
 
   m_fenetre.Etat().Formes = ReglagesCourants().Formes;
   RafraichitCoches();
@@ -73,14 +73,14 @@ void MenuFormes::Choisit(const ChoixFormes& formes) {
 
 void MenuFormes::RafraichitCoches() {
   const ChoixFormes& formes = ReglagesCourants().Formes;
-  M_Negative->setChecked(formes.Negative());
-  M_Interrogative->setChecked(formes.Interrogative());
-  M_Feminin->setChecked(formes.feminin);
-  M_Passive->setChecked(formes.passif);
-  for (std::size_t i = 0; i < M_Auxiliaire.size(); ++i) {
-    M_Auxiliaire[i]->setChecked(static_cast<std::size_t>(formes.auxiliaire) == i);
+  m_negative->setChecked(formes.Negative());
+  m_interrogative->setChecked(formes.Interrogative());
+  m_feminin->setChecked(formes.feminin);
+  m_passive->setChecked(formes.passif);
+  for (std::size_t i = 0; i < m_auxiliaires.size(); ++i) {
+    m_auxiliaires[i]->setChecked(static_cast<std::size_t>(formes.auxiliaire) == i);
   }
-  M_Rectifiee->setChecked(formes.rectifiee);
+  m_rectifiee->setChecked(formes.rectifiee);
 }
 
 }  // namespace tempora::affichage

@@ -28,16 +28,15 @@ class MenuFormes : public QObject {
   // Check marks from the settings.
   void RafraichitCoches();
 
-  QMenu* M_Formes = nullptr;
-  QAction* M_Negative = nullptr;
-  QAction* M_Interrogative = nullptr;
-  QAction* M_Feminin = nullptr;
-  QAction* M_Passive = nullptr;
-  std::array<QAction*, 3> M_Auxiliaire{};  // the first named, avoir, être
-  QAction* M_Rectifiee = nullptr;
-
  private:
   FenetrePrincipale& m_fenetre;
+  QMenu* m_menu = nullptr;
+  QAction* m_negative = nullptr;
+  QAction* m_interrogative = nullptr;
+  QAction* m_feminin = nullptr;
+  QAction* m_passive = nullptr;
+  std::array<QAction*, 3> m_auxiliaires{};  // the first named, avoir, être
+  QAction* m_rectifiee = nullptr;
 };
 
 }  // namespace tempora::affichage

@@ -54,37 +54,37 @@ std::vector<QString> PolicesProposees() {
 
 MenuOptions::MenuOptions(FenetrePrincipale& fenetre) : QObject(&fenetre), m_fenetre(fenetre) {
   QMenu* menu = fenetre.MenuOptions();
-  M_ChoixPolice = menu->addMenu(QStringLiteral("Police de caractères"));
-  M_ChoixPolice->setObjectName(QStringLiteral("M_ChoixPolice"));
-  M_ChoixTaillePolice = menu->addMenu(QStringLiteral("Taille des caractères"));
-  M_ChoixTaillePolice->setObjectName(QStringLiteral("M_ChoixTaillePolice"));
+  m_menuPolices = menu->addMenu(QStringLiteral("Police de caractères"));
+  m_menuPolices->setObjectName(QStringLiteral("menuPolices"));
+  m_menuTailles = menu->addMenu(QStringLiteral("Taille des caractères"));
+  m_menuTailles->setObjectName(QStringLiteral("menuTailles"));
   for (int i = 0; i < kNombreTailles; ++i) {
-    QAction* taille = M_ChoixTaillePolice->addAction(QString::number(kTailleMin + i));
+    QAction* taille = m_menuTailles->addAction(QString::number(kTaillePoliceMin + i));
     taille->setCheckable(true);
     connect(taille, &QAction::triggered, this, [this, i] { ChoisitTaille(i); });
-    M_TaillePolice[static_cast<std::size_t>(i)] = taille;
+    m_tailles[static_cast<std::size_t>(i)] = taille;
   }
   menu->addSeparator();
   for (std::size_t i = 0; i < kCouleurs.size(); ++i) {
     QAction* couleur = menu->addAction(QString::fromUtf8(kCouleurs[i]));
     couleur->setCheckable(true);
     connect(couleur, &QAction::triggered, this, [this, i] { ChoisitCouleur(static_cast<int>(i)); });
-    M_Couleur[i] = couleur;
+    m_couleurs[i] = couleur;
   }
   menu->addSeparator();
-  M_Infobulle = menu->addAction(QStringLiteral("Info-bulle visible"));
-  M_Infobulle->setCheckable(true);
-  M_Infobulle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-  connect(M_Infobulle, &QAction::triggered, this, &MenuOptions::BasculeInfoBulle);
+  m_infoBulle = menu->addAction(QStringLiteral("Info-bulle visible"));
+  m_infoBulle->setCheckable(true);
+  m_infoBulle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  connect(m_infoBulle, &QAction::triggered, this, &MenuOptions::BasculeInfoBulle);
   menu->addSeparator();
-  M_SonActive = menu->addAction(QStringLiteral("Son activé"));
-  M_SonActive->setCheckable(true);
-  connect(M_SonActive, &QAction::triggered, this, &MenuOptions::BasculeSon);
-  M_DefiniSons[0] = menu->addAction(QStringLiteral("Sons par défaut"));
-  M_DefiniSons[1] = menu->addAction(QStringLiteral("Sons définis pas l'utilisateur"));
+  m_sonActive = menu->addAction(QStringLiteral("Son activé"));
+  m_sonActive->setCheckable(true);
+  connect(m_sonActive, &QAction::triggered, this, &MenuOptions::BasculeSon);
+  m_definitionSons[0] = menu->addAction(QStringLiteral("Sons par défaut"));
+  m_definitionSons[1] = menu->addAction(QStringLiteral("Sons définis pas l'utilisateur"));
   for (int i = 0; i < 2; ++i) {
-    M_DefiniSons[static_cast<std::size_t>(i)]->setCheckable(true);
-    connect(M_DefiniSons[static_cast<std::size_t>(i)], &QAction::triggered, this,
+    m_definitionSons[static_cast<std::size_t>(i)]->setCheckable(true);
+    connect(m_definitionSons[static_cast<std::size_t>(i)], &QAction::triggered, this,
             [this, i] { ChoixSons(i); });
   }
   connect(menu, &QMenu::aboutToShow, this, &MenuOptions::RafraichitCoches);
@@ -92,23 +92,23 @@ MenuOptions::MenuOptions(FenetrePrincipale& fenetre) : QObject(&fenetre), m_fene
 
 void MenuOptions::Remplit() {
   const Reglages& reglages = ReglagesCourants();
-  for (QAction* ancienne : M_Police) delete ancienne;
-  M_Police.clear();
+  for (QAction* ancienne : m_polices) delete ancienne;
+  m_polices.clear();
   const std::vector<QString> polices = PolicesProposees();
   for (std::size_t i = 0; i < polices.size(); ++i) {
-    QAction* police = M_ChoixPolice->addAction(polices[i]);
+    QAction* police = m_menuPolices->addAction(polices[i]);
     police->setCheckable(true);
     connect(police, &QAction::triggered, this, [this, i] { ChoisitPolice(static_cast<int>(i)); });
-    M_Police.push_back(police);
+    m_polices.push_back(police);
   }
   const bool couleurs = reglages.NombreCouleurs >= kSeuilCouleurs;
-  M_Couleur[1]->setEnabled(couleurs);
-  M_Couleur[2]->setEnabled(couleurs);
-  M_Infobulle->setChecked(reglages.InfoBulle);
-  M_SonActive->setChecked(reglages.SonActive == 1);
+  m_couleurs[1]->setEnabled(couleurs);
+  m_couleurs[2]->setEnabled(couleurs);
+  m_infoBulle->setChecked(reglages.InfoBulle);
+  m_sonActive->setChecked(reglages.SonActive == 1);
   const bool parDefaut = SonsParDefaut(reglages);
-  M_DefiniSons[0]->setChecked(parDefaut);
-  M_DefiniSons[1]->setChecked(!parDefaut);
+  m_definitionSons[0]->setChecked(parDefaut);
+  m_definitionSons[1]->setChecked(!parDefaut);
   RafraichitCoches();
 }
 
@@ -117,25 +117,25 @@ void MenuOptions::RafraichitCoches() {
   // A font name that the system replaces ("Arial" where only its metric twin is installed) has
   // no entry of its own: the entry of the font the page really uses is checked then.
   QString cochee = reglages.PoliceChoisie;
-  if (std::none_of(M_Police.begin(), M_Police.end(),
+  if (std::none_of(m_polices.begin(), m_polices.end(),
                    [&cochee](const QAction* police) { return police->text() == cochee; }))
     cochee = NomDeFamille(QFontInfo(m_fenetre.PoliceDeLaPage()).family());
-  for (QAction* police : M_Police) police->setChecked(police->text() == cochee);
+  for (QAction* police : m_polices) police->setChecked(police->text() == cochee);
   const bool verbe = m_fenetre.VerbeAffiche();
-  M_ChoixTaillePolice->menuAction()->setEnabled(verbe);
-  for (QAction* taille : M_TaillePolice)
+  m_menuTailles->menuAction()->setEnabled(verbe);
+  for (QAction* taille : m_tailles)
     taille->setChecked(verbe && taille->text().toInt() == reglages.TaillePolice);
-  for (std::size_t i = 0; i < M_Couleur.size(); ++i)
-    M_Couleur[i]->setChecked(static_cast<int>(i) == reglages.CouleurChoisie);
-  M_Infobulle->setChecked(reglages.InfoBulle);
-  M_SonActive->setChecked(reglages.SonActive == 1);
+  for (std::size_t i = 0; i < m_couleurs.size(); ++i)
+    m_couleurs[i]->setChecked(static_cast<int>(i) == reglages.CouleurChoisie);
+  m_infoBulle->setChecked(reglages.InfoBulle);
+  m_sonActive->setChecked(reglages.SonActive == 1);
 }
 
 void MenuOptions::ChoisitPolice(int entree) {
-  if (entree < 0 || entree >= static_cast<int>(M_Police.size())) return;
+  if (entree < 0 || entree >= static_cast<int>(m_polices.size())) return;
   Reglages& reglages = ReglagesCourants();
   reglages.PoliceChoisie =
-      m_fenetre.FixePolicePage(M_Police[static_cast<std::size_t>(entree)]->text());
+      m_fenetre.FixePolicePage(m_polices[static_cast<std::size_t>(entree)]->text());
   if (m_fenetre.VerbeAffiche())
     m_fenetre.ConjugueSurLaPage();
   else
@@ -145,7 +145,7 @@ void MenuOptions::ChoisitPolice(int entree) {
 
 void MenuOptions::ChoisitTaille(int entree) {
   Reglages& reglages = ReglagesCourants();
-  reglages.TaillePolice = kTailleMin + entree;
+  reglages.TaillePolice = kTaillePoliceMin + entree;
   m_fenetre.FixeTaillePage(reglages.TaillePolice);
   if (m_fenetre.VerbeAffiche()) m_fenetre.ConjugueSurLaPage();
   RafraichitCoches();
@@ -153,30 +153,28 @@ void MenuOptions::ChoisitTaille(int entree) {
 
 void MenuOptions::ChoisitCouleur(int entree) {
   Reglages& reglages = ReglagesCourants();
-  for (std::size_t i = 0; i < M_Couleur.size(); ++i)
-    M_Couleur[i]->setChecked(static_cast<int>(i) == entree);
+  for (std::size_t i = 0; i < m_couleurs.size(); ++i)
+    m_couleurs[i]->setChecked(static_cast<int>(i) == entree);
   if (entree == reglages.CouleurChoisie) return;
   reglages.CouleurChoisie = entree;
   m_fenetre.ChangeTheme();
 }
 
-void MenuOptions::BasculeInfoBulle() { ReglagesCourants().InfoBulle = M_Infobulle->isChecked(); }
+void MenuOptions::BasculeInfoBulle() { ReglagesCourants().InfoBulle = m_infoBulle->isChecked(); }
 
 void MenuOptions::BasculeSon() {
   Reglages& reglages = ReglagesCourants();
-  reglages.SonActive = M_SonActive->isChecked() ? 1 : 0;
+  reglages.SonActive = m_sonActive->isChecked() ? 1 : 0;
 }
 
 void MenuOptions::ChoixSons(int entree) {
   if (entree == 0) {
     ChoisitSonsParDefaut();
   } else {
-    Sablier(1);
     OuvreChoixSons(&m_fenetre, FondTheme(ReglagesCourants().CouleurChoisie));
-    Sablier(0);
   }
-  M_DefiniSons[0]->setChecked(entree == 0);
-  M_DefiniSons[1]->setChecked(entree != 0);
+  m_definitionSons[0]->setChecked(entree == 0);
+  m_definitionSons[1]->setChecked(entree != 0);
 }
 
 }  // namespace tempora::affichage

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "reglages.h"
+
 class QAction;
 class QMenu;
 
@@ -13,8 +15,7 @@ namespace tempora::affichage {
 class FenetrePrincipale;
 
 inline constexpr int kMaxPolices = 25;
-inline constexpr int kTailleMin = 8;
-inline constexpr int kNombreTailles = 6;  // 8 to 13
+inline constexpr int kNombreTailles = kTaillePoliceMax - kTaillePoliceMin + 1;
 
 class MenuOptions : public QObject {
   Q_OBJECT
@@ -37,17 +38,16 @@ class MenuOptions : public QObject {
   // 0: "Sons par défaut"; 1: the sound chooser (also the pop-up "Définir les sons").
   void ChoixSons(int entree);
 
-  QMenu* M_ChoixPolice = nullptr;
-  std::vector<QAction*> M_Police;
-  QMenu* M_ChoixTaillePolice = nullptr;
-  std::array<QAction*, kNombreTailles> M_TaillePolice{};
-  std::array<QAction*, 3> M_Couleur{};
-  QAction* M_Infobulle = nullptr;
-  QAction* M_SonActive = nullptr;
-  std::array<QAction*, 2> M_DefiniSons{};
-
  private:
   FenetrePrincipale& m_fenetre;
+  QMenu* m_menuPolices = nullptr;
+  std::vector<QAction*> m_polices;
+  QMenu* m_menuTailles = nullptr;
+  std::array<QAction*, kNombreTailles> m_tailles{};
+  std::array<QAction*, 3> m_couleurs{};  // the colour themes
+  QAction* m_infoBulle = nullptr;
+  QAction* m_sonActive = nullptr;
+  std::array<QAction*, 2> m_definitionSons{};  // by default, by the user
 };
 
 // The screen's font families offered by the font menu, in the font list's order, each once (at

@@ -1,4 +1,5 @@
-// The tense panel of the left-hand page: seventeen bullets under four mood headings.
+// The tense panel of the left-hand page: seventeen bullets under four mood headings, each bullet a
+// button of its own that the keyboard and a screen reader reach.
 #pragma once
 
 #include <QFont>
@@ -10,6 +11,8 @@
 #include "temps.h"
 
 namespace tempora::affichage {
+
+class PuceTemps;
 
 // Hit area of one tense name in the panel, in panel twips.
 struct ZoneTemps {
@@ -25,7 +28,7 @@ class PanneauTemps : public QWidget {
  public:
   explicit PanneauTemps(QWidget* parent = nullptr);
 
-  // Recomputes NomsTemps and ZonesTemps and redraws every bullet empty.
+  // Recomputes NomsTemps and ZonesTemps, places the bullets and redraws them all empty.
   void DessinePanneauTemps();
   // Fills the bullet of `temps` alone, or empties them all.
   void Marque(std::optional<Temps> temps);
@@ -40,19 +43,20 @@ class PanneauTemps : public QWidget {
   QFont PolicePanneau() const;
 
  signals:
-  // A press of any mouse button on a tense name.
+  // A press of any mouse button on a tense name, or Space or Enter on a bullet reached by Tab.
   void TempsClique(Temps temps);
   // The right button released over the panel (the pop-up menu).
   void MenuDemande(const QPoint& global);
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;
-  void mousePressEvent(QMouseEvent* evenement) override;
   void mouseReleaseEvent(QMouseEvent* evenement) override;
+  void moveEvent(QMoveEvent* evenement) override;
 
  private:
   std::array<ZoneTemps, kNombreTemps> m_zones{};
   std::array<QString, kNombreTemps> m_noms;
+  std::array<PuceTemps*, kNombreTemps> m_puces{};
   std::optional<Temps> m_marque;
 };
 

@@ -41,7 +41,7 @@ void Programme::Demarre() {
   Propos propos;
   propos.SetFond(reglages.NombreCouleurs > kSeuilCouleurs ? FondTheme(1) : QPixmap());
   CentreFenetre(propos);
-  Sablier(1);
+  const CurseurOccupe occupe;
   try {
     propos.show();
     propos.repaint();
@@ -54,7 +54,6 @@ void Programme::Demarre() {
     SignaleErreur();
   }
   propos.close();
-  Sablier(0);
 }
 
 void Programme::ChargeFenetre() {
@@ -86,31 +85,29 @@ void Programme::ChargeFenetre() {
   connect(&fenetre, &FenetrePrincipale::FenetreActivee, &fenetre,
           [] { JoueSon(SlotSon::AffichageLivre, ModeSon::SynchroneSiLibre); });
 
-  Sablier(1);
   fenetre.show();
 }
 
 void Programme::Quitte() {
   FenetrePrincipale& fenetre = *m_fenetre;
-  Sablier(1);
+  std::optional<CurseurOccupe> occupe(std::in_place);
   JoueSon(SlotSon::AffichageAPropos);
   fenetre.FermeLeLivre();
   JoueSonDemarrage();
   // The question gets the normal pointer.
-  Sablier(0);
+  occupe.reset();
   if (MessageSysteme(IconeSysteme::Question, kTitreProgramme,
                      QStringLiteral("Voulez-vous quitter le programme ?"), true,
                      &fenetre) == Reponse::Oui) {
     FermeAide();
-    Sablier(1);
+    occupe.emplace();
     EnregistreReglagesProgramme();
-    Sablier(0);
+    occupe.reset();
     fenetre.PermetFermeture();
     emit Termine();
     return;
   }
   fenetre.RouvreLeLivre();
-  Sablier(0);
 }
 
 }  // namespace tempora::affichage

@@ -28,8 +28,6 @@ class Programme : public QObject {
   void Quitte();
 
   FenetrePrincipale* Fenetre() const { return m_fenetre.get(); }
-  MenuOptions* Options() const { return m_options; }
-  MenuFormes* Formes() const { return m_formes; }
 
  signals:
   // The user confirmed the end of the program; the application's loop should now end.

@@ -1,12 +1,10 @@
-// The button row: its captions, places, pressed look and tooltips.
+// The button row: its captions, places, keyboard reach and tooltips.
 #include "rangee_boutons.h"
 
-#include <QEvent>
 #include <QRegion>
 
 #include "bouton.h"
 #include "commun.h"
-#include "dessin.h"
 #include "f_ressou.h"
 #include "geometrie.h"
 #include "infobulle.h"
@@ -19,7 +17,7 @@ struct DescriptionBouton {
   const char* nom;
   const char16_t* legende;
   const char16_t* bulle;  // tooltip, also the accessible description
-  int decalage;           // left edge of the tooltip relative to the button
+  int decalage;           // left edge of the tooltip strip relative to the button
 };
 constexpr std::array<DescriptionBouton, 7> kBoutons = {{
     {"boutonQuitter", u"Quitter", u" Ferme le programme  ", -10},
@@ -49,24 +47,14 @@ BoutonImage* RangeeBoutons::Nouveau(Bouton role) {
   const DescriptionBouton& description = Description(role);
   auto* bouton = new BoutonImage(QString::fromUtf16(description.legende), this);
   bouton->setObjectName(QLatin1String(description.nom));
-  bouton->setAccessibleName(QString::fromUtf16(description.legende));
-  bouton->setAccessibleDescription(QString::fromUtf16(description.bulle).trimmed());
+  bouton->setToolTip(QString::fromUtf16(description.bulle));
+  bouton->setFocusPolicy(Qt::TabFocus);
   bouton->resize(kLargeurBouton, kHauteurBouton);
-  bouton->setMouseTracking(true);
-  bouton->installEventFilter(this);
-  connect(bouton, &BoutonImage::Enfonce, this, [this, role] { Enfonce(role); });
+  // The strip's top is 40 pixels below the row's.
+  m_bulle->Suit(bouton, QPoint(description.decalage, kHautInfoBulle - kHautBoutons));
+  connect(bouton, &QAbstractButton::pressed, this, [this, role] { emit Presse(role); });
   return bouton;
 }
-
-void RangeeBoutons::Enfonce(Bouton role) {
-  BoutonImage* bouton = m_boutons[static_cast<std::size_t>(role)];
-  bouton->SetStyle(kEnfonce);
-  bouton->repaint();
-  emit Presse(role);
-  bouton->SetStyle(kSouleve);
-}
-
-void RangeeBoutons::Appuie(Bouton bouton) { m_boutons[static_cast<std::size_t>(bouton)]->Appuie(); }
 
 void RangeeBoutons::Place() {
   const int largeur = kLargeurBouton;
@@ -77,7 +65,6 @@ void RangeeBoutons::Place() {
     BoutonImage* bouton = m_boutons[k];
     bouton->move(ecart + static_cast<int>(k) * (largeur + ecart), 0);
     bouton->SetFond(fond);
-    bouton->SetStyle(kSouleve);
     bouton->SetLargeurRelief(2);
     bouton->SetContour(false);
     bouton->SetLegendeGrasse(true);
@@ -103,20 +90,6 @@ bool RangeeBoutons::EstActif(Bouton bouton) const {
   return m_boutons[static_cast<std::size_t>(bouton)]->isEnabled();
 }
 
-void RangeeBoutons::MasqueBulle() { MasqueInfoBulle(*m_bulle, ReglagesCourants().InfoBulle); }
-
-bool RangeeBoutons::eventFilter(QObject* objet, QEvent* evenement) {
-  if (evenement->type() != QEvent::MouseMove) return false;
-  for (std::size_t k = 0; k < m_boutons.size(); ++k) {
-    if (objet != m_boutons[k]) continue;
-    // The move belongs to the button alone: the book under it must not take the tooltip away.
-    const DescriptionBouton& description = kBoutons[k];
-    const BoutonImage* bouton = m_boutons[k];
-    InfoBulle(bouton, *m_bulle, QString::fromUtf16(description.bulle),
-              bouton->x() + description.decalage, kHautInfoBulle);
-    return true;
-  }
-  return false;
-}
+void RangeeBoutons::MasqueBulle() { m_bulle->Masque(ReglagesCourants().InfoBulle); }
 
 }  // namespace tempora::affichage

@@ -27,21 +27,16 @@ class RangeeBoutons : public QWidget {
   // "Valider" and "Imprimer" change state with the page: usable in dark red, or grey.
   void Active(Bouton bouton, bool actif);
   bool EstActif(Bouton bouton) const;
-  // Presses `bouton` from code, as a click does.
-  void Appuie(Bouton bouton);
   // The mouse left the buttons for the book.
   void MasqueBulle();
 
  signals:
-  // Emitted while the button is drawn pressed.
+  // The mouse went down on `bouton`, or Space or Enter on it once reached by Tab; Qt draws it
+  // pressed meanwhile.
   void Presse(Bouton bouton);
-
- protected:
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   BoutonImage* Nouveau(Bouton bouton);
-  void Enfonce(Bouton bouton);
 
   std::array<BoutonImage*, 7> m_boutons{};
   BandeInfo* m_bulle;

@@ -1,4 +1,4 @@
-// The quick help of the book and of the exercises.
+// The quick help of the book, of the exercises and of their set-up dialog.
 #include "aide_exercices.h"
 
 namespace tempora {
@@ -41,6 +41,34 @@ const QString kTexteAideNiveau2 = QStringLiteral(
     "Si vous voulez changer de niveau ou faire autre chose, cliquez du bouton droit sur "
     "\"Suite...\".");
 
+const QString kTitreAideReglages = QStringLiteral("A quel temps conjuguer les verbes ?");
+
+const QString kTexteAideReglages = QStringLiteral(
+    "1. CHOIX DU NIVEAU \n"
+    "\n"
+    "- \"Niveau 1...\" vous propose de retrouver les terminaisons des verbes (sur l'un des 3 "
+    "boutons en bas de page au centre).\n"
+    "- \"Niveau 2...\" vous propose de réécrire les verbes conjugués selon le temps affiché.\n"
+    "- \"Option 3...\" vous propose d'imprimer les verbes conjugués selon le temps affiché.\n"
+    "\n"
+    "2. CHOIX DU TEMPS\n"
+    "\n"
+    "- \"Temps choisi par l'ordinateur\" : celui-ci définira quel temps sera utilisé : à chaque "
+    "exercice -> un temps différent.\n"
+    "- \"Temps choisi par l'utilisateur\" : vous choisirez le temps identique à chaque exercice.\n"
+    "\n"
+    "2. CHOIX DU VERBE\n"
+    "\n"
+    "- \"Verbe choisi par l'ordinateur\" : celui-ci définira quel verbe sera utilisé : à chaque "
+    "exercice -> un verbe différent.\n"
+    "- \"Verbe choisi :\" vous propose de choisir le verbe dans la liste.\n"
+    "Plusieurs verbes ne peuvent être abordés dans les exercices, des messages viendront vous "
+    "le rappeler.\n"
+    "\n"
+    "Lorsque vos choix sont faits, appuyer sur \"OK\".\n"
+    "Pour changer le temps ou le niveau, appuyer sur \"Nouveau\" avec le bouton droit de la "
+    "souris.");
+
 }  // namespace
 
 TexteAide AideDe(bool exercicesOuverts, int niveau) {
@@ -54,5 +82,7 @@ TexteAide AideDe(bool exercicesOuverts, int niveau) {
       return {kTitreAideExercice, kTexteAideNiveau0};
   }
 }
+
+TexteAide AideReglages() { return {kTitreAideReglages, kTexteAideReglages}; }
 
 }  // namespace tempora

@@ -1,46 +1,56 @@
 // A picture button that reports the mouse button.
 #include "bouton_souris.h"
 
-#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "appui_clavier.h"
-
 namespace tempora {
 
-BoutonSouris::BoutonSouris(const QString& legende, QWidget* parent)
-    : BoutonImage(legende, parent) {
-  // Reached by Tab only: a click leaves the focus where the pupil was typing.
+BoutonSouris::BoutonSouris(const QString& legende, QWidget* parent) : BoutonImage(legende, parent) {
   setFocusPolicy(Qt::TabFocus);
-}
-
-void BoutonSouris::focusInEvent(QFocusEvent* event) {
-  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
-  BoutonImage::focusInEvent(event);
-}
-
-void BoutonSouris::focusOutEvent(QFocusEvent* event) {
-  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
-  BoutonImage::focusOutEvent(event);
+  connect(this, &QAbstractButton::pressed, this, [this] {
+    const Qt::MouseButton bouton = m_bouton;
+    m_bouton = Qt::LeftButton;
+    emit EnfonceAvec(bouton);
+  });
 }
 
 void BoutonSouris::keyPressEvent(QKeyEvent* event) {
   const int touche = event->key();
-  const bool appui =
-      touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter;
-  if (!m_focusClavier || (!appui && touche != Qt::Key_Menu) || event->isAutoRepeat()) {
-    BoutonImage::keyPressEvent(event);
+  if (FocusClavier() && !event->isAutoRepeat() && isEnabled() && touche == Qt::Key_Menu) {
+    event->accept();
+    m_bouton = Qt::RightButton;
+    click();
     return;
   }
-  event->accept();
-  const bool droit = touche == Qt::Key_Menu || event->modifiers().testFlag(Qt::ShiftModifier);
-  if (isEnabled()) emit EnfonceAvec(droit ? Qt::RightButton : Qt::LeftButton);
+  m_bouton = event->modifiers().testFlag(Qt::ShiftModifier) ? Qt::RightButton : Qt::LeftButton;
+  BoutonImage::keyPressEvent(event);
+  m_bouton = Qt::LeftButton;
 }
 
 void BoutonSouris::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    BoutonImage::mousePressEvent(event);
+    return;
+  }
+  // Qt's buttons answer the left button alone: the others press it here, drawn as the left does.
   event->accept();
-  if (isEnabled()) emit EnfonceAvec(event->button());
+  if (!isEnabled() || !hitButton(event->position().toPoint())) return;
+  m_bouton = event->button();
+  setDown(true);
+  emit pressed();
+  m_bouton = Qt::LeftButton;
+  if (isDown() && !(QGuiApplication::mouseButtons() & event->button())) setDown(false);
+}
+
+void BoutonSouris::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    BoutonImage::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  setDown(false);
 }
 
 // A pupil's double click on "OK" would otherwise correct the sheet and draw the

@@ -12,23 +12,24 @@ class BoutonSouris : public BoutonImage {
   Q_OBJECT
 
  public:
+  // Reached by Tab only: a click leaves the focus where the pupil was typing.
   explicit BoutonSouris(const QString& legende, QWidget* parent = nullptr);
 
  signals:
-  // Any mouse button, on the button or its caption, while the button is enabled.
+  // Any mouse button, on the button or its caption, while the button is enabled; also sent, with
+  // the left button, when it is pressed from code (click()).
   void EnfonceAvec(Qt::MouseButton bouton);
 
  protected:
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   // The second click of a double click is not a second press.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  // Reached by Tab: only then do the keys press it.
-  bool m_focusClavier = false;
+  // Which button the next `pressed` stands for.
+  Qt::MouseButton m_bouton = Qt::LeftButton;
 };
 
 }  // namespace tempora

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "appui_clavier.h"
+#include "bouton.h"
 #include "commun.h"
 #include "dessin.h"
 #include "polices_exercices.h"

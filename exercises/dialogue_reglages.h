@@ -4,8 +4,9 @@
 
 #include <QDialog>
 #include <QPixmap>
-#include <array>
 #include <functional>
+
+#include "options_reglages.h"
 
 class QComboBox;
 class QLabel;
@@ -41,15 +42,11 @@ class F_Exercice : public QDialog {
              const QPixmap& fondTheme, QWidget* parent = nullptr);
 
   // Zones of the options, in twips of the dialog (index 1..7).
-  struct Zone {
-    int Gauche, Droite, Haut, Bas;
-  };
-  const Zone& ZoneOption(int option) const {
-    return ZonesOptions[static_cast<std::size_t>(option)];
-  }
+  using Zone = OptionsReglages::Zone;
+  const Zone& ZoneOption(int option) const { return m_options.ZoneOption(option); }
   // Centre of an option's text in pixels, where a pupil would click.
   QPoint CentreOption(int option) const;
-  bool PuceMarquee(int option) const { return m_marquees[static_cast<std::size_t>(option)]; }
+  bool PuceMarquee(int option) const { return m_options.Marquee(option); }
 
   QComboBox* Temps() const { return ListeTemps; }
   QLabel* VerbeAffiche() const { return Afficheverbe; }
@@ -92,10 +89,7 @@ class F_Exercice : public QDialog {
   ChoixVerbe m_choixVerbe;
   QPixmap m_fond;
 
-  std::array<Zone, 8> ZonesOptions{};
-  std::array<bool, 8> m_marquees{};
-  std::array<int, 3> m_cadres{};  // tops of the three frames, twips
-  int m_largeurCadres = 0;
+  OptionsReglages m_options;
   QComboBox* ListeTemps;
   QLabel* Afficheverbe;
   BoutonImage* Bt_Aide;

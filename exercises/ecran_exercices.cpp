@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "aide_exercices.h"
-#include "appui_clavier.h"
 #include "attente.h"
 #include "bouton_souris.h"
 #include "commun.h"
@@ -51,7 +50,6 @@ EcranExercices::EcranExercices(HoteExercices& hote, QWidget* parent,
   m_decor = new DecorClasse(this);
   m_serie = new DeroulementSerie(m_hote, this);
   m_info = new BandeInfo(this);
-  m_info->hide();
   m_niveau1 = new VueNiveau1(*this, this, *m_info);
   CreeBoutons();
   m_niveau2 = new VueNiveau2(*this, this);
@@ -96,22 +94,16 @@ void EcranExercices::CreeBoutons() {
   m_boutonReponses->setAccessibleDescription(QStringLiteral("Montre toutes les formes"));
   for (BoutonImage* bouton :
        {m_boutonRetour, static_cast<BoutonImage*>(m_boutonNouveau), m_boutonReponses}) {
-    bouton->setAccessibleName(bouton->Legende());
     bouton->setFixedSize(100, 33);
     bouton->SetLegendeGrasse(true);
     bouton->SetFond(m_decor->Zone(QRect(200, 200, 100, 33)));
     bouton->hide();
   }
-  new AppuiClavier(m_boutonRetour);
-  new AppuiClavier(m_boutonReponses);
-  connect(m_boutonRetour, &BoutonImage::Enfonce, this, [this] {
-    m_boutonRetour->SetStyle(kEnfonce);
-    m_boutonRetour->repaint();
-    QuitteExercices();
-    m_boutonRetour->SetStyle(kSouleve);
-  });
+  m_boutonRetour->setFocusPolicy(Qt::TabFocus);
+  m_boutonReponses->setFocusPolicy(Qt::TabFocus);
+  connect(m_boutonRetour, &QAbstractButton::pressed, this, &EcranExercices::QuitteExercices);
   connect(m_boutonNouveau, &BoutonSouris::EnfonceAvec, this, &EcranExercices::Nouveau);
-  connect(m_boutonReponses, &BoutonImage::Enfonce, this, &EcranExercices::LesReponses);
+  connect(m_boutonReponses, &QAbstractButton::pressed, this, &EcranExercices::LesReponses);
 }
 
 void EcranExercices::SetReglagesSerie(const ReglagesSerie& reglages, const QString& chemin) {
@@ -164,7 +156,7 @@ void EcranExercices::EntreExercices() {
     return;
   }
   m_hote.CacheLivre();
-  Sablier(1);
+  CurseurOccupe occupe;
   m_ouvert = true;
   show();
   raise();
@@ -173,7 +165,7 @@ void EcranExercices::EntreExercices() {
   m_decor->Montre(true);
   for (BoutonImage* bouton :
        {m_boutonRetour, static_cast<BoutonImage*>(m_boutonNouveau), m_boutonReponses}) {
-    bouton->SetStyle(kSouleve);
+    bouton->SetOccupe(false);
     bouton->show();
   }
   ActiveBouton(m_boutonNouveau, true);
@@ -183,7 +175,7 @@ void EcranExercices::EntreExercices() {
   m_niveau2->SetFond(m_hote.FondTheme());
   m_attente->SetFond(m_hote.FondTheme());
   PreparePageExercice();
-  Sablier(0);
+  occupe.Relache();
   Nouveau(Qt::RightButton);
 }
 
@@ -191,8 +183,8 @@ void EcranExercices::PreparePageExercice() { m_niveau1->Prepare(); }
 
 void EcranExercices::Nouveau(Qt::MouseButton bouton) {
   if (m_occupe) return;
-  m_boutonNouveau->SetStyle(kEnfonce);
-  m_boutonNouveau->repaint();
+  // Entering the screen and the menu run it too: pressed while the set-up dialog is up.
+  m_boutonNouveau->SetOccupe(true);
   if (bouton == Qt::RightButton) m_etat.NiveauExercice = 0;
   if (m_niveau1->QuestionEnCours()) {
     JoueSon(SlotSon::MessageErreur);
@@ -206,19 +198,19 @@ void EcranExercices::Nouveau(Qt::MouseButton bouton) {
     if (m_etat.NiveauExercice == 0) m_serie->Regle(m_etat, m_temps);
     NouvelExercice();
   }
-  m_boutonNouveau->SetStyle(kSouleve);
+  m_boutonNouveau->SetOccupe(false);
 }
 
 void EcranExercices::NouvelExercice() {
   if (m_etat.NiveauExercice == 2) ActiveBouton(m_boutonNouveau, false);
   JoueSon(SlotSon::NouvelExercice);
   m_decor->MontreEnfants(1);
-  Sablier(1);
+  CurseurOccupe occupe;
   Conjugaison& moteur = m_hote.Moteur();
   const auto reponses = [this](Conjugaison& m) { return m_hote.ConstruitReponses(m); };
   const IssueTirage issue = m_serie->Tire(moteur, m_etat, m_hasard, reponses);
   m_temps->setText(QString::fromStdString(moteur.TitreTemps));
-  Sablier(0);
+  occupe.Relache();
 
   if (issue == IssueTirage::VerbeRefuse) {
     AbandonneTirage();
@@ -266,7 +258,6 @@ void EcranExercices::NouvelExercice() {
 void EcranExercices::AbandonneTirage() {
   // No exercise to show: "Nouveau" must be usable again, the sheet of a former
   // level-2 exercise must not stay up with nothing behind it.
-  Sablier(0);
   m_niveau2->Feuille()->hide();
   ActiveBouton(m_boutonNouveau, true);
   m_verbe->hide();
@@ -274,10 +265,7 @@ void EcranExercices::AbandonneTirage() {
 
 void EcranExercices::LesReponses() {
   if (m_occupe) return;
-  m_boutonReponses->SetStyle(kEnfonce);
-  m_boutonReponses->repaint();
   m_niveau1->LesReponses();
-  m_boutonReponses->SetStyle(kSouleve);
 }
 
 void EcranExercices::QuitteNiveau2() {
@@ -324,7 +312,7 @@ void EcranExercices::AideRapide() {
 }
 
 void EcranExercices::mouseMoveEvent(QMouseEvent* event) {
-  MasqueInfoBulle(*m_info, ReglagesCourants().InfoBulle);
+  m_info->Masque(ReglagesCourants().InfoBulle);
   QWidget::mouseMoveEvent(event);
 }
 

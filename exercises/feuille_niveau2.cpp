@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "appui_clavier.h"
 #include "barre_accents.h"
 #include "bouton_souris.h"
 #include "commun.h"
@@ -80,10 +79,8 @@ FeuilleNiveau2::FeuilleNiveau2(QWidget* parent) : QWidget(parent) {
     bouton->SetLegendeGrasse(true);
     bouton->SetTailleLegende(10);
   }
-  new AppuiClavier(m_boutonAide);
-  m_boutonAide->setAccessibleName(QStringLiteral("Aide"));
+  m_boutonAide->setFocusPolicy(Qt::TabFocus);
   m_boutonAide->setAccessibleDescription(QStringLiteral("Comment réaliser cet exercice"));
-  m_boutonOK->setAccessibleName(QStringLiteral("OK"));
   m_boutonOK->setAccessibleDescription(
       QStringLiteral("Vérifie tes réponses, puis passe au verbe suivant ; avec Maj+Entrée, "
                      "change d'exercice"));

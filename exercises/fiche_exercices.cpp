@@ -128,7 +128,7 @@ void FicheExercices::Imprime(const QString& police) {
     Fin();
     return;
   }
-  Sablier(1);
+  std::optional<CurseurOccupe> occupe(std::in_place);
 
   QPrinter printer(QPrinter::HighResolution);
   QString ligne;
@@ -140,13 +140,13 @@ void FicheExercices::Imprime(const QString& police) {
       printer.setDocName(QStringLiteral("Exercice %1").arg(verbe));
       ligne = QStringLiteral("(sur imprimante %1)").arg(nom);
     } else {
-      Sablier(0);
+      occupe.reset();
       fichier = DemandeFichierPdf(m_ecran->window(), verbe);
       if (fichier.isEmpty()) {
         Fin();
         return;
       }
-      Sablier(1);
+      occupe.emplace();
     }
   }
   if (!fichier.isEmpty()) {
@@ -256,7 +256,6 @@ void FicheExercices::Ecrit(Imprimante& imprimante, const QString& police) {
 
 void FicheExercices::Fin() {
   m_attente->hide();
-  Sablier(0);
 }
 
 }  // namespace tempora

@@ -18,8 +18,8 @@ class FicheExercices {
  public:
   // Draws with the screen's `etat` and `hasard`; its messages open over the
   // window of `ecran`, its wait strip is `attente`.
-  FicheExercices(HoteExercices& hote, EtatExercices& etat, SourceAleatoire& hasard,
-                 QWidget* ecran, BandeAttente* attente);
+  FicheExercices(HoteExercices& hote, EtatExercices& etat, SourceAleatoire& hasard, QWidget* ecran,
+                 BandeAttente* attente);
 
   // Where worksheets go: a PDF file when set, otherwise the default printer (or,
   // when there is none, a PDF file the user names).

@@ -1,7 +1,6 @@
 // Level 1 on the screen.
 #include "vue_niveau1.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QShortcut>
 
@@ -26,11 +25,13 @@ const QRect kPlaceZone(280, 136, 300, 200);
 }  // namespace
 
 VueNiveau1::VueNiveau1(SalleExercices& salle, QWidget* ecran, BandeInfo& info)
-    : QObject(ecran), m_salle(salle), m_info(info) {
+    : QObject(ecran), m_salle(salle) {
   m_zone = new ZoneReponses(ecran);
   m_zone->setGeometry(kPlaceZone);
   m_zone->setMouseTracking(true);
-  m_zone->Etiquette()->installEventFilter(this);
+  m_zone->Etiquette()->setToolTip(
+      QStringLiteral(" Choisir une terminaison grâce aux 3 boutons ci-dessous "));
+  info.Suit(m_zone->Etiquette(), QPoint(20, 20));
   constexpr std::array<int, 3> kGauche = {187, 333, 478};
   for (int i = 1; i <= 3; ++i) {
     auto* boite = new CaseProposition(i, ecran);
@@ -73,6 +74,7 @@ bool VueNiveau1::QuestionEnCours() const { return !m_zone->Etiquette()->isHidden
 
 void VueNiveau1::Ferme() {
   m_animation.stop();
+  m_sablier.reset();
   m_ligneAnimation = 0;
   m_modele.Commence({});
   m_zone->hide();
@@ -87,7 +89,7 @@ void VueNiveau1::Ferme() {
 
 void VueNiveau1::PersonneSuivante() {
   if (m_animation.isActive()) return;
-  Sablier(1);
+  m_sablier.emplace();
   m_salle.ActiveReponses(true);
   const QuestionExercice& question = m_modele.Question();
   const int trouvee = m_modele.Personne();
@@ -112,7 +114,7 @@ void VueNiveau1::PersonneSuivante() {
     boite->Propose(m_modele.Proposition(i));
     boite->show();
   }
-  Sablier(0);
+  m_sablier.reset();
 }
 
 void VueNiveau1::Choisit(int i) {
@@ -127,17 +129,17 @@ void VueNiveau1::Choisit(int i) {
   const ModeleNiveau1::Verdict verdict = m_modele.Choisit(i);
   if (verdict == ModeleNiveau1::Verdict::Ignore) {
     boite->move(place);
-    Sablier(0);
+    m_sablier.reset();
     return;
   }
   m_salle.SetOccupee(true);
-  Sablier(1);
+  m_sablier.emplace();
   m_zone->SetEssai(m_modele.Essai(i));
   // The box stays pressed, and the other buttons wait, until the answer's sound is over.
   const auto relache = [this, boite, place] {
     m_salle.SetOccupee(false);
     boite->move(place);
-    Sablier(0);
+    m_sablier.reset();
   };
   DecorClasse& decor = m_salle.Decor();
   if (verdict == ModeleNiveau1::Verdict::Fausse) {
@@ -169,7 +171,7 @@ void VueNiveau1::LesReponses() {
 void VueNiveau1::EtapeAnimation() {
   m_animation.setInterval(500);
   if (m_zone->CouleurTexte() != kVertAnimation) {
-    Sablier(1);
+    m_sablier.emplace();
     m_salle.ActiveReponses(false);
     m_zone->Etiquette()->hide();
     m_zone->SetCouleurTexte(kVertAnimation);
@@ -187,7 +189,7 @@ void VueNiveau1::EtapeAnimation() {
     m_animation.stop();
     m_salle.BloqueFenetre(false);
     m_modele.Termine();
-    Sablier(0);
+    m_sablier.reset();
   } else if (premiere) {
     for (int i = 1; i <= 3; ++i) {
       CaseProposition* boite = Proposition(i);
@@ -196,18 +198,6 @@ void VueNiveau1::EtapeAnimation() {
       boite->show();
     }
   }
-}
-
-bool VueNiveau1::eventFilter(QObject* objet, QEvent* event) {
-  QLabel* etiquette = m_zone->Etiquette();
-  if (objet == etiquette && event->type() == QEvent::MouseMove) {
-    const QPoint coin = etiquette->pos() + m_zone->pos();
-    InfoBulle(etiquette, m_info,
-              QStringLiteral(" Choisir une terminaison grâce aux 3 boutons ci-dessous "),
-              coin.x() + 20, coin.y() + 20);
-    return true;  // the screen below would hide it again
-  }
-  return QObject::eventFilter(objet, event);
 }
 
 }  // namespace tempora

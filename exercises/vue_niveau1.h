@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QTimer>
 #include <array>
+#include <optional>
 
+#include "attente.h"
 #include "modele_niveau1.h"
 
 class QWidget;
@@ -41,21 +43,20 @@ class VueNiveau1 : public QObject {
   CaseProposition* Proposition(int i) const { return m_propositions[static_cast<std::size_t>(i - 1)]; }
   QTimer& Minuterie() { return m_animation; }
 
- protected:
-  bool eventFilter(QObject* objet, QEvent* event) override;
-
  private:
   void PersonneSuivante();
   void Choisit(int i);
   void EtapeAnimation();
 
   SalleExercices& m_salle;
-  BandeInfo& m_info;
   ModeleNiveau1 m_modele;
   ZoneReponses* m_zone;
   std::array<CaseProposition*, 3> m_propositions{};
   int m_ligneAnimation = 0;
   QTimer m_animation;
+  // From a question or an answer to what it waits for: the next question, the answer's sound,
+  // the end of the animation.
+  std::optional<CurseurOccupe> m_sablier;
 };
 
 }  // namespace tempora

@@ -28,27 +28,22 @@ const QString kSuite = QStringLiteral("Suite...");
 VueNiveau2::VueNiveau2(SalleExercices& salle, QWidget* ecran)
     : QObject(ecran), m_salle(salle), m_ecran(ecran), m_feuille(new FeuilleNiveau2(ecran)) {
   connect(m_feuille->BoutonOK(), &BoutonSouris::EnfonceAvec, this, &VueNiveau2::OK);
-  connect(m_feuille->BoutonAide(), &BoutonImage::Enfonce, this, [this] {
-    BoutonImage* aide = m_feuille->BoutonAide();
-    aide->SetStyle(kEnfonce);
-    aide->repaint();
-    emit AideDemandee();
-    aide->SetStyle(kSouleve);
-  });
+  connect(m_feuille->BoutonAide(), &QAbstractButton::pressed, this, &VueNiveau2::AideDemandee);
 }
 
 void VueNiveau2::SetFond(const QPixmap& fond) { m_feuille->SetFond(fond); }
 
 void VueNiveau2::Ferme() {
+  m_sablier.reset();
   m_feuille->hide();
   m_feuille->Ecriture()->Efface();
 }
 
 void VueNiveau2::Commence() {
-  Sablier(1);
+  const CurseurOccupe occupe;
   const Conjugaison& moteur = m_salle.Moteur();
   m_modele.Commence(QuestionExercice::De(moteur));
-  m_feuille->BoutonOK()->SetLegende(kOK);
+  m_feuille->BoutonOK()->setText(kOK);
   m_feuille->Titre()->setText(QStringLiteral("Trouver :\n      au :"));
   m_feuille->Titre()->adjustSize();
   m_feuille->Texte()->setText(QString::fromStdString(moteur.VerbeCourant) + '\n' +
@@ -63,8 +58,7 @@ void VueNiveau2::Commence() {
   }
   m_feuille->Ecriture()->Efface();
   m_feuille->Accents()->show();
-  m_feuille->BoutonOK()->SetStyle(kSouleve);
-  m_feuille->BoutonAide()->SetStyle(kSouleve);
+  m_feuille->BoutonOK()->SetOccupe(false);
   m_feuille->move((m_ecran->width() - m_feuille->width()) / 2,
                   (m_ecran->height() - m_feuille->height()) / 2);
   m_feuille->show();
@@ -73,13 +67,12 @@ void VueNiveau2::Commence() {
   m_feuille->Accents()->SetCible(premiere);
   premiere->setFocus();
   premiere->end(false);
-  Sablier(0);
 }
 
 void VueNiveau2::OK(Qt::MouseButton bouton) {
   BoutonSouris* ok = m_feuille->BoutonOK();
-  ok->SetStyle(kEnfonce);
-  ok->repaint();
+  // Pressed until the answer is dealt with; a correction keeps it so while its lines are played.
+  ok->SetOccupe(true);
   QLineEdit* premiere = m_feuille->Case(1);
   premiere->setText(RangeJe(premiere->text()));
 
@@ -90,23 +83,23 @@ void VueNiveau2::OK(Qt::MouseButton bouton) {
                      QStringLiteral("Finir d'abord l'exercice en appuyant sur <OK> avec le bouton "
                                     "gauche de la souris !"),
                      false, m_ecran->window());
-      ok->SetStyle(kSouleve);
+      ok->SetOccupe(false);
       return;
     case ModeleNiveau2::SuiteOK::QuitteNiveau:
       m_feuille->hide();
       emit NiveauQuitte();
-      ok->SetStyle(kSouleve);
+      ok->SetOccupe(false);
       return;
     case ModeleNiveau2::SuiteOK::Suivant:
-      Sablier(1);
+      m_sablier.emplace();
       emit SuivantDemande();
-      ok->SetLegende(kOK);
+      ok->setText(kOK);
       m_salle.BloqueFenetre(false);
-      Sablier(0);
-      ok->SetStyle(kSouleve);
+      m_sablier.reset();
+      ok->SetOccupe(false);
       return;
     case ModeleNiveau2::SuiteOK::Corrige:
-      Sablier(1);
+      m_sablier.emplace();
       // The window comes back, and the button up, once the last row's sound is over.
       Corrige();
       return;
@@ -114,7 +107,7 @@ void VueNiveau2::OK(Qt::MouseButton bouton) {
 }
 
 void VueNiveau2::Corrige() {
-  m_feuille->BoutonOK()->SetLegende(kSuite);
+  m_feuille->BoutonOK()->setText(kSuite);
   m_feuille->Titre()->setText(QStringLiteral("Corrigé :\n      au :"));
   m_feuille->Titre()->adjustSize();
   m_salle.BloqueFenetre(true);
@@ -130,9 +123,9 @@ void VueNiveau2::Corrige() {
 void VueNiveau2::CorrigeLigne(std::size_t indice) {
   if (indice >= m_lignes.size()) {
     m_salle.ExerciceFini(m_modele.Reponses());
-    Sablier(0);
+    m_sablier.reset();
     m_salle.BloqueFenetre(false);
-    m_feuille->BoutonOK()->SetStyle(kSouleve);
+    m_feuille->BoutonOK()->SetOccupe(false);
     return;
   }
   const ModeleNiveau2::LigneCorrigee& ligne = m_lignes[indice];

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <vector>
 
+#include "attente.h"
 #include "modele_niveau2.h"
 
 class QPixmap;
@@ -49,6 +51,7 @@ class VueNiveau2 : public QObject {
   ModeleNiveau2 m_modele;
   FeuilleNiveau2* m_feuille;
   std::vector<ModeleNiveau2::LigneCorrigee> m_lignes;
+  std::optional<CurseurOccupe> m_sablier;  // from OK to the next exercise or the corrected sheet
 };
 
 }  // namespace tempora

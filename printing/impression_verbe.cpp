@@ -123,8 +123,6 @@ void FenetreImpression::SignaleProbleme(const FinDocument& fin) {
   }
 }
 
-void FenetreImpression::Sablier(bool actif) { tempora::Sablier(actif ? 1 : 0); }
-
 QWidget* FenetreImpression::Parent() { return nullptr; }
 
 BandeAttente* FenetreImpression::Attente() { return nullptr; }
@@ -232,7 +230,7 @@ bool ImpressionVerbe::ImprimeVerbe() {
   const QString question =
       QStringLiteral("Impression du verbe %1 ?").arg(EnCapitales(m_conjugaison.VerbeCourant));
   if (!m_fenetre.ConfirmeImpression(question)) return false;
-  m_fenetre.Sablier(true);
+  const CurseurOccupe occupe;
   const QString nom = NomImprimanteParDefaut();
   if (nom.isEmpty()) return Echec(FinDocument::RefuseeParLImprimante());
   QPrinter printer(QPrinterInfo::printerInfo(nom), QPrinter::HighResolution);
@@ -267,7 +265,7 @@ bool ImpressionVerbe::ExportePdfVers(const QString& chemin) {
 }
 
 bool ImpressionVerbe::ImprimeSur(QPrinter& printer, const QString& ligneImprimante) {
-  m_fenetre.Sablier(true);
+  const CurseurOccupe occupe;
   return Imprime(printer, ligneImprimante);
 }
 
@@ -295,7 +293,6 @@ bool ImpressionVerbe::Echec(const FinDocument& fin) {
 void ImpressionVerbe::Nettoie() {
   m_fenetre.CachePatience();
   m_fenetre.AffichePresent(m_conjugaison);
-  m_fenetre.Sablier(false);
 }
 
 }  // namespace tempora

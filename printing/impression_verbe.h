@@ -43,8 +43,6 @@ class FenetreImpression {
   virtual void SignaleProblemeFichier(const QString& chemin, const QString& raison);
   // The box that fits a failed document (REQUIRES: !fin).
   void SignaleProbleme(const FinDocument& fin);
-  // Hourglass pointer on or off.
-  virtual void Sablier(bool actif);
   // Parent of the dialogs, and the main window's wait strip (may be null).
   virtual QWidget* Parent();
   virtual BandeAttente* Attente();

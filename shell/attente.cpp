@@ -9,15 +9,22 @@
 
 namespace tempora {
 
-void Sablier(int valeur) {
-  if (valeur == 1) {
-    if (QGuiApplication::overrideCursor())
-      QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
-    else
-      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  } else {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  }
+CurseurOccupe::CurseurOccupe() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+CurseurOccupe::~CurseurOccupe() { Relache(); }
+
+void CurseurOccupe::Relache() {
+  // A guard that outlives the application (a static window) has nothing left to restore.
+  if (m_pose && QGuiApplication::instance() != nullptr) QGuiApplication::restoreOverrideCursor();
+  m_pose = false;
+}
+
+CurseurNormal::CurseurNormal() : m_pose(QGuiApplication::overrideCursor() != nullptr) {
+  if (m_pose) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+CurseurNormal::~CurseurNormal() {
+  if (m_pose && QGuiApplication::instance() != nullptr) QGuiApplication::restoreOverrideCursor();
 }
 
 BandeAttente::BandeAttente(QWidget* parent) : QWidget(parent) {
@@ -32,7 +39,7 @@ void BandeAttente::SetFond(const QPixmap& fond) {
 }
 
 void BandeAttente::Patienter(bool versImprimante, const QString& verbeCourant) {
-  Sablier(1);
+  if (!m_sablier) m_sablier.emplace();
   m_lignes.clear();
   if (versImprimante) {
     m_lignes.push_back({QStringLiteral("Impression du verbe ") + verbeCourant.toUpper(), Px(100)});
@@ -50,6 +57,11 @@ void BandeAttente::Patienter(bool versImprimante, const QString& verbeCourant) {
 void BandeAttente::EcritLigne(const QString& texte, int hautTwips) {
   m_lignes.push_back({texte, Px(hautTwips)});
   repaint();
+}
+
+void BandeAttente::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (!visible) m_sablier.reset();
 }
 
 QStringList BandeAttente::Lignes() const {

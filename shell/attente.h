@@ -1,14 +1,41 @@
-// The hourglass pointer (Sablier) and the wait strip MsgPatiente of the main window (Patienter).
+// The hourglass pointer (CurseurOccupe) and the wait strip MsgPatiente of the main window
+// (Patienter).
 #pragma once
 
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 namespace tempora {
 
-// 1: the whole application shows the hourglass; any other value: the default pointer again.
-void Sablier(int valeur);
+// While it lives, the whole application shows the hourglass. Guards nest: the normal pointer
+// comes back with the end of the last one. Relache ends a guard before its scope does.
+class CurseurOccupe {
+ public:
+  CurseurOccupe();
+  ~CurseurOccupe();
+  CurseurOccupe(const CurseurOccupe&) = delete;
+  CurseurOccupe& operator=(const CurseurOccupe&) = delete;
+
+  void Relache();
+
+ private:
+  bool m_pose = true;
+};
+
+// A box that waits for the user is no long step: while it lives, the pointer is the normal one,
+// even inside a step that shows the hourglass, which comes back after it.
+class CurseurNormal {
+ public:
+  CurseurNormal();
+  ~CurseurNormal();
+  CurseurNormal(const CurseurNormal&) = delete;
+  CurseurNormal& operator=(const CurseurNormal&) = delete;
+
+ private:
+  bool m_pose = false;
+};
 
 // The wait strip: 281 by 65 pixels, theme picture as background, raised outlined relief, centred
 // text lines.
@@ -22,6 +49,7 @@ class BandeAttente : public QWidget {
 
   // Shows the strip centred in its parent with "Veuillez patienter, SVP...", or while printing
   // "Impression du verbe " + the verb in capitals; repaints at once. The caller hides it when done.
+  // The hourglass lasts as long as the strip.
   void Patienter(bool versImprimante, const QString& verbeCourant);
 
   // Adds a centred line with its top `hautTwips` from the top of the strip (8 points, black),
@@ -29,6 +57,8 @@ class BandeAttente : public QWidget {
   void EcritLigne(const QString& texte, int hautTwips);
 
   QStringList Lignes() const;
+
+  void setVisible(bool visible) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,6 +70,7 @@ class BandeAttente : public QWidget {
   };
   QPixmap m_fond;
   std::vector<Ligne> m_lignes;
+  std::optional<CurseurOccupe> m_sablier;
 };
 
 }  // namespace tempora

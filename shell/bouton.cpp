@@ -1,6 +1,9 @@
 // The program's picture button.
 #include "bouton.h"
 
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,15 +12,23 @@
 
 namespace tempora {
 
-BoutonImage::BoutonImage(const QString& legende, QWidget* parent)
-    : QWidget(parent), m_legende(legende), m_couleur(kRougeFonce) {
-  setAccessibleName(legende);
+bool FocusAuClavier(const QFocusEvent& event, bool avant) {
+  switch (event.reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      return avant;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+      return event.gotFocus();
+    default:
+      return false;
+  }
 }
 
-void BoutonImage::SetLegende(const QString& legende) {
-  m_legende = legende;
-  setAccessibleName(legende);
-  update();
+BoutonImage::BoutonImage(const QString& legende, QWidget* parent)
+    : QAbstractButton(parent), m_couleur(kRougeFonce) {
+  setText(legende);
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void BoutonImage::SetCouleurLegende(QColor couleur) {
@@ -45,11 +56,6 @@ void BoutonImage::SetFond(const QPixmap& fond) {
   update();
 }
 
-void BoutonImage::SetStyle(int style) {
-  m_style = style;
-  update();
-}
-
 void BoutonImage::SetContour(bool contour) {
   m_contour = contour;
   update();
@@ -60,17 +66,57 @@ void BoutonImage::SetLargeurRelief(int n) {
   update();
 }
 
-void BoutonImage::Appuie() {
-  if (isEnabled()) emit Enfonce();
+void BoutonImage::SetOccupe(bool occupe) {
+  m_occupe = occupe;
+  update();
+}
+
+void BoutonImage::RelacheSiOrpheline() {
+  if (isDown() && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) setDown(false);
 }
 
 void BoutonImage::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    Appuie();
-    event->accept();
-  } else {
-    QWidget::mousePressEvent(event);
+  QAbstractButton::mousePressEvent(event);
+  RelacheSiOrpheline();
+}
+
+void BoutonImage::keyPressEvent(QKeyEvent* event) {
+  const int touche = event->key();
+  const bool appui = touche == Qt::Key_Space || touche == Qt::Key_Return ||
+                     touche == Qt::Key_Enter || touche == Qt::Key_Select;
+  if (!appui || !FocusClavier()) {
+    // Not for the button: the parent (a dialog's own keys) sees it.
+    event->ignore();
+    return;
   }
+  if (event->isAutoRepeat()) return;  // a held key presses once
+  // Enter presses as Space does, through Qt's own path (pressed on the key, clicked on release).
+  QKeyEvent espace(QEvent::KeyPress, Qt::Key_Space, event->modifiers(), QString(),
+                   event->isAutoRepeat());
+  QAbstractButton::keyPressEvent(&espace);
+  event->setAccepted(espace.isAccepted());
+}
+
+void BoutonImage::keyReleaseEvent(QKeyEvent* event) {
+  const int touche = event->key();
+  if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+    QKeyEvent espace(QEvent::KeyRelease, Qt::Key_Space, event->modifiers(), QString(),
+                     event->isAutoRepeat());
+    QAbstractButton::keyReleaseEvent(&espace);
+    event->setAccepted(espace.isAccepted());
+    return;
+  }
+  QAbstractButton::keyReleaseEvent(event);
+}
+
+void BoutonImage::focusInEvent(QFocusEvent* event) {
+  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
+  QAbstractButton::focusInEvent(event);
+}
+
+void BoutonImage::focusOutEvent(QFocusEvent* event) {
+  m_focusClavier = FocusAuClavier(*event, m_focusClavier);
+  QAbstractButton::focusOutEvent(event);
 }
 
 void BoutonImage::paintEvent(QPaintEvent*) {
@@ -80,8 +126,9 @@ void BoutonImage::paintEvent(QPaintEvent*) {
   } else {
     p.fillRect(rect(), palette().window());
   }
+  const int style = AspectEnfonce() ? kEnfonce : kSouleve;
   // A pressed button shows its face one pixel down and right.
-  const int decalage = m_style == kEnfonce ? 1 : 0;
+  const int decalage = style == kEnfonce ? 1 : 0;
   QRect interieur = rect().adjusted(m_largeur + 2, m_largeur, -m_largeur - 2, -m_largeur);
   interieur.translate(decalage, decalage);
   if (!m_icone.isNull()) {
@@ -89,11 +136,14 @@ void BoutonImage::paintEvent(QPaintEvent*) {
     p.drawPixmap(interieur.left(), y, m_icone);
     interieur.setLeft(interieur.left() + m_icone.width() + 2);
   }
-  QFont police = PoliceInterface(m_taille, m_gras);
-  p.setFont(police);
+  p.setFont(PoliceInterface(m_taille, m_gras));
   p.setPen(m_couleur);
-  p.drawText(interieur, Qt::AlignCenter, m_legende);
-  DessineRelief(p, rect(), m_largeur, m_style, m_contour);
+  p.drawText(interieur, Qt::AlignCenter, text());
+  DessineRelief(p, rect(), m_largeur, style, m_contour);
+  if (FocusClavier() && hasFocus()) {
+    p.setPen(QPen(QColor(kNoir), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(m_largeur + 2, m_largeur + 2, -m_largeur - 3, -m_largeur - 3));
+  }
 }
 
 }  // namespace tempora

@@ -75,15 +75,6 @@ QString TexteAide() {
              "disponibles sur un disque dur interne.");
 }
 
-// Draws the button pressed while `action` runs.
-template <class Action>
-void Presse(BoutonImage* bouton, Action action) {
-  bouton->SetStyle(kEnfonce);
-  bouton->repaint();
-  action();
-  bouton->SetStyle(kSouleve);
-}
-
 }  // namespace
 
 bool CheminSonAcceptable(const QString& chemin) {
@@ -163,7 +154,6 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
   for (BoutonImage* bouton : {m_test, m_ok, m_aide, m_annule}) {
     bouton->setGeometry(gauche, hautBoutons, kLargeurBouton, kHauteurBouton);
     bouton->SetFond(m_fond);
-    bouton->SetStyle(kSouleve);
     gauche += (kLargeurFenetre - 40 - kLargeurBouton) / 3;
   }
   m_test->setObjectName(QStringLiteral("Bt_Test"));
@@ -202,7 +192,8 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
           [this](const QModelIndex& index) { ChoisitFichier(m_fichiers->fileName(index)); });
   connect(m_fichier1, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
     ChoisitFichier(m_fichiers->fileName(index));
-    Presse(m_test, [this] { Test(); });
+    // Drawn pressed by Qt a moment, as if clicked.
+    m_test->animateClick();
   });
   connect(m_repertoire1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) {
@@ -210,11 +201,10 @@ F_SON::F_SON(QWidget* parent, const QPixmap& fond)
           });
   connect(m_lecteur1, &QComboBox::activated, this,
           [this](int i) { ChoisitLecteur(m_lecteur1->itemData(i).toString()); });
-  connect(m_test, &BoutonImage::Enfonce, this, [this] { Presse(m_test, [this] { Test(); }); });
-  connect(m_ok, &BoutonImage::Enfonce, this, [this] { Presse(m_ok, [this] { Valide(); }); });
-  connect(m_aide, &BoutonImage::Enfonce, this, [this] { Presse(m_aide, [this] { Aide(); }); });
-  connect(m_annule, &BoutonImage::Enfonce, this,
-          [this] { Presse(m_annule, [this] { reject(); }); });
+  connect(m_test, &QAbstractButton::pressed, this, &F_SON::Test);
+  connect(m_ok, &QAbstractButton::pressed, this, &F_SON::Valide);
+  connect(m_aide, &QAbstractButton::pressed, this, &F_SON::Aide);
+  connect(m_annule, &QAbstractButton::pressed, this, &F_SON::reject);
 
   CentreFenetre(*this);
 }
@@ -341,9 +331,9 @@ void F_SON::Aide() {
 void ChoisitSonsParDefaut() { ReglagesCourants().FichiersWav = ReglagesParDefaut().FichiersWav; }
 
 bool OuvreChoixSons(QWidget* parent, const QPixmap& fond) {
-  Sablier(1);
+  CurseurOccupe occupe;
   F_SON choix(parent, fond);
-  Sablier(0);
+  occupe.Relache();
   return choix.exec() == QDialog::Accepted;
 }
 

@@ -64,7 +64,6 @@ QString MessageErreur(GenreErreur genre) {
 void SignaleErreur(GenreErreur genre) {
   JoueSon(SlotSon::MessageErreur);
   if (genre == GenreErreur::ValeurPropriete) return;
-  Sablier(0);
   MessageSysteme(IconeSysteme::Exclamation, QStringLiteral("ERREUR"), MessageErreur(genre));
   Fin()(EXIT_FAILURE);
 }

@@ -1,6 +1,7 @@
 // The tooltip strip.
 #include "infobulle.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "commun.h"
@@ -20,10 +21,57 @@ BandeInfo::BandeInfo(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
+void BandeInfo::Suit(QWidget* controle, QPoint decalage) {
+  m_suivis.insert(controle, decalage);
+  // The strip follows the moves over the control, not only the presses.
+  controle->setMouseTracking(true);
+  controle->installEventFilter(this);
+  connect(controle, &QObject::destroyed, this,
+          [this](QObject* detruit) { m_suivis.remove(detruit); });
+}
+
 void BandeInfo::SetTexte(const QString& texte) {
   m_texte = texte;
   resize(fontMetrics().horizontalAdvance(texte) + 2, kHauteurBande);
   update();
+}
+
+void BandeInfo::Montre(const QWidget& controle, QPoint decalage) {
+  if (!controle.isVisible() || !isHidden() || !parentWidget()) return;
+  SetTexte(controle.toolTip());
+  move(controle.mapTo(parentWidget(), decalage));
+  raise();
+  show();
+}
+
+void BandeInfo::Masque(bool infoBullesActives) {
+  if (infoBullesActives) {
+    hide();
+    SetTexte(QString());
+  } else {
+    const int horsVue = parentWidget() ? parentWidget()->width() + 300 : 10000;
+    move(horsVue, y());
+    show();
+  }
+}
+
+bool BandeInfo::eventFilter(QObject* objet, QEvent* event) {
+  const auto suivi = m_suivis.constFind(objet);
+  if (suivi == m_suivis.cend()) return QWidget::eventFilter(objet, event);
+  switch (event->type()) {
+    case QEvent::ToolTip:
+      return true;  // the strip stands in for Qt's tooltip
+    case QEvent::Enter:
+      Montre(*static_cast<QWidget*>(objet), *suivi);
+      return false;
+    case QEvent::MouseMove:
+      Montre(*static_cast<QWidget*>(objet), *suivi);
+      // The move belongs to the control alone: the surface under it would take the strip away.
+      // A drag (a button held) still reaches the control, which needs it.
+      return static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+    default:
+      return false;
+  }
 }
 
 void BandeInfo::paintEvent(QPaintEvent*) {
@@ -32,25 +80,6 @@ void BandeInfo::paintEvent(QPaintEvent*) {
   p.setPen(QColor(kNoir));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   p.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignVCenter, m_texte);
-}
-
-void InfoBulle(const QWidget* controle, BandeInfo& bande, const QString& texte, int x, int y) {
-  if (!controle || !controle->isVisible() || !bande.isHidden()) return;
-  bande.SetTexte(texte);
-  bande.move(x, y);
-  bande.raise();
-  bande.show();
-}
-
-void MasqueInfoBulle(BandeInfo& bande, bool infoBullesActives) {
-  if (infoBullesActives) {
-    bande.hide();
-    bande.SetTexte(QString());
-  } else {
-    const int horsVue = bande.parentWidget() ? bande.parentWidget()->width() + 300 : 10000;
-    bande.move(horsVue, bande.y());
-    bande.show();
-  }
 }
 
 }  // namespace tempora

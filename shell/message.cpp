@@ -79,15 +79,14 @@ F_MSG::F_MSG(QWidget* parent)
     bouton->resize(Px(kLargeurBouton), Px(kHauteurBouton));
     bouton->SetContour(true);
     bouton->SetLargeurRelief(2);
-    bouton->SetStyle(kSouleve);
   }
   Bt_Annule->hide();
-  connect(Bt_OK, &BoutonImage::Enfonce, this, &F_MSG::ValideMessage);
-  connect(Bt_Annule, &BoutonImage::Enfonce, this, [this] { FermeMessage(Bt_Annule); });
+  connect(Bt_OK, &QAbstractButton::pressed, this, &F_MSG::ValideMessage);
+  connect(Bt_Annule, &QAbstractButton::pressed, this, [this] { FermeMessage(Bt_Annule); });
   Minuterie1.setSingleShot(true);
   Minuterie1.setInterval(kDelaiFermeture);
   connect(&Minuterie1, &QTimer::timeout, this, [this] {
-    Sablier(0);
+    m_sablierFermeture.reset();
     done(m_reponse == Reponse::Oui ? QDialog::Accepted : QDialog::Rejected);
   });
 }
@@ -97,8 +96,8 @@ void F_MSG::Prepare(const QString& titre, const QString& texte, const OptionsMes
   // Never shown (the box has no frame), but read by screen readers.
   setWindowTitle(titre);
   if (options.question) {
-    Bt_OK->SetLegende(QStringLiteral("Oui"));
-    Bt_Annule->SetLegende(QStringLiteral("Non"));
+    Bt_OK->setText(QStringLiteral("Oui"));
+    Bt_Annule->setText(QStringLiteral("Non"));
     Bt_OK->SetLegendeGrasse(true);
     Bt_Annule->SetLegendeGrasse(true);
   }
@@ -172,7 +171,7 @@ void F_MSG::keyPressEvent(QKeyEvent* event) {
 }
 
 void F_MSG::mouseMoveEvent(QMouseEvent* event) {
-  Sablier(0);
+  m_sablierFermeture.reset();
   QDialog::mouseMoveEvent(event);
 }
 
@@ -183,17 +182,19 @@ void F_MSG::ValideMessage() {
 
 void F_MSG::FermeMessage(BoutonImage* bouton) {
   if (Minuterie1.isActive()) return;
-  Sablier(1);
-  bouton->SetStyle(kEnfonce);
+  m_sablierFermeture.emplace();
+  // Disabling the box would raise it: it stays pressed until the box goes.
+  bouton->SetOccupe(true);
   setEnabled(false);
   Minuterie1.start();
 }
 
 Reponse AfficheMessage(const QString& titre, const QString& texte, const OptionsMessage& options) {
-  Sablier(1);
+  CurseurOccupe occupe;
   F_MSG boite(QApplication::activeWindow());
   boite.Prepare(titre, texte, options);
-  Sablier(0);
+  occupe.Relache();
+  const CurseurNormal normal;
   boite.exec();
   return boite.Resultat();
 }
@@ -213,12 +214,8 @@ Reponse MessageSysteme(IconeSysteme icone, const QString& titre, const QString& 
     boite.setDefaultButton(QMessageBox::Yes);
     boite.setEscapeButton(QMessageBox::No);
   }
-  // A box that waits for the user is no long step: the pointer is normal over it, and the
-  // caller's hourglass comes back afterwards.
-  const bool sablier = QGuiApplication::overrideCursor() != nullptr;
-  if (sablier) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  const CurseurNormal normal;
   const int resultat = boite.exec();
-  if (sablier) QGuiApplication::restoreOverrideCursor();
   return resultat == QMessageBox::Yes || resultat == QMessageBox::Ok ? Reponse::Oui : Reponse::Non;
 }
 

@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QString>
 #include <QTimer>
+#include <optional>
+
+#include "attente.h"
 
 class QLabel;
 
@@ -77,6 +80,7 @@ class F_MSG : public QDialog {
   QTimer Minuterie1;
   int m_basTexte = 0;  // b: bottom of the text, pixels
   Reponse m_reponse = Reponse::Non;
+  std::optional<CurseurOccupe> m_sablierFermeture;  // the pressed button's delay
 };
 
 }  // namespace tempora

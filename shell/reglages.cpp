@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <optional>
+#include <variant>
 
 #include "commun.h"
 #include "fichiers.h"
@@ -21,10 +23,7 @@ namespace {
 
 const QString kNomFichier = QStringLiteral("Conjugue.ini");
 constexpr int kNombreLignes = 23;
-const QString kEnteteFormes = QStringLiteral("[Formes]");
-constexpr int kLigneFormes = 23;
-constexpr int kPremiereLigneWav = 12;
-// Far more than 21 short lines means this is not our file; the first 64 KiB are plenty.
+// Far more than 23 short lines means this is not our file; the first 64 KiB are plenty.
 constexpr qint64 kTailleLue = 64 * 1024;
 
 // Windows-1252 bytes 0x80..0x9F; the five bytes it leaves undefined map to the matching C1
@@ -34,18 +33,66 @@ constexpr std::array<char16_t, 32> kCp1252 = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The kinds of value a line holds.
+struct Nombre {  // written " 1 " or "-1 ", within a 16-bit integer and the range
+  int Reglages::*membre;
+  int defaut, minimum, maximum;
+};
+struct Texte {  // any text but empty
+  QString Reglages::*membre;
+  const char* defaut;
+};
+struct Case {  // "1" or "0"; anything else but empty reads as checked
+  bool Reglages::*membre;
+  bool defaut;
+};
+struct Son {  // a WAV path; by default the slot's file in the program's folder
+  SlotSon slot;
+};
+struct Formes {  // five digits; by default the plain forms
+  ChoixFormes Reglages::*membre;
+};
+
+// One value of the file: its header (null within the sounds, which share one), and whether it
+// came after the 21 lines of old, so that a file without its header reads it as its default,
+// silently.
+struct Cle {
+  const char* entete;
+  std::variant<Nombre, Texte, Case, Son, Formes> valeur;
+  bool ajoutee = false;
+};
+
+constexpr std::array kCles = {
+    Cle{"[Son]", Nombre{&Reglages::SonActive, 1, -32768, 32767}},
+    Cle{"[Police]", Texte{&Reglages::PoliceChoisie, "Arial"}},
+    Cle{"[Taille]", Nombre{&Reglages::TaillePolice, 13, kTaillePoliceMin, kTaillePoliceMax}},
+    Cle{"[Infobulle]", Case{&Reglages::InfoBulle, true}},
+    Cle{"[Couleur]", Nombre{&Reglages::CouleurChoisie, 1, 0, 2}},
+    Cle{"[Fichiers WAV]", Son{SlotSon::AffichageLivre}},
+    Cle{nullptr, Son{SlotSon::AffichageSons}},
+    Cle{nullptr, Son{SlotSon::AffichageListe}},
+    Cle{nullptr, Son{SlotSon::AffichageAPropos}},
+    Cle{nullptr, Son{SlotSon::NouvelExercice}},
+    Cle{nullptr, Son{SlotSon::ChangementTemps}},
+    Cle{nullptr, Son{SlotSon::MessageErreur}},
+    Cle{nullptr, Son{SlotSon::ReponseJuste}},
+    Cle{nullptr, Son{SlotSon::ReponseFausse}},
+    Cle{nullptr, Son{SlotSon::NouveauVerbe}},
+    Cle{"[Formes]", Formes{&Reglages::Formes}, true},
+};
+
 QString& DossierImpose() {
   static QString dossier;
   return dossier;
 }
 
-QString Nombre(int valeur) {
+QString EcritNombre(int valeur) {
   return (valeur < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
          QString::number(std::abs(valeur)) + QLatin1Char(' ');
 }
 
 // The forms as five digits: sentence type 0..3, feminine, passive, auxiliary 0..2, 1990 spelling.
-QString LigneFormes(const ChoixFormes& formes) {
+QString EcritFormes(const ChoixFormes& formes) {
   return QStringLiteral("%1 %2 %3 %4 %5")
       .arg(static_cast<int>(formes.phrase))
       .arg(formes.feminin ? 1 : 0)
@@ -54,36 +101,93 @@ QString LigneFormes(const ChoixFormes& formes) {
       .arg(formes.rectifiee ? 1 : 0);
 }
 
-bool LitLigneFormes(const QString& ligne, ChoixFormes& formes) {
+std::optional<ChoixFormes> LitFormes(const QString& ligne) {
   const QStringList chiffres = ligne.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  if (chiffres.size() != 5) return false;
+  if (chiffres.size() != 5) return std::nullopt;
   std::array<int, 5> v{};
   const std::array<int, 5> maximum = {3, 1, 1, 2, 1};
   for (std::size_t i = 0; i < v.size(); ++i) {
     bool ok = false;
     v[i] = chiffres[static_cast<int>(i)].toInt(&ok);
-    if (!ok || v[i] < 0 || v[i] > maximum[i]) return false;
+    if (!ok || v[i] < 0 || v[i] > maximum[i]) return std::nullopt;
   }
+  ChoixFormes formes;
   formes.phrase = static_cast<TypePhrase>(v[0]);
   formes.feminin = v[1] == 1;
   formes.passif = v[2] == 1;
   formes.auxiliaire = static_cast<ChoixAuxiliaire>(v[3]);
   formes.rectifiee = v[4] == 1;
-  return true;
+  return formes;
 }
 
-bool LitNombre(const QString& ligne, int& valeur) {
+std::optional<int> LitNombre(const QString& ligne, int minimum, int maximum) {
   bool ok = false;
   const int v = ligne.trimmed().toInt(&ok);
-  if (!ok || v < -32768 || v > 32767) return false;
-  valeur = v;
-  return true;
+  if (!ok || v < minimum || v > maximum) return std::nullopt;
+  return v;
+}
+
+template <class... F>
+struct Selon : F... {
+  using F::operator()...;
+};
+
+void PrendDefaut(const Cle& cle, Reglages& r) {
+  std::visit(Selon{[&r](const Nombre& n) { r.*n.membre = n.defaut; },
+                   [&r](const Texte& t) { r.*t.membre = QString::fromUtf8(t.defaut); },
+                   [&r](const Case& c) { r.*c.membre = c.defaut; },
+                   [&r](const Son& s) { r.Wav(s.slot) = CheminParDefaut(s.slot); },
+                   [&r](const Formes& f) { r.*f.membre = ChoixFormes{}; }},
+             cle.valeur);
+}
+
+// Takes the value of `ligne` (blanks around already gone); false, and `r` untouched, when it is
+// not one.
+bool LitValeur(const Cle& cle, const QString& ligne, Reglages& r) {
+  if (ligne.isEmpty()) return false;
+  return std::visit(Selon{[&](const Nombre& n) {
+                            const std::optional<int> v = LitNombre(ligne, n.minimum, n.maximum);
+                            if (v) r.*n.membre = *v;
+                            return v.has_value();
+                          },
+                          [&](const Texte& t) {
+                            r.*t.membre = ligne;
+                            return true;
+                          },
+                          [&](const Case& c) {
+                            r.*c.membre = ligne != QLatin1String("0");
+                            return true;
+                          },
+                          [&](const Son& s) {
+                            r.Wav(s.slot) = ligne;
+                            return true;
+                          },
+                          [&](const Formes& f) {
+                            const std::optional<ChoixFormes> formes = LitFormes(ligne);
+                            if (formes) r.*f.membre = *formes;
+                            return formes.has_value();
+                          }},
+                    cle.valeur);
+}
+
+QString EcritValeur(const Cle& cle, const Reglages& r) {
+  return std::visit(
+      Selon{[&r](const Nombre& n) { return EcritNombre(r.*n.membre); },
+            [&r](const Texte& t) { return r.*t.membre; },
+            [&r](const Case& c) { return r.*c.membre ? QStringLiteral("1") : QStringLiteral("0"); },
+            [&r](const Son& s) { return r.Wav(s.slot); },
+            [&r](const Formes& f) { return EcritFormes(r.*f.membre); }},
+      cle.valeur);
 }
 
 }  // namespace
 
+Reglages::Reglages() {
+  for (const Cle& cle : kCles) PrendDefaut(cle, *this);
+}
+
 Reglages& ReglagesCourants() {
-  static Reglages reglages = ReglagesParDefaut();
+  static Reglages reglages;
   return reglages;
 }
 
@@ -108,12 +212,7 @@ QString CheminParDefaut(SlotSon slot) {
       QLatin1String(kFichiersParDefaut[static_cast<std::size_t>(slot) - 1]));
 }
 
-Reglages ReglagesParDefaut() {
-  Reglages reglages;
-  for (int i = 1; i <= kNombreSlots; ++i)
-    reglages.Wav(static_cast<SlotSon>(i)) = CheminParDefaut(static_cast<SlotSon>(i));
-  return reglages;
-}
+Reglages ReglagesParDefaut() { return Reglages{}; }
 
 bool SonsParDefaut(const Reglages& reglages) {
   for (int i = 1; i <= kNombreSlots; ++i) {
@@ -178,13 +277,9 @@ QByteArray EncodeReglages(const QString& texte) {
 
 LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
   LectureReglages lecture;
-  const Reglages defaut = ReglagesParDefaut();
   const std::optional<QByteArray> octets = LitFichierOrdinaire(chemin, kTailleLue);
   if (!octets) {
-    const int nombreCouleurs = reglages.NombreCouleurs, tailleBase = reglages.TailleBase;
-    reglages = defaut;
-    reglages.NombreCouleurs = nombreCouleurs;
-    reglages.TailleBase = tailleBase;
+    for (const Cle& cle : kCles) PrendDefaut(cle, reglages);
     return lecture;
   }
   lecture.trouve = true;
@@ -199,58 +294,27 @@ LectureReglages LitReglages(const QString& chemin, Reglages& reglages) {
     }
     return valeur;
   };
-  const auto remplace = [&lecture](int n) { lecture.lignesRemplacees.append(n); };
-
-  if (!LitNombre(ligne(2), reglages.SonActive)) {
-    reglages.SonActive = defaut.SonActive;
-    remplace(2);
-  }
-  reglages.PoliceChoisie = ligne(4);
-  if (reglages.PoliceChoisie.isEmpty()) {
-    reglages.PoliceChoisie = defaut.PoliceChoisie;
-    remplace(4);
-  }
-  if (!LitNombre(ligne(6), reglages.TaillePolice) || reglages.TaillePolice < 8 ||
-      reglages.TaillePolice > 13) {
-    reglages.TaillePolice = defaut.TaillePolice;
-    remplace(6);
-  }
-  const QString infoBulle = ligne(8);
-  reglages.InfoBulle = infoBulle != QLatin1String("0");
-  if (infoBulle.isEmpty()) remplace(8);
-  if (!LitNombre(ligne(10), reglages.CouleurChoisie) || reglages.CouleurChoisie < 0 ||
-      reglages.CouleurChoisie > 2) {
-    reglages.CouleurChoisie = defaut.CouleurChoisie;
-    remplace(10);
-  }
-  for (int i = 0; i < kNombreSlots; ++i) {
-    QString chemin = ligne(kPremiereLigneWav + i);
-    if (chemin.isEmpty()) {
-      chemin = defaut.FichiersWav[static_cast<std::size_t>(i)];
-      remplace(kPremiereLigneWav + i);
+  int n = 0;
+  for (const Cle& cle : kCles) {
+    if (cle.entete) ++n;
+    ++n;
+    // Headers are not checked, but for the lines a file of old does not have.
+    if (cle.ajoutee && ligne(n - 1) != QLatin1String(cle.entete)) {
+      PrendDefaut(cle, reglages);
+    } else if (!LitValeur(cle, ligne(n), reglages)) {
+      PrendDefaut(cle, reglages);
+      lecture.lignesRemplacees.append(n);
     }
-    reglages.FichiersWav[static_cast<std::size_t>(i)] = chemin;
-  }
-  // A file written before the forms existed stops at the sounds: plain forms, nothing replaced.
-  reglages.Formes = defaut.Formes;
-  if (ligne(kLigneFormes - 1) == kEnteteFormes &&
-      !LitLigneFormes(ligne(kLigneFormes), reglages.Formes)) {
-    reglages.Formes = defaut.Formes;
-    remplace(kLigneFormes);
   }
   return lecture;
 }
 
 QStringList LignesReglages(const Reglages& r) {
-  QStringList lignes = {
-      QStringLiteral("[Son]"),         Nombre(r.SonActive),
-      QStringLiteral("[Police]"),      r.PoliceChoisie,
-      QStringLiteral("[Taille]"),      Nombre(r.TaillePolice),
-      QStringLiteral("[Infobulle]"),   r.InfoBulle ? QStringLiteral("1") : QStringLiteral("0"),
-      QStringLiteral("[Couleur]"),     Nombre(r.CouleurChoisie),
-      QStringLiteral("[Fichiers WAV]")};
-  for (const QString& chemin : r.FichiersWav) lignes << chemin;
-  lignes << kEnteteFormes << LigneFormes(r.Formes);
+  QStringList lignes;
+  for (const Cle& cle : kCles) {
+    if (cle.entete) lignes << QLatin1String(cle.entete);
+    lignes << EcritValeur(cle, r);
+  }
   Q_ASSERT(lignes.size() == kNombreLignes);
   return lignes;
 }

@@ -12,17 +12,26 @@
 
 namespace tempora {
 
+// The page's font sizes the settings accept, and the Options menu offers.
+inline constexpr int kTaillePoliceMin = 8;
+inline constexpr int kTaillePoliceMax = 13;
+
+// The values the file holds are described once, line by line, by the table of keys in
+// reglages.cpp: their header, kind, default and range. A new object holds every default.
 struct Reglages {
-  int SonActive = 1;                                // 1: sounds are played; anything else: silent
-  QString PoliceChoisie = QStringLiteral("Arial");  // font of the conjugation page
-  int TaillePolice = 13;                            // 8..13
-  bool InfoBulle = true;                            // check mark of "Info-bulle visible"
-  int CouleurChoisie = 1;                           // colour theme 0..2
-  std::array<QString, kNombreSlots> FichiersWav;    // index 0 is slot 1
+  Reglages();
+
+  int SonActive{};                                // 1: sounds are played; anything else: silent
+  QString PoliceChoisie;                          // font of the conjugation page
+  int TaillePolice{};                             // of the page, kTaillePoliceMin..Max
+  bool InfoBulle{};                               // check mark of "Info-bulle visible"
+  int CouleurChoisie{};                           // colour theme 0..2
+  std::array<QString, kNombreSlots> FichiersWav;  // index 0 is slot 1
+  ChoixFormes Formes;                             // the "Formes" menu
+  // Not in the file:
   int NombreCouleurs =
       65000;            // 65000 or 100, from the start-up question; pictures test it against 1000
   int TailleBase = 10;  // tense panel and verb field
-  ChoixFormes Formes;   // the "Formes" menu
 
   QString& Wav(SlotSon slot) { return FichiersWav[static_cast<std::size_t>(slot) - 1]; }
   const QString& Wav(SlotSon slot) const { return FichiersWav[static_cast<std::size_t>(slot) - 1]; }
@@ -44,7 +53,7 @@ QString DossierProgramme();
 // Default path of a slot: program folder + separator + default file name.
 QString CheminParDefaut(SlotSon slot);
 
-// Every default value, the ten default sound paths included.
+// Every default value, the ten default sound paths included: the same as Reglages{}.
 Reglages ReglagesParDefaut();
 
 // True when every slot holds its default path (letter case ignored): "Sons par défaut" is then

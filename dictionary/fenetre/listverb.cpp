@@ -83,7 +83,7 @@ bool CorrespondALettre(std::string_view entree, char lettre) {
 LISTVERB::LISTVERB(ModeListe mode, const QPixmap& fond, BandeAttente* attente,
                    ListeVerbes& liste, QWidget* parent)
     : QDialog(parent), m_mode(mode), m_fond(fond), m_attente(attente), m_liste(liste) {
-  Sablier(1);
+  const CurseurOccupe occupe;
   setObjectName(QStringLiteral("LISTVERB"));
   setWindowTitle(QStringLiteral("Liste des verbes"));
   setModal(true);
@@ -114,14 +114,13 @@ LISTVERB::LISTVERB(ModeListe mode, const QPixmap& fond, BandeAttente* attente,
     // Each button shows the top-left part of the theme picture, raised.
     bouton->SetFond(m_fond);
     bouton->SetLargeurRelief(2);
-    bouton->SetStyle(kSouleve);
     bouton->SetCouleurLegende(QColor(kRougeFonce));
   }
   Bt_OK->SetCouleurLegende(QColor(kGris));
   Bt_OK->setEnabled(false);
-  connect(Bt_OK, &BoutonImage::Enfonce, this, &LISTVERB::Confirme);
-  connect(Bt_Annule, &BoutonImage::Enfonce, this, &LISTVERB::Annule);
-  connect(Bt_Aide, &BoutonImage::Enfonce, this, &LISTVERB::Aide);
+  connect(Bt_OK, &QAbstractButton::pressed, this, &LISTVERB::Confirme);
+  connect(Bt_Annule, &QAbstractButton::pressed, this, &LISTVERB::Annule);
+  connect(Bt_Aide, &QAbstractButton::pressed, this, &LISTVERB::Aide);
 
   JoueSon(SlotSon::AffichageListe);
 
@@ -138,7 +137,6 @@ LISTVERB::LISTVERB(ModeListe mode, const QPixmap& fond, BandeAttente* attente,
   // Enter and Esc reach the window before the lists.
   m_lettre->installEventFilter(this);
   m_afficheVerbe->installEventFilter(this);
-  Sablier(0);
 }
 
 QString LISTVERB::TexteAide() {
@@ -158,7 +156,7 @@ QString LISTVERB::TexteAide() {
 void LISTVERB::ChoisitLettre() {
   const QList<QListWidgetItem*> choix = m_lettre->selectedItems();
   if (choix.isEmpty()) return;
-  Sablier(1);
+  const CurseurOccupe occupe;
   const char lettre = choix.front()->text().back().toLatin1();
   try {
     const Plage plage = m_liste.ChargeGroupe(GroupeDeLettre(std::string_view(&lettre, 1)));
@@ -173,12 +171,10 @@ void LISTVERB::ChoisitLettre() {
     }
     m_afficheVerbe->addItems(verbes);
   } catch (...) {
-    Sablier(0);
     SignaleErreur();
     return;
   }
   m_afficheVerbe->scrollToTop();
-  Sablier(0);
 }
 
 void LISTVERB::ChoisitVerbe() {
@@ -190,14 +186,15 @@ void LISTVERB::ChoisitVerbe() {
 
 void LISTVERB::Confirme() {
   if (!m_okActif) return;
-  Bt_OK->SetStyle(kEnfonce);
   const QList<QListWidgetItem*> choix = m_afficheVerbe->selectedItems();
   const QString verbe = choix.isEmpty() ? QString() : choix.front()->text();
   if (m_mode == ModeListe::Exercice && EstPronominal(verbe.toStdString())) {
+    // Enter confirms too: the button shows it was pressed while the warning is up.
+    Bt_OK->SetOccupe(true);
     MessageSysteme(IconeSysteme::Aucune, kNomProgramme,
                    QStringLiteral("Ne pas choisir un verbe à la forme pronominale (se ..., s'...) !"),
                    false, this);
-    Bt_OK->SetStyle(kSouleve);
+    Bt_OK->SetOccupe(false);
     return;
   }
   m_resultat = verbe;
@@ -207,16 +204,15 @@ void LISTVERB::Confirme() {
 
 void LISTVERB::Annule() {
   if (Bt_Annule->isHidden()) return;
-  Bt_Annule->SetStyle(kEnfonce);
   m_liste.LibereListe();
   QDialog::reject();
 }
 
 void LISTVERB::Aide() {
-  Bt_Aide->SetStyle(kEnfonce);
+  Bt_Aide->SetOccupe(true);
   AfficheMessage(QStringLiteral("Trouver le verbe désiré..."), TexteAide(),
                  {.placement = PlacementMessage::CoinEcran});
-  Bt_Aide->SetStyle(kSouleve);
+  Bt_Aide->SetOccupe(false);
 }
 
 bool LISTVERB::Touche(int touche) {

@@ -51,6 +51,34 @@ inline QMenu* MenuMode(const QObject& f, int mode) {
   return Trouve<QMenu>(f, QStringLiteral("menuMode%1").arg(mode).toLatin1().constData());
 }
 inline QMenu* Menu(const QObject& f, const char* nom) { return Trouve<QMenu>(f, nom); }
+// A menu's entries, separators and submenus left out.
+inline QList<QAction*> Entrees(const QMenu& menu) {
+  QList<QAction*> entrees;
+  for (QAction* action : menu.actions()) {
+    if (!action->isSeparator() && action->menu() == nullptr) entrees << action;
+  }
+  return entrees;
+}
+// The entry of `menu` that reads `texte`, its keyboard letter's "&" left out.
+inline QAction* EntreeNommee(const QMenu& menu, const QString& texte) {
+  for (QAction* action : Entrees(menu)) {
+    if (QString(action->text()).remove(QLatin1Char('&')) == texte) return action;
+  }
+  qFatal("no entry \"%s\" in the menu \"%s\"", qPrintable(texte), qPrintable(menu.title()));
+}
+// The Options menu's entries ("Couleur 1", "Son activé"...) and its two submenus.
+inline QAction* EntreeOptions(const QObject& f, const QString& texte) {
+  return EntreeNommee(*Menus(f)->MenuOptions(), texte);
+}
+inline QMenu* MenuPolices(const QObject& f) { return Trouve<QMenu>(f, "menuPolices"); }
+inline QMenu* MenuTailles(const QObject& f) { return Trouve<QMenu>(f, "menuTailles"); }
+inline QList<QAction*> Polices(const QObject& f) { return Entrees(*MenuPolices(f)); }
+inline QList<QAction*> Tailles(const QObject& f) { return Entrees(*MenuTailles(f)); }
+// The Formes menu and its entries ("Forme négative", "Auxiliaire avoir"...).
+inline QMenu* MenuDesFormes(const QObject& f) { return Trouve<QMenu>(f, "menuFormes"); }
+inline QAction* EntreeFormes(const QObject& f, const QString& texte) {
+  return EntreeNommee(*MenuDesFormes(f), texte);
+}
 // The verb's information lines of the pop-up menu.
 inline QList<QAction*> Infos(const QObject& f) {
   return Menus(f)->MenuDuLivre()->actions().first()->menu()->actions();

@@ -1,5 +1,7 @@
 // The main window's parts on their own: the verb field's typing rule, the screen page's columns,
 // the tense panel's layout.
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QMimeData>
 #include <QtTest>
@@ -386,15 +388,91 @@ class ElementsTest : public QObject {
 
     // A press anywhere on the name, with any button, chooses the tense.
     panneau.resize(410, 410);
+    panneau.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panneau));
     QSignalSpy clics(&panneau, &PanneauTemps::TempsClique);
+    QSignalSpy menus(&panneau, &PanneauTemps::MenuDemande);
     const QPoint centre(qRound((seize.Gauche + seize.Droite) / 30.0),
                         qRound((seize.Haut + seize.Bas) / 30.0));
-    QTest::mousePress(&panneau, Qt::RightButton, {}, centre);
-    QTest::mouseRelease(&panneau, Qt::RightButton, {}, centre);
+    // Where a real mouse lands: on the bullet under the point.
+    QWidget* puce = panneau.childAt(centre);
+    QVERIFY(puce != nullptr);
+    QTest::mousePress(puce, Qt::RightButton, {}, puce->mapFrom(&panneau, centre));
+    QTest::mouseRelease(puce, Qt::RightButton, {}, puce->mapFrom(&panneau, centre));
     QCOMPARE(clics.count(), 1);
     QVERIFY(clics.at(0).at(0).value<Temps>() == Temps::PlusQueParfaitSubjonctif);
+    QCOMPARE(menus.count(), 1);  // the right button's release still opens the menu
     QTest::mouseClick(&panneau, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(clics.count(), 1);
+  }
+
+  // Each tense is a control of its own: a screen reader hears its whole name and whether it is
+  // the one shown, and the keyboard reaches and presses it.
+  void panneauAccessible() {
+    PanneauTemps panneau;
+    panneau.resize(410, 410);
+    panneau.show();
+    panneau.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panneau));
+    QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(&panneau);
+    QVERIFY(acces != nullptr);
+    QHash<QString, QAccessibleInterface*> puces;
+    for (int i = 0; i < acces->childCount(); ++i)
+      puces.insert(acces->child(i)->text(QAccessible::Name), acces->child(i));
+    QCOMPARE(puces.size(), kNombreTemps);  // one per tense, no two alike
+    for (const char* nom : {"Présent de l'indicatif", "Présent du subjonctif",
+                            "Passé 1ère forme du conditionnel", "Passé de l'impératif"}) {
+      QAccessibleInterface* puce = puces.value(QString::fromUtf8(nom));
+      QVERIFY2(puce != nullptr, nom);
+      QVERIFY(puce->role() == QAccessible::RadioButton || puce->role() == QAccessible::Button);
+      QVERIFY(puce->state().focusable);
+    }
+    panneau.Marque(Temps::PasseCompose);
+    QVERIFY(puces.value(QStringLiteral("Passé composé de l'indicatif"))->state().checked);
+    QVERIFY(!puces.value(QStringLiteral("Présent de l'indicatif"))->state().checked);
+
+    // The filled bullet is drawn at its place, the others empty.
+    const ZoneTemps& compose = panneau.ZonesTemps()[4];
+    const ZoneTemps& present = panneau.ZonesTemps()[0];
+    const QImage rendu = panneau.grab().toImage();
+    QCOMPARE(QColor(rendu.pixel(qRound((compose.Gauche + 100) / 15.0),
+                                qRound((compose.Haut + 120) / 15.0))),
+             QColor(Qt::black));
+    QCOMPARE(QColor(rendu.pixel(qRound((present.Gauche + 100) / 15.0),
+                                qRound((present.Haut + 120) / 15.0))),
+             QColor(Qt::white));
+
+    auto* futur = qobject_cast<QAbstractButton*>(
+        puces.value(QStringLiteral("Futur simple de l'indicatif"))->object());
+    QVERIFY(futur != nullptr);
+    QSignalSpy clics(&panneau, &PanneauTemps::TempsClique);
+    futur->setFocus(Qt::ActiveWindowFocusReason);  // not the pupil's: Enter presses nothing
+    QTest::keyClick(futur, Qt::Key_Return);
+    QCOMPARE(clics.count(), 0);
+    // Tab from the tense above reaches it; Space and Enter press it.
+    auto* passeSimple = qobject_cast<QAbstractButton*>(
+        puces.value(QStringLiteral("Passé simple de l'indicatif"))->object());
+    passeSimple->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(passeSimple, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), futur);
+    QTest::keyClick(futur, Qt::Key_Space);
+    QTest::keyClick(futur, Qt::Key_Enter);
+    QCOMPARE(clics.count(), 2);
+    QVERIFY(clics.at(1).at(0).value<Temps>() == Temps::FuturSimple);
+    // The program marks the tense it shows, not the press.
+    QVERIFY(!futur->isChecked());
+
+    // Parked out of sight between verbs, the panel is out of the keyboard's way.
+    QWidget livre;
+    livre.resize(800, 600);
+    panneau.setParent(&livre);
+    panneau.move(-500, 30);
+    panneau.show();
+    livre.show();
+    QCOMPARE(futur->focusPolicy(), Qt::NoFocus);
+    panneau.move(75, 30);
+    QCOMPARE(futur->focusPolicy(), Qt::TabFocus);
+    panneau.setParent(nullptr);  // the stack owns it
   }
 
   void panneauMarque() {

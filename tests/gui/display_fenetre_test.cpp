@@ -1,4 +1,5 @@
 // The main window driven as a pupil does: start-up, typing a verb, tenses, "Effacer", the messages.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
@@ -77,7 +78,7 @@ class FenetreTest : public QObject {
   void RetourAuRepos() {
     if (!Repos()) {
       if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol())
-        BoutonNomme(F(), "boutonEffacer")->Appuie();
+        BoutonNomme(F(), "boutonEffacer")->click();
       QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     }
   }
@@ -281,7 +282,7 @@ class FenetreTest : public QObject {
     RetourAuRepos();
     Tape(Champ(F()), QStringLiteral("a"));
     Champ(F())->setText(QStringLiteral("  aimer "));
-    BoutonNomme(F(), "boutonValider")->Appuie();
+    BoutonNomme(F(), "boutonValider")->click();
     QCOMPARE(Ligne(F(), "verbe")->text(), QStringLiteral("Verbe \"aimer\""));
     QVERIFY(Panneau(F())->isVisible());
   }
@@ -399,11 +400,17 @@ class FenetreTest : public QObject {
       return QPoint(qRound((zone.Gauche + zone.Droite) / 30.0),
                     qRound((zone.Haut + zone.Bas) / 30.0));
     };
-    QTest::mouseClick(Panneau(F()), Qt::LeftButton, {}, centre(zones[13]));
+    // Where a real mouse lands: on the tense's bullet under the point, if any.
+    const auto clique = [this](QPoint point) {
+      QWidget* cible = Panneau(F())->childAt(point);
+      if (cible == nullptr) cible = Panneau(F());
+      QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(Panneau(F()), point));
+    };
+    clique(centre(zones[13]));
     QCOMPARE(F().Etat().IndiceTemps, 13);
     QCOMPARE(Lignes().first(), QStringLiteral("que\tj'\taime"));
     const QPoint entre(centre(zones[13]).x(), qRound((zones[13].Bas + zones[14].Haut) / 30.0));
-    QTest::mouseClick(Panneau(F()), Qt::LeftButton, {}, entre);
+    clique(entre);
     QCOMPARE(F().Etat().IndiceTemps, 13);
   }
 
@@ -437,7 +444,7 @@ class FenetreTest : public QObject {
   // "Effacer": both pages fly away in eight steps, then the idle page with the focus in the field.
   void effacerAvecUnVerbe() {
     Valide(QStringLiteral("aimer"));
-    BoutonNomme(F(), "boutonEffacer")->Appuie();
+    BoutonNomme(F(), "boutonEffacer")->click();
     QVERIFY(F().EnVol());
     QVERIFY(Copie(F(), "copiePageDroite")->isVisible());
     QVERIFY(Copie(F(), "copiePageGauche")->isVisible());
@@ -468,7 +475,7 @@ class FenetreTest : public QObject {
 
   void effacerAuRepos() {
     RetourAuRepos();
-    BoutonNomme(F(), "boutonEffacer")->Appuie();
+    BoutonNomme(F(), "boutonEffacer")->click();
     QVERIFY(Copie(F(), "copiePageDroite")->isVisible());
     QVERIFY(Copie(F(), "copiePageGauche")->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
@@ -616,8 +623,29 @@ class FenetreTest : public QObject {
     QCOMPARE(Panneau(F())->accessibleDescription(),
              QStringLiteral("Temps choisi : Passé composé de l'indicatif"));
     QVERIFY(Page(F())->accessibleDescription().startsWith(QStringLiteral("j' ai aimé\n")));
-    QCOMPARE(BoutonNomme(F(), "boutonEffacer")->accessibleDescription(),
+    // The tooltip is the button's description.
+    QCOMPARE(QAccessible::queryAccessibleInterface(BoutonNomme(F(), "boutonEffacer"))
+                 ->text(QAccessible::Description)
+                 .trimmed(),
              QStringLiteral("Permet de saisir un autre verbe"));
+  }
+
+  // "Effacer", like every button of the row, is reached by Tab and pressed by Enter.
+  void effacerAuClavier() {
+    F().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&F()));
+    Valide(QStringLiteral("aimer"));
+    // The field, hidden with the verb shown, keeps the keys: no button took them, for Enter to
+    // press it.
+    QVERIFY(qobject_cast<QAbstractButton*>(QApplication::focusWidget()) == nullptr);
+    BoutonImage* effacer = BoutonNomme(F(), "boutonEffacer");
+    Champ(F())->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != effacer; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), effacer);
+    QTest::keyClick(effacer, Qt::Key_Return);
+    QVERIFY(F().EnVol());
+    QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
   // The pop-up menu opens over the book only while "Effacer" is shown.

@@ -75,9 +75,9 @@ class FormesTest : public QObject {
   void menuAuClavier() {
     const QList<QAction*> barre = F().menuBar()->actions();
     const qsizetype options = barre.indexOf(Menus(F())->MenuOptions()->menuAction());
-    QCOMPARE(barre.indexOf(m_menu->M_Formes->menuAction()), options + 1);
-    QVERIFY(m_menu->M_Formes->title().contains(QLatin1Char('&')));
-    for (QAction* action : m_menu->M_Formes->actions()) {
+    QCOMPARE(barre.indexOf(MenuDesFormes(F())->menuAction()), options + 1);
+    QVERIFY(MenuDesFormes(F())->title().contains(QLatin1Char('&')));
+    for (QAction* action : MenuDesFormes(F())->actions()) {
       if (!action->isSeparator()) QVERIFY2(action->isCheckable(), qPrintable(action->text()));
     }
   }
@@ -85,32 +85,33 @@ class FormesTest : public QObject {
   void pageChangeAussitot() {
     Affiche(QStringLiteral("aimer"), 4);
     QCOMPARE(Lignes().first(), QStringLiteral("j'\tai\taimé"));
-    m_menu->M_Negative->trigger();
+    EntreeFormes(F(), QStringLiteral("Forme négative"))->trigger();
     QCOMPARE(Lignes().first(), QStringLiteral("je\tn'ai pas aimé"));
     QCOMPARE(F().Etat().TitreTemps, std::string("Passé composé de l'indicatif – forme négative"));
     QVERIFY(ReglagesCourants().Formes.phrase == TypePhrase::Negative);
-    m_menu->M_Interrogative->trigger();
+    EntreeFormes(F(), QStringLiteral("Forme interrogative"))->trigger();
     QCOMPARE(Lignes()[2], QStringLiteral("n'a-t-il pas aimé ?"));
     QVERIFY(ReglagesCourants().Formes.phrase == TypePhrase::InterroNegative);
-    QVERIFY(m_menu->M_Negative->isChecked() && m_menu->M_Interrogative->isChecked());
+    QVERIFY(EntreeFormes(F(), QStringLiteral("Forme négative"))->isChecked() &&
+            EntreeFormes(F(), QStringLiteral("Forme interrogative"))->isChecked());
     // Another tense keeps the forms.
     F().MontreTemps(Temps::PresentImperatif);
     QVERIFY(Page(F())->TexteLigne(1).startsWith(QStringLiteral("L'impératif")));
     m_menu->Choisit({});
     QCOMPARE(F().Etat().TitreTemps, std::string("Présent de l'impératif"));
-    QVERIFY(!m_menu->M_Negative->isChecked());
+    QVERIFY(!EntreeFormes(F(), QStringLiteral("Forme négative"))->isChecked());
   }
 
   void auxiliaireEnUsageDansLEntete() {
     Affiche(QStringLiteral("monter"), 4);
     QCOMPARE(Ligne(F(), "auxiliaire")->text(),
              QStringLiteral("Auxiliaire : \"être\" (ou \"avoir\")"));
-    m_menu->M_Auxiliaire[1]->trigger();
+    EntreeFormes(F(), QStringLiteral("Auxiliaire avoir"))->trigger();
     QCOMPARE(Lignes().first(), QStringLiteral("j'\tai\tmonté"));
     QCOMPARE(Ligne(F(), "auxiliaire")->text(),
              QStringLiteral("Auxiliaire : \"avoir\" (ou \"être\")"));
-    QVERIFY(!m_menu->M_Auxiliaire[0]->isChecked());
-    m_menu->M_Auxiliaire[0]->trigger();
+    QVERIFY(!EntreeFormes(F(), QStringLiteral("Premier auxiliaire nommé"))->isChecked());
+    EntreeFormes(F(), QStringLiteral("Premier auxiliaire nommé"))->trigger();
     QCOMPARE(Lignes().first(), QStringLiteral("je\tsuis\tmonté"));
   }
 

@@ -59,7 +59,7 @@ class PropositionsTest : public QObject {
     if (Repos()) return;
     if (Champ(F())->isVisible()) Champ(F())->clear();
     if (!Repos() && BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol())
-      BoutonNomme(F(), "boutonEffacer")->Appuie();
+      BoutonNomme(F(), "boutonEffacer")->click();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 

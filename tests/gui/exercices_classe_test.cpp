@@ -43,7 +43,7 @@ void RepondFeuille(Classe& classe, const QString& fausse = {}) {
     Case(classe, k)->setText(k == 5 && !fausse.isEmpty() ? fausse : classe.Forme(k));
   }
   QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
-  QTRY_COMPARE(classe.ecran->Feuille()->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+  QTRY_COMPARE(classe.ecran->Feuille()->BoutonOK()->text(), QStringLiteral("Suite..."));
   QTRY_VERIFY(classe.fenetre.isEnabled());
 }
 
@@ -133,7 +133,7 @@ class ClasseTest : public QObject {
     resultats->accept();
     QTRY_VERIFY(classe.ecran->ResultatsAffiches() == nullptr);
     QTest::mouseClick(classe.ecran->Feuille()->BoutonOK(), Qt::LeftButton);
-    QCOMPARE(classe.ecran->Feuille()->BoutonOK()->Legende(), QStringLiteral("OK"));
+    QCOMPARE(classe.ecran->Feuille()->BoutonOK()->text(), QStringLiteral("OK"));
     RepondFeuille(classe);
     QCOMPARE(classe.ecran->Bilan().Nombre(), 1);
   }

@@ -120,7 +120,7 @@ class FenetreTest : public QObject {
     QTest::mouseClick(BoutonNomme(fenetre, "boutonExercice"), Qt::LeftButton);
     QVERIFY(ecran.EstOuvert());
     QVERIFY(!ecran.Feuille()->isHidden());
-    QCOMPARE(BoutonNomme(fenetre, "boutonExercice")->Style(), int(kSouleve));
+    QVERIFY(!BoutonNomme(fenetre, "boutonExercice")->AspectEnfonce());
 
     // The arrow keys move between the boxes and leave the tense alone.
     const std::string titre = fenetre.Etat().TitreTemps;
@@ -180,7 +180,7 @@ class FenetreTest : public QObject {
     QTest::mouseClick(ecran.BoutonNouveau(), Qt::RightButton);
     QVERIFY(!ecran.Feuille()->isHidden());
     QTest::mouseClick(ecran.Feuille()->BoutonOK(), Qt::LeftButton);
-    QCOMPARE(ecran.Feuille()->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QCOMPARE(ecran.Feuille()->BoutonOK()->text(), QStringLiteral("Suite..."));
     QVERIFY(!fenetre.isEnabled());  // the pictures of the correction hold it a while
     QTRY_VERIFY_WITH_TIMEOUT(fenetre.isEnabled(), 10000);
     QVERIFY(menusGrises());

@@ -84,9 +84,9 @@ class Niveau2Test : public QObject {
     RepondAuxBoites({Reponse::Oui});
     QTest::keyClick(ok, Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(ReponsesEnAttente(), std::size_t{0});
-    QCOMPARE(ok->Legende(), QStringLiteral("OK"));
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
     QTest::keyClick(ok, Qt::Key_Space);
-    QCOMPARE(ok->Legende(), QStringLiteral("Suite..."));
+    QCOMPARE(ok->text(), QStringLiteral("Suite..."));
     const QString corrige = decrit(feuille->Ecriture(), QAccessible::Description);
     QVERIFY2(corrige.startsWith(QStringLiteral("j'aime, tu aimes (ta réponse : tu aime), il aime")),
              qPrintable(corrige));
@@ -105,7 +105,7 @@ class Niveau2Test : public QObject {
     QVERIFY(!feuille->isHidden());
     QCOMPARE(feuille->Texte()->text(), QStringLiteral("aimer\nprésent de l'indicatif"));
     QCOMPARE(feuille->Titre()->text(), QStringLiteral("Trouver :\n      au :"));
-    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("OK"));
+    QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("OK"));
     QVERIFY(!classe.ecran->BoutonNouveau()->isEnabled());
     QVERIFY(!classe.ecran->BoutonReponses()->isEnabled());
     const QStringList prerempli = {"j'", "tu ", "il ", "nous ", "vous ", "ils "};
@@ -120,7 +120,7 @@ class Niveau2Test : public QObject {
     Capture(classe.fenetre, QStringLiteral("niveau2-saisie"));
 
     QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
-    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("Suite..."));
     QCOMPARE(feuille->Titre()->text(), QStringLiteral("Corrigé :\n      au :"));
     QVERIFY(classe.fenetre.isEnabled());
     QCOMPARE(Case(classe, 1)->text(), QStringLiteral("j'aime"));
@@ -148,7 +148,7 @@ class Niveau2Test : public QObject {
 
     // Left button on "Suite...": the next exercise, same verb and tense.
     QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
-    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("OK"));
+    QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("OK"));
     QVERIFY(!feuille->isHidden());
     for (int k = 1; k <= 6; ++k) {
       QVERIFY(!Case(classe, k)->isHidden());
@@ -277,7 +277,7 @@ class Niveau2Test : public QObject {
 
     for (int i = 0; i < 3; ++i) Tape(classe, demandees[i], saisies[i]);
     QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
-    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("Suite..."));
     for (int k = 1; k <= 6; ++k) {
       const auto lettres = feuille->Ecriture()->LettresEn(Case(classe, k)->pos());
       if (!demandees.contains(k)) {
@@ -291,7 +291,7 @@ class Niveau2Test : public QObject {
     }
     // "Suite...": the next exercise, the same three boxes.
     QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
-    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("OK"));
+    QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("OK"));
     for (int k = 1; k <= 6; ++k) QCOMPARE(Case(classe, k)->isHidden(), !demandees.contains(k));
     QVERIFY(JournalBoites().empty());
   }
@@ -308,7 +308,7 @@ class Niveau2Test : public QObject {
     QCOMPARE(JournalBoites().back().texte,
              QStringLiteral("Finir d'abord l'exercice en appuyant sur <OK> avec le bouton gauche "
                             "de la souris !"));
-    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("OK"));
+    QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("OK"));
     QVERIFY(!Case(classe, 1)->isHidden());
 
     // While the sheet is up, leaving does nothing.
@@ -318,7 +318,7 @@ class Niveau2Test : public QObject {
 
     // Right button on "Suite...": the sheet closes and "Nouveau" opens the set-up.
     QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
-    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("Suite..."));
     QTest::mouseClick(feuille->BoutonOK(), Qt::RightButton);
     QVERIFY(feuille->isHidden());
     QCOMPARE(classe.ecran->Etat().NiveauExercice, 0);
@@ -379,7 +379,7 @@ class Niveau2Test : public QObject {
     Tape(classe, 1, QStringLiteral("aime"));
     QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
     QTest::mouseDClick(feuille->BoutonOK(), Qt::LeftButton);
-    QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+    QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("Suite..."));
     QVERIFY(Case(classe, 1)->isHidden());
     QCOMPARE(feuille->Ecriture()->LettresEn(Case(classe, 1)->pos()).size(), std::size_t{6});
   }

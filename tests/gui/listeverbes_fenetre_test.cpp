@@ -216,7 +216,7 @@ class FenetreListeTest : public QObject {
       if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
         icone = boite->icon();
     });
-    QTest::mousePress(fenetre->BoutonOK(), Qt::LeftButton);
+    QTest::mouseClick(fenetre->BoutonOK(), Qt::LeftButton);
     QCOMPARE(icone, std::optional<QMessageBox::Icon>(QMessageBox::NoIcon));
     QVERIFY(fenetre->isVisible());
     QVERIFY(!fenetre->Resultat());
@@ -224,7 +224,7 @@ class FenetreListeTest : public QObject {
     QCOMPARE(JournalBoites().front().titre, QStringLiteral("Tempora"));
     QCOMPARE(JournalBoites().front().texte,
              QStringLiteral("Ne pas choisir un verbe à la forme pronominale (se ..., s'...) !"));
-    QCOMPARE(fenetre->BoutonOK()->Style(), 1);
+    QVERIFY(!fenetre->BoutonOK()->AspectEnfonce());
 
     CliqueVerbe(*fenetre, QStringLiteral("absorber"));
     QTest::mousePress(fenetre->BoutonOK(), Qt::LeftButton);
@@ -246,7 +246,7 @@ class FenetreListeTest : public QObject {
     auto fenetre = Ouvre();
     QVERIFY(fenetre);
     RepondAuxBoites({Reponse::Oui});
-    QTest::mousePress(fenetre->BoutonAide(), Qt::LeftButton);
+    QTest::mouseClick(fenetre->BoutonAide(), Qt::LeftButton);
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     const BoiteAffichee& boite = JournalBoites().front();
     QVERIFY(!boite.systeme);
@@ -257,7 +257,7 @@ class FenetreListeTest : public QObject {
     QVERIFY(paragraphes[0].startsWith(QStringLiteral("Pour trouver le verbe désiré")));
     QVERIFY(paragraphes[3].endsWith(QStringLiteral("afficher ce message. ")));
     QVERIFY(fenetre->isVisible());
-    QCOMPARE(fenetre->BoutonAide()->Style(), 1);
+    QVERIFY(!fenetre->BoutonAide()->AspectEnfonce());
   }
 
   // The matching rule on its own, for initials the dictionary does not hold.

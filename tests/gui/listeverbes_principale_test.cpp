@@ -48,7 +48,7 @@ class ListePrincipaleTest : public QObject {
   void RetourAuRepos() {
     if (Repos()) return;
     if (BoutonNomme(F(), "boutonEffacer")->isEnabled() && !F().EnVol())
-      BoutonNomme(F(), "boutonEffacer")->Appuie();
+      BoutonNomme(F(), "boutonEffacer")->click();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
@@ -115,7 +115,7 @@ class ListePrincipaleTest : public QObject {
         QTest::keyClick(&F(), Qt::Key_L, Qt::ControlModifier);
         break;
       case 2:
-        BoutonNomme(F(), "boutonListe")->Appuie();
+        BoutonNomme(F(), "boutonListe")->click();
         break;
       default:
         EntreeDuLivre(F(), QStringLiteral("Liste des verbes"))->trigger();
@@ -129,7 +129,7 @@ class ListePrincipaleTest : public QObject {
     QCOMPARE(F().Etat().IndiceTemps, 0);
     QCOMPARE(IndiceMarque(F()), 0);
     QVERIFY(F().Attente()->isHidden());
-    QCOMPARE(BoutonNomme(F(), "boutonListe")->Style(), 1);
+    QVERIFY(!BoutonNomme(F(), "boutonListe")->AspectEnfonce());
     QVERIFY(JournalBoites().empty());
   }
 

@@ -151,11 +151,11 @@ class ImpressionPrincipaleTest : public QObject {
   void impressionRefusee() {
     AimerAu(2);
     RepondAuxBoites({Reponse::Non});
-    BoutonNomme(F(), "boutonImprimer")->Appuie();
+    BoutonNomme(F(), "boutonImprimer")->click();
     QCOMPARE(JournalBoites().size(), std::size_t{1});
     QCOMPARE(JournalBoites().front().titre, QStringLiteral("Impression du verbe AIMER ?"));
     QCOMPARE(F().Etat().IndiceTemps, 2);
-    QCOMPARE(BoutonNomme(F(), "boutonImprimer")->Style(), 1);
+    QVERIFY(!BoutonNomme(F(), "boutonImprimer")->AspectEnfonce());
   }
 
   // Without a printer, every entry point ends on the printer message and the
@@ -182,7 +182,7 @@ class ImpressionPrincipaleTest : public QObject {
         QTest::keyClick(&F(), Qt::Key_I, Qt::ControlModifier);
         break;
       case 2:
-        BoutonNomme(F(), "boutonImprimer")->Appuie();
+        BoutonNomme(F(), "boutonImprimer")->click();
         break;
       default:
         EntreeDuLivre(F(), QStringLiteral("Imprimer"))->trigger();

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QtTest>
 
 #include "attente.h"
@@ -183,54 +184,94 @@ class DessinTest : public QObject {
                                           QStringLiteral("(sur imprimante PDF)")}));
     const QImage rendu = bande.grab().toImage();
     QCOMPARE(rendu.pixel(0, 0), kNoir);  // outlined relief
-    Sablier(0);
+    // Shown twice, hidden once: the hourglass goes with the strip.
+    bande.hide();
     QVERIFY(!QGuiApplication::overrideCursor());
   }
 
-  void sablierNeSEmpilePas() {
-    Sablier(1);
-    Sablier(1);
-    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    Sablier(0);
+  // Guards nest, a released one is not released again, and a waiting box gets the normal pointer
+  // only inside a busy stretch.
+  void curseurOccupe() {
+    {
+      CurseurOccupe dehors;
+      {
+        const CurseurOccupe dedans;
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      }
+      QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      {
+        const CurseurNormal boite;
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+      }
+      QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      dehors.Relache();
+      QVERIFY(!QGuiApplication::overrideCursor());
+      // Another guard's pointer is not taken by the released one's end.
+      const CurseurOccupe autre;
+      dehors.Relache();
+      QVERIFY(QGuiApplication::overrideCursor());
+    }
     QVERIFY(!QGuiApplication::overrideCursor());
-    Sablier(7);  // any value but 1 is the default pointer
+    {
+      const CurseurNormal boite;
+      QVERIFY(!QGuiApplication::overrideCursor());
+    }
     QVERIFY(!QGuiApplication::overrideCursor());
   }
 
-  // With tooltips on, a tooltip stays until the book is reached and is never replaced;
-  // with tooltips off, the parked strip blocks every tooltip.
+  // The strip shows the toolTip() of the control under the mouse, beside that control, and
+  // stands in for Qt's own tooltip. With tooltips on it stays until the surface is reached and is
+  // never replaced; with tooltips off, the parked strip blocks every tooltip.
   void infoBulle() {
     QWidget livre;
     livre.resize(802, 601);
     QWidget bouton(&livre);
     bouton.setGeometry(100, 490, 60, 40);
+    bouton.setToolTip(QStringLiteral(" Ferme le programme  "));
+    QWidget autre(&livre);
+    autre.setGeometry(300, 490, 60, 40);
+    autre.setToolTip(QStringLiteral(" Imprime le verbe affiché  "));
     BandeInfo bande(&livre);
+    bande.Suit(&bouton, QPoint(-10, 40));
+    bande.Suit(&autre, QPoint(-20, 40));
     livre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&livre));
 
     bouton.hide();
-    InfoBulle(&bouton, bande, QStringLiteral(" Ferme le programme  "), 90, 530);
+    QMouseEvent survol(QEvent::MouseMove, QPointF(5, 5), QPointF(105, 495), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&bouton, &survol);
     QVERIFY(bande.isHidden());
     bouton.show();
-    InfoBulle(&bouton, bande, QStringLiteral(" Ferme le programme  "), 90, 530);
-    QVERIFY(bande.isVisible());
+    QTest::mouseMove(&bouton, QPoint(5, 5));
+    QTRY_VERIFY(bande.isVisible());
+    QCOMPARE(bande.Texte(), QStringLiteral(" Ferme le programme  "));
     QCOMPARE(bande.pos(), QPoint(90, 530));
     QCOMPARE(bande.height(), 17);
     QVERIFY(bande.width() >= bande.fontMetrics().horizontalAdvance(bande.Texte()));
     const QImage rendu = bande.grab().toImage();
     QCOMPARE(rendu.pixel(0, 0), kNoir);        // single-line border
     QCOMPARE(rendu.pixel(2, 2), kJauneClair);  // over the leading blank
-    InfoBulle(&bouton, bande, QStringLiteral(" Imprime le verbe affiché  "), 200, 530);
+    QHelpEvent aide(QEvent::ToolTip, QPoint(5, 5), bouton.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&bouton, &aide);
+    QVERIFY(!QToolTip::isVisible());
+    QTest::mouseMove(&autre, QPoint(5, 5));
     QCOMPARE(bande.Texte(), QStringLiteral(" Ferme le programme  "));
 
-    MasqueInfoBulle(bande, true);
+    bande.Masque(true);
     QVERIFY(bande.isHidden());
-    InfoBulle(&bouton, bande, QStringLiteral(" Imprime le verbe affiché  "), 200, 530);
-    QCOMPARE(bande.Texte(), QStringLiteral(" Imprime le verbe affiché  "));
+    QCOMPARE(bande.Texte(), QString());
+    autre.setToolTip(QStringLiteral(" Ouvre l'Index de l'aide  "));
+    QTest::mouseMove(&autre, QPoint(6, 6));
+    QTRY_VERIFY(bande.isVisible());
+    QCOMPARE(bande.Texte(), QStringLiteral(" Ouvre l'Index de l'aide  "));
+    QCOMPARE(bande.pos(), QPoint(280, 530));
 
-    MasqueInfoBulle(bande, true);
-    MasqueInfoBulle(bande, false);
+    bande.Masque(true);
+    bande.Masque(false);
     QVERIFY(!QRect(QPoint(0, 0), livre.size()).intersects(bande.geometry()));
-    InfoBulle(&bouton, bande, QStringLiteral(" Ferme le programme  "), 90, 530);
+    QTest::mouseMove(&bouton, QPoint(7, 7));
+    QTest::qWait(20);
     QVERIFY(!QRect(QPoint(0, 0), livre.size()).intersects(bande.geometry()));
     QCOMPARE(bande.Texte(), QString());
   }

@@ -104,7 +104,7 @@ class MessageTest : public QObject {
       QTest::keyClick(&boite, Qt::Key_Escape);
       ouverteApresEchap = boite.isVisible() && boite.isEnabled();
       QTest::keyClick(&boite, Qt::Key_Return);
-      enfonce = boite.BoutonOK()->Style() == kEnfonce && !boite.isEnabled();
+      enfonce = boite.BoutonOK()->AspectEnfonce() && !boite.isEnabled();
     });
     QCOMPARE(AfficheMessage(kTitreProgramme, QStringLiteral("Note"),
                             {.placement = PlacementMessage::CoinEcran}),
@@ -201,8 +201,8 @@ class MessageTest : public QObject {
     QString legendeOK, legendeNon;
     double tailleTitre = 0;
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
-      legendeOK = boite.BoutonOK()->Legende();
-      legendeNon = boite.BoutonAnnule()->Legende();
+      legendeOK = boite.BoutonOK()->text();
+      legendeNon = boite.BoutonAnnule()->text();
       tailleTitre = boite.Titre()->font().pointSizeF();
       Ferme(boite, Reponse::Oui);
     });
@@ -211,7 +211,7 @@ class MessageTest : public QObject {
     QCOMPARE(legendeNon, QStringLiteral("Non"));
     QCOMPARE(tailleTitre, 8.0);
     QuandLaBoiteEstOuverte([&](F_MSG& boite) {
-      legendeOK = boite.BoutonOK()->Legende();
+      legendeOK = boite.BoutonOK()->text();
       Ferme(boite, Reponse::Non);
     });
     QCOMPARE(Question(), Reponse::Non);
@@ -238,23 +238,34 @@ class MessageTest : public QObject {
     QVERIFY(JournalBoites()[0].deuxBoutons);
   }
 
-  // Over a system box the pointer is the normal one, even when the caller was in a long step;
-  // the hourglass comes back when the box closes.
-  void pointeurSurLaBoiteSysteme() {
-    Sablier(1);
+  // Over a box, the system's or the program's, the pointer is the normal one, even when the caller
+  // was in a long step; the hourglass comes back when the box closes, and nothing more is left.
+  void pointeurSurLesBoites_data() {
+    QTest::addColumn<bool>("systeme");
+    QTest::newRow("boîte du système") << true;
+    QTest::newRow("boîte du programme") << false;
+  }
+  void pointeurSurLesBoites() {
+    QFETCH(bool, systeme);
+    std::optional<CurseurOccupe> occupe(std::in_place);
     std::optional<Qt::CursorShape> pendant;
     QTimer::singleShot(0, [&pendant] {
-      if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) &&
+      QWidget* boite = QApplication::activeModalWidget();
+      if ((qobject_cast<QMessageBox*>(boite) || qobject_cast<F_MSG*>(boite)) &&
           QGuiApplication::overrideCursor())
         pendant = QGuiApplication::overrideCursor()->shape();
     });
     RepondAuxBoites({Reponse::Oui});
-    MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
-                   QStringLiteral("Vérifiez la bonne connection..."));
+    if (systeme) {
+      MessageSysteme(IconeSysteme::Stop, QStringLiteral("Problème d'imprimante !"),
+                     QStringLiteral("Vérifiez la bonne connection..."));
+    } else {
+      AfficheMessage(kTitreProgramme, QStringLiteral("Bravo !"));
+    }
     QCOMPARE(pendant, std::optional<Qt::CursorShape>(Qt::ArrowCursor));
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    Sablier(0);
+    occupe.reset();
     QVERIFY(!QGuiApplication::overrideCursor());
   }
 

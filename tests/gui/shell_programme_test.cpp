@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,7 +69,6 @@ class ProgrammeTest : public QObject {
   std::unique_ptr<Programme> m_programme;
 
   FenetrePrincipale& F() { return *m_programme->Fenetre(); }
-  MenuOptions& O() { return *m_programme->Options(); }
   QString Fichier() const { return m_dossier.filePath(QStringLiteral("Conjugue.ini")); }
 
   bool Repos() {
@@ -156,17 +156,17 @@ class ProgrammeTest : public QObject {
     QCOMPARE(r.NombreCouleurs, plusDe256 ? 65000 : 100);
     QCOMPARE(r.CouleurChoisie, plusDe256 ? 1 : 0);
     QCOMPARE(r.TailleBase, 10);
-    QCOMPARE(O().M_Couleur[1]->isEnabled(), plusDe256);
-    QCOMPARE(O().M_Couleur[2]->isEnabled(), plusDe256);
+    QCOMPARE(EntreeOptions(F(), QStringLiteral("Couleur 1"))->isEnabled(), plusDe256);
+    QCOMPARE(EntreeOptions(F(), QStringLiteral("Couleur 2"))->isEnabled(), plusDe256);
     QVERIFY(!Joues().empty());
     QCOMPARE(Joues().front(), m_dossier.filePath(QStringLiteral("demarre.wav")));
-    QVERIFY(O().M_SonActive->isChecked());
-    QVERIFY(O().M_Infobulle->isChecked());
-    QVERIFY(O().M_DefiniSons[0]->isChecked());
-    QVERIFY(!O().M_DefiniSons[1]->isChecked());
-    QVERIFY(!O().M_Police.empty() && O().M_Police.size() <= 25u);
+    QVERIFY(EntreeOptions(F(), QStringLiteral("Son activé"))->isChecked());
+    QVERIFY(EntreeOptions(F(), QStringLiteral("Info-bulle visible"))->isChecked());
+    QVERIFY(EntreeOptions(F(), QStringLiteral("Sons par défaut"))->isChecked());
+    QVERIFY(!EntreeOptions(F(), QStringLiteral("Sons définis pas l'utilisateur"))->isChecked());
+    QVERIFY(!Polices(F()).empty() && Polices(F()).size() <= 25);
     QStringList tailles;
-    for (QAction* a : O().M_TaillePolice) tailles << a->text();
+    for (QAction* a : Tailles(F())) tailles << a->text();
     QCOMPARE(tailles, (QStringList{"8", "9", "10", "11", "12", "13"}));
     QCOMPARE(Page(F())->Police().family(), QStringLiteral("Arial"));
     QCOMPARE(Page(F())->Police().pointSize(), 13);
@@ -183,10 +183,10 @@ class ProgrammeTest : public QObject {
     QVERIFY(m_appels.empty());  // not even demarre.wav
     QCOMPARE(r.TaillePolice, 13);
     QCOMPARE(r.CouleurChoisie, 2);
-    QVERIFY(!O().M_SonActive->isChecked());
-    QVERIFY(!O().M_Infobulle->isChecked());
-    QVERIFY(!O().M_DefiniSons[0]->isChecked());
-    QVERIFY(O().M_DefiniSons[1]->isChecked());
+    QVERIFY(!EntreeOptions(F(), QStringLiteral("Son activé"))->isChecked());
+    QVERIFY(!EntreeOptions(F(), QStringLiteral("Info-bulle visible"))->isChecked());
+    QVERIFY(!EntreeOptions(F(), QStringLiteral("Sons par défaut"))->isChecked());
+    QVERIFY(EntreeOptions(F(), QStringLiteral("Sons définis pas l'utilisateur"))->isChecked());
   }
 
   void moinsDe256CouleursForceLeTheme0() {
@@ -201,7 +201,8 @@ class ProgrammeTest : public QObject {
   // Quit answered Oui: slot 4, the start sound, the question, then the 21 lines and the end.
   void quitterOui() {
     Demarre(Reponse::Oui);
-    O().M_Infobulle->trigger();  // tooltips off, so that line 8 shows the change
+    EntreeOptions(F(), QStringLiteral("Info-bulle visible"))
+        ->trigger();  // tooltips off, so that line 8 shows the change
     m_appels.clear();
     EffaceJournalBoites();
     QSignalSpy fin(m_programme.get(), &Programme::Termine);
@@ -235,13 +236,13 @@ class ProgrammeTest : public QObject {
     Valide(QStringLiteral("aimer"));
     QSignalSpy fin(m_programme.get(), &Programme::Termine);
     RepondAuxBoites({Reponse::Non});
-    BoutonNomme(F(), "boutonQuitter")->Appuie();
+    BoutonNomme(F(), "boutonQuitter")->click();
     QCOMPARE(fin.count(), 0);
     QVERIFY(!QFile::exists(Fichier()));
     QCOMPARE(F().EtatDuLivre(), EtatLivre::LivreOuvert);
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
     QVERIFY(BoutonNomme(F(), "boutonQuitter")->isVisible());
-    QCOMPARE(BoutonNomme(F(), "boutonQuitter")->Style(), 1);
+    QVERIFY(!BoutonNomme(F(), "boutonQuitter")->AspectEnfonce());
   }
 
   void caseDeFermeture() {
@@ -265,20 +266,77 @@ class ProgrammeTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
+  // After each path that shows the hourglass, none is left over; a box or dialog met on the way
+  // waits under the normal pointer.
+  void sablierEquilibre_data() {
+    QTest::addColumn<int>("chemin");
+    QTest::newRow("verbe affiché") << 0;
+    QTest::newRow("verbe inconnu") << 1;
+    QTest::newRow("liste des verbes") << 2;
+    QTest::newRow("écran d'exercices") << 3;
+  }
+  void sablierEquilibre() {
+    QFETCH(int, chemin);
+    Demarre(Reponse::Oui);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    // The pointer over each window that waits for the user, which is then closed.
+    QList<Qt::CursorShape> pointeurs;
+    QTimer sonde;
+    sonde.setInterval(10);
+    connect(&sonde, &QTimer::timeout, this, [&pointeurs] {
+      auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialogue == nullptr || !dialogue->isVisible()) return;
+      const QCursor* pointeur = QGuiApplication::overrideCursor();
+      pointeurs << (pointeur ? pointeur->shape() : Qt::ArrowCursor);
+      if (auto* reglages = qobject_cast<F_Exercice*>(dialogue)) {
+        QTest::mouseClick(reglages, Qt::LeftButton, {},
+                          reglages->CentreOption(F_Exercice::kNiveau1));
+        reglages->Confirme();
+      } else {
+        dialogue->reject();
+      }
+    });
+    sonde.start();
+    switch (chemin) {
+      case 0:
+        Valide(QStringLiteral("aimer"));
+        break;
+      case 1:
+        Champ(F())->setText(QStringLiteral("xqzwv"));
+        F().VerifieVerbe();
+        QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
+        QVERIFY(!pointeurs.isEmpty());
+        break;
+      case 2:
+        Entree(F(), Commande::Liste)->trigger();
+        QVERIFY(!pointeurs.isEmpty());
+        break;
+      case 3:
+        Entree(F(), Commande::Exercice)->trigger();
+        QVERIFY(F().ExerciceOuvert());
+        QTRY_VERIFY_WITH_TIMEOUT(!pointeurs.isEmpty(), kAttente);
+        break;
+    }
+    sonde.stop();
+    QVERIFY(!pointeurs.contains(Qt::WaitCursor));
+    QVERIFY(!QGuiApplication::overrideCursor());
+  }
+
   void cochesALOuverture() {
     Demarre(Reponse::Oui);
     OuvreOptions();
-    QVERIFY(!O().M_ChoixTaillePolice->menuAction()->isEnabled());
+    QVERIFY(!MenuTailles(F())->menuAction()->isEnabled());
     Valide(QStringLiteral("aimer"));
     OuvreOptions();
-    QVERIFY(O().M_ChoixTaillePolice->menuAction()->isEnabled());
-    for (QAction* taille : O().M_TaillePolice)
+    QVERIFY(MenuTailles(F())->menuAction()->isEnabled());
+    for (QAction* taille : Tailles(F()))
       QCOMPARE(taille->isChecked(), taille->text() == QLatin1String("13"));
-    QVERIFY(O().M_Couleur[1]->isChecked() && !O().M_Couleur[0]->isChecked() &&
-            !O().M_Couleur[2]->isChecked());
+    QVERIFY(EntreeOptions(F(), QStringLiteral("Couleur 1"))->isChecked() &&
+            !EntreeOptions(F(), QStringLiteral("Neutre"))->isChecked() &&
+            !EntreeOptions(F(), QStringLiteral("Couleur 2"))->isChecked());
     ReglagesCourants().SonActive = 0;  // as "Test" in the chooser may leave it
     OuvreOptions();
-    QVERIFY(!O().M_SonActive->isChecked());
+    QVERIFY(!EntreeOptions(F(), QStringLiteral("Son activé"))->isChecked());
   }
 
   // The font menu offers each family once, and checks the font the page really uses when the
@@ -288,13 +346,13 @@ class ProgrammeTest : public QObject {
     QCOMPARE(ReglagesCourants().PoliceChoisie, QStringLiteral("Arial"));
     OuvreOptions();
     QStringList noms;
-    for (QAction* police : O().M_Police) noms << police->text();
+    for (QAction* police : Polices(F())) noms << police->text();
     QCOMPARE(noms.removeDuplicates(), 0);
     for (const QString& nom : noms) QVERIFY2(!nom.contains(QLatin1Char('[')), qPrintable(nom));
     const QString utilisee = QFontInfo(Page(F())->Police()).family();
     if (noms.contains(QStringLiteral("Arial")) || !noms.contains(utilisee))
       QSKIP("Arial is installed, or the font replacing it is not among the first fonts");
-    for (QAction* police : O().M_Police) QCOMPARE(police->isChecked(), police->text() == utilisee);
+    for (QAction* police : Polices(F())) QCOMPARE(police->isChecked(), police->text() == utilisee);
   }
 
   // The menu offers only fonts that write French: Latin, with their own é, è, ç and œ. Symbol
@@ -318,7 +376,7 @@ class ProgrammeTest : public QObject {
     QCOMPARE(EcritLeFrancais(famille), francais);
     Demarre(Reponse::Oui);
     QStringList noms;
-    for (QAction* police : O().M_Police) noms << police->text();
+    for (QAction* police : Polices(F())) noms << police->text();
     for (const QString& nom : noms) QVERIFY2(EcritLeFrancais(nom), qPrintable(nom));
     if (!francais) QVERIFY(!noms.contains(famille));
   }
@@ -340,32 +398,30 @@ class ProgrammeTest : public QObject {
     Valide(QStringLiteral("finir"));
     const QString avant = QFontInfo(Page(F())->Police()).family();
     int autre = -1;
-    for (std::size_t i = 0; i < O().M_Police.size() && autre < 0; ++i)
-      if (QFontInfo(QFont(O().M_Police[i]->text())).family() != avant) autre = static_cast<int>(i);
+    for (qsizetype i = 0; i < Polices(F()).size() && autre < 0; ++i)
+      if (QFontInfo(QFont(Polices(F())[i]->text())).family() != avant) autre = static_cast<int>(i);
     if (autre < 0) QSKIP("a single font family is installed");
-    O().M_Police[static_cast<std::size_t>(autre)]->trigger();
+    Polices(F())[autre]->trigger();
     const QString choisie = ReglagesCourants().PoliceChoisie;
-    QCOMPARE(choisie,
-             NomDeFamille(
-                 QFontInfo(QFont(O().M_Police[static_cast<std::size_t>(autre)]->text())).family()));
-    QCOMPARE(Page(F())->Police().family(), O().M_Police[static_cast<std::size_t>(autre)]->text());
+    QCOMPARE(choisie, NomDeFamille(QFontInfo(QFont(Polices(F())[autre]->text())).family()));
+    QCOMPARE(Page(F())->Police().family(), Polices(F())[autre]->text());
     QVERIFY(F().VerbeAffiche());
     QVERIFY(Page(F())->TexteLigne(0).contains(QStringLiteral("finis")));
-    QCOMPARE(choisie, O().M_Police[static_cast<std::size_t>(autre)]->text());
+    QCOMPARE(choisie, Polices(F())[autre]->text());
     OuvreOptions();
-    QVERIFY(O().M_Police[static_cast<std::size_t>(autre)]->isChecked());
+    QVERIFY(Polices(F())[autre]->isChecked());
 
     F().RetourDepart();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    O().M_Police[0]->trigger();
+    Polices(F())[0]->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
-    QCOMPARE(Page(F())->Police().family(), O().M_Police[0]->text());
+    QCOMPARE(Page(F())->Police().family(), Polices(F())[0]->text());
   }
 
   void tailleChangee() {
     Demarre(Reponse::Oui);
     Valide(QStringLiteral("aimer"));
-    O().M_TaillePolice[0]->trigger();
+    Tailles(F())[0]->trigger();
     QCOMPARE(ReglagesCourants().TaillePolice, 8);
     QCOMPARE(Page(F())->Police().pointSize(), 8);
     QVERIFY(F().VerbeAffiche());
@@ -376,30 +432,32 @@ class ProgrammeTest : public QObject {
   void couleurChangee() {
     Demarre(Reponse::Oui);
     Valide(QStringLiteral("aimer"));
-    O().M_Couleur[1]->trigger();
+    EntreeOptions(F(), QStringLiteral("Couleur 1"))->trigger();
     QVERIFY(F().VerbeAffiche());
     QVERIFY(!F().EnVol());
-    O().M_Couleur[2]->trigger();
+    EntreeOptions(F(), QStringLiteral("Couleur 2"))->trigger();
     QCOMPARE(ReglagesCourants().CouleurChoisie, 2);
-    QVERIFY(O().M_Couleur[2]->isChecked() && !O().M_Couleur[1]->isChecked());
+    QVERIFY(EntreeOptions(F(), QStringLiteral("Couleur 2"))->isChecked() &&
+            !EntreeOptions(F(), QStringLiteral("Couleur 1"))->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(Repos(), kAttente);
   }
 
   void interrupteursEtSons() {
     Demarre(Reponse::Oui);
-    O().M_Infobulle->trigger();
+    EntreeOptions(F(), QStringLiteral("Info-bulle visible"))->trigger();
     QVERIFY(!ReglagesCourants().InfoBulle);
-    O().M_Infobulle->trigger();
+    EntreeOptions(F(), QStringLiteral("Info-bulle visible"))->trigger();
     QVERIFY(ReglagesCourants().InfoBulle);
-    O().M_SonActive->trigger();
+    EntreeOptions(F(), QStringLiteral("Son activé"))->trigger();
     QCOMPARE(ReglagesCourants().SonActive, 0);
-    O().M_SonActive->trigger();
+    EntreeOptions(F(), QStringLiteral("Son activé"))->trigger();
     QCOMPARE(ReglagesCourants().SonActive, 1);
 
     ReglagesCourants().Wav(SlotSon::NouveauVerbe) = QStringLiteral("/ailleurs/page.wav");
-    O().M_DefiniSons[0]->trigger();
+    EntreeOptions(F(), QStringLiteral("Sons par défaut"))->trigger();
     QCOMPARE(ReglagesCourants().FichiersWav, ReglagesParDefaut().FichiersWav);
-    QVERIFY(O().M_DefiniSons[0]->isChecked() && !O().M_DefiniSons[1]->isChecked());
+    QVERIFY(EntreeOptions(F(), QStringLiteral("Sons par défaut"))->isChecked() &&
+            !EntreeOptions(F(), QStringLiteral("Sons définis pas l'utilisateur"))->isChecked());
 
     // "Annule" in the chooser still moves the check mark.
     bool vu = false;
@@ -407,14 +465,15 @@ class ProgrammeTest : public QObject {
       auto* choix = qobject_cast<F_SON*>(QApplication::activeModalWidget());
       vu = choix != nullptr;
       if (choix)
-        choix->BoutonAnnule()->Appuie();
+        choix->BoutonAnnule()->click();
       else if (QWidget* autre = QApplication::activeModalWidget())
         autre->close();
     });
     emit F().SonsDemandes();
     QVERIFY(vu);
     QCOMPARE(ReglagesCourants().FichiersWav, ReglagesParDefaut().FichiersWav);
-    QVERIFY(!O().M_DefiniSons[0]->isChecked() && O().M_DefiniSons[1]->isChecked());
+    QVERIFY(!EntreeOptions(F(), QStringLiteral("Sons par défaut"))->isChecked() &&
+            EntreeOptions(F(), QStringLiteral("Sons définis pas l'utilisateur"))->isChecked());
   }
 
   void aideActivationEtNote() {

@@ -159,6 +159,54 @@ class ReglagesTest : public QObject {
     QCOMPARE(relus, ReglagesParDefaut());
   }
 
+  // Chosen values everywhere, written and compared with a kept file; read back, the same values.
+  void fichierDeReference() {
+    const QString chemin = m_dossier.filePath(QStringLiteral("Conjugue.ini"));
+    const char* sons[] = {"Demarre", "Sons",   "Liste", "Apropos", "Exercice",
+                          "Temps",   "Erreur", "Juste", "Faux",    "Page"};
+    Reglages r;
+    r.SonActive = 0;
+    r.PoliceChoisie = QStringLiteral("Trébuchet MS");
+    r.TaillePolice = 9;
+    r.InfoBulle = false;
+    r.CouleurChoisie = 2;
+    for (int i = 0; i < kNombreSlots; ++i)
+      r.FichiersWav[i] = QStringLiteral("C:\\Élèves\\Sons\\%1.wav").arg(sons[i]);
+    r.Formes = {TypePhrase::InterroNegative, true, false, ChoixAuxiliaire::Etre, true};
+    QVERIFY(EcritReglages(chemin, r));
+    const QByteArray attendu = Lit(QFINDTESTDATA("donnees/conjugue_choisi.ini"));
+    QVERIFY(!attendu.isEmpty());
+    QCOMPARE(Lit(chemin), attendu);
+    Reglages relus;
+    QVERIFY(LitReglages(chemin, relus).lignesRemplacees.isEmpty());
+    QCOMPARE(relus, r);
+  }
+
+  // A file of the 21 lines of old, as kept: its values, the plain forms, nothing replaced; saved
+  // again, the same lines and the forms after them.
+  void fichierAncien() {
+    const QString chemin = m_dossier.filePath(QStringLiteral("Conjugue.ini"));
+    const QByteArray ancien = Lit(QFINDTESTDATA("donnees/conjugue_ancien.ini"));
+    QCOMPARE(ancien.count("\r\n"), 21);
+    Ecrit(chemin, ancien);
+    Reglages r;
+    r.Formes.feminin = true;
+    const LectureReglages lecture = LitReglages(chemin, r);
+    QVERIFY(lecture.trouve);
+    QVERIFY(lecture.lignesRemplacees.isEmpty());
+    QCOMPARE(r.SonActive, -1);
+    QCOMPARE(r.PoliceChoisie, QStringLiteral("Times New Roman"));
+    QCOMPARE(r.TaillePolice, 12);
+    QCOMPARE(r.InfoBulle, true);
+    QCOMPARE(r.CouleurChoisie, 0);
+    QCOMPARE(r.Wav(SlotSon::AffichageLivre),
+             QStringLiteral("C:\\Program Files\\Conjugue\\Demarre.wav"));
+    QCOMPARE(r.Wav(SlotSon::NouveauVerbe), QStringLiteral("C:\\Program Files\\Conjugue\\Page.wav"));
+    QVERIFY(r.Formes == ChoixFormes{});
+    QVERIFY(EcritReglages(chemin, r));
+    QCOMPARE(Lit(chemin), ancien + "[Formes]\r\n0 0 0 0 0\r\n");
+  }
+
   void allerRetourDeValeursChoisies() {
     const QString chemin = m_dossier.filePath(QStringLiteral("Conjugue.ini"));
     Reglages r = ReglagesParDefaut();

@@ -303,7 +303,7 @@ class SortieTest : public QObject {
     const int parRangee = Duree(SlotSon::ReponseFausse);
     for (int exercice = 0; exercice < 3; ++exercice) {
       QTRY_VERIFY_WITH_TIMEOUT(!feuille->isHidden(), kAttente);
-      QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("OK"));
+      QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("OK"));
       QLineEdit* premiere = feuille->Case(1);
       premiere->setFocus();
       premiere->end(false);
@@ -311,7 +311,7 @@ class SortieTest : public QObject {
       QElapsedTimer montre;
       montre.start();
       QTest::mouseClick(feuille->BoutonOK(), Qt::LeftButton);
-      QCOMPARE(feuille->BoutonOK()->Legende(), QStringLiteral("Suite..."));
+      QCOMPARE(feuille->BoutonOK()->text(), QStringLiteral("Suite..."));
       QVERIFY(!classe.fenetre.isEnabled());
       QTRY_VERIFY_WITH_TIMEOUT(classe.fenetre.isEnabled(), 6 * kAttente);
       QVERIFY2(montre.elapsed() >= 6 * parRangee / 2, "each row is heard");
@@ -345,7 +345,7 @@ class SortieTest : public QObject {
 
     QSignalSpy fin(programme.get(), &Programme::Termine);
     RepondAuxBoites({Reponse::Non});
-    BoutonNomme(fenetre, "boutonQuitter")->Appuie();
+    BoutonNomme(fenetre, "boutonQuitter")->click();
     QCOMPARE(fin.count(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!fenetre.EnVol() && Champ(fenetre)->isVisible(), kAttente);
     RepondAuxBoites({Reponse::Oui});

@@ -332,11 +332,11 @@ class SonsTest : public QObject {
     choix.ChoisitFichier(nom);
     {
       const GardeContreBlocage garde(10000, "\"Test\" in the sound chooser");
-      choix.BoutonTest()->Appuie();
+      choix.BoutonTest()->click();
     }
     QCOMPARE(ReglagesCourants().SonActive, 0);
     QCOMPARE(choix.CheminSon()->text(), Chemin(QStringLiteral("malformes/") + nom));
-    QCOMPARE(choix.BoutonTest()->Style(), int(kSouleve));
+    QVERIFY(!choix.BoutonTest()->AspectEnfonce());
   }
 
   // The real player never waits, and refuses a broken or missing file at once, with or without an
@@ -454,7 +454,7 @@ class SonsTest : public QObject {
     emit choix.Sons()->activated(4);  // slot 5: a directory change, then OK without a file
     choix.ChoisitRepertoire(m_dossier.filePath(QStringLiteral("perso/vide")));
     QCOMPARE(choix.SonsProvisoires()[4], QString());
-    choix.BoutonOK()->Appuie();
+    choix.BoutonOK()->click();
     QCOMPARE(choix.result(), int(QDialog::Accepted));
     QCOMPARE(ReglagesCourants().Wav(SlotSon::ReponseFausse), attendu);
     QCOMPARE(ReglagesCourants().Wav(SlotSon::NouvelExercice),
@@ -467,7 +467,7 @@ class SonsTest : public QObject {
     emit choix.Sons()->activated(0);
     choix.ChoisitRepertoire(m_dossier.filePath(QStringLiteral("perso")));
     choix.ChoisitFichier(QStringLiteral("grenouille.wav"));
-    choix.BoutonAnnule()->Appuie();
+    choix.BoutonAnnule()->click();
     QCOMPARE(choix.result(), int(QDialog::Rejected));
     QCOMPARE(ReglagesCourants().FichiersWav, avant);
   }
@@ -492,12 +492,12 @@ class SonsTest : public QObject {
     choix.ChoisitRepertoire(m_dossier.filePath(QStringLiteral("perso")));
     choix.ChoisitFichier(fichier);
     m_appels.clear();
-    choix.BoutonTest()->Appuie();
+    choix.BoutonTest()->click();
     QCOMPARE(m_appels.size(), 1u);
     QCOMPARE(m_appels[0].chemin, chemin);
     QCOMPARE(m_appels[0].mode, ModeSon::Asynchrone);
     QCOMPARE(ReglagesCourants().SonActive, sonActive);
-    QCOMPARE(choix.BoutonTest()->Style(), int(kSouleve));
+    QVERIFY(!choix.BoutonTest()->AspectEnfonce());
   }
 
   // "Test" on the event's own sound, kept in another folder, plays it and leaves its path alone.
@@ -508,7 +508,7 @@ class SonsTest : public QObject {
     F_SON choix;
     emit choix.Sons()->activated(8);
     m_appels.clear();
-    choix.BoutonTest()->Appuie();
+    choix.BoutonTest()->click();
     QCOMPARE(m_appels.size(), 1u);
     QCOMPARE(m_appels[0].chemin, ailleurs);
     QCOMPARE(choix.CheminSon()->text(), ailleurs);
@@ -519,7 +519,7 @@ class SonsTest : public QObject {
     emit choix.Sons()->activated(0);
     choix.ChoisitRepertoire(m_dossier.filePath(QStringLiteral("perso")));
     m_appels.clear();
-    choix.BoutonTest()->Appuie();
+    choix.BoutonTest()->click();
     QVERIFY(m_appels.empty());
     QCOMPARE(ReglagesCourants().SonActive, 1);
   }
@@ -536,7 +536,7 @@ class SonsTest : public QObject {
   void aide() {
     RepondAuxBoites({Reponse::Oui});
     F_SON choix;
-    choix.BoutonAide()->Appuie();
+    choix.BoutonAide()->click();
     QCOMPARE(JournalBoites().size(), 1u);
     QCOMPARE(JournalBoites()[0].titre, QStringLiteral("Définir un son pour..."));
     const QStringList paragraphes = JournalBoites()[0].texte.split(QStringLiteral("\n"));
@@ -544,7 +544,7 @@ class SonsTest : public QObject {
              8);  // five paragraphs: one line feed after the first, two between the others
     QVERIFY(paragraphes[0].startsWith(QStringLiteral("Vous avez envie de changer les sons")));
     QVERIFY(paragraphes[7].endsWith(QStringLiteral("disponibles sur un disque dur interne.")));
-    QCOMPARE(choix.BoutonAide()->Style(), int(kSouleve));
+    QVERIFY(!choix.BoutonAide()->AspectEnfonce());
   }
 };
 
