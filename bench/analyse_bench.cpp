@@ -74,7 +74,7 @@ std::vector<std::string> Formes() {
             formes.push_back(forme->Texte());
             break;
           case 1:
-            formes.push_back(forme->verbe.empty() ? forme->Texte() : forme->verbe);
+            formes.push_back(forme->verbe.empty() ? forme->Texte() : std::string(forme->verbe));
             break;
           default: {
             std::string sansAccents;

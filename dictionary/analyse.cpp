@@ -379,18 +379,18 @@ struct Analyseur::Index {
   // The index of an auxiliary form; the one last met at the same tense and row first, as
   // verbs of the same auxiliary follow one another.
   std::array<std::uint8_t, kNombreTemps * 6> derniersAuxiliaires{};
-  std::uint8_t Auxiliaire(const std::string& forme, std::size_t place) {
+  std::uint8_t Auxiliaire(std::string_view forme, std::size_t place) {
     std::uint8_t& dernier = derniersAuxiliaires[place];
     if (dernier < auxiliaires.size() && auxiliaires[dernier] == forme) return dernier;
     dernier = IndiceAuxiliaire(forme);
     return dernier;
   }
-  std::uint8_t IndiceAuxiliaire(const std::string& forme) {
+  std::uint8_t IndiceAuxiliaire(std::string_view forme) {
     const auto trouve = std::find(auxiliaires.begin(), auxiliaires.end(), forme);
     if (trouve != auxiliaires.end()) {
       return static_cast<std::uint8_t>(trouve - auxiliaires.begin());
     }
-    auxiliaires.push_back(forme);
+    auxiliaires.emplace_back(forme);
     auxiliairesPlies.push_back(Plie(forme));
     return static_cast<std::uint8_t>(auxiliaires.size() - 1);
   }

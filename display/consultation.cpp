@@ -103,7 +103,7 @@ bool ConsultationVerbe::MontreTemps(Temps temps) {
     m_vue.menus->EcritInfos(
         verbe, EnQString(m_conj.TitreTemps), EnQString(TexteGroupe(entete.groupe)),
         EnQString(entete.texteAuxiliaire),
-        EnQString(m_conj.Formes.rectifiee ? entete.participe : m_conj.ParticipeEntete));
+        EnQString(m_conj.Formes.rectifiee ? entete.participe : std::string(m_conj.ParticipeEntete)));
   }
   return true;
 }

@@ -25,8 +25,22 @@ constexpr std::array<AccordIrregulier, 7> kAccordsIrreguliers = {{
     {"dissous", "dissoute", "dissous"},
 }};
 
+// The bytes the participles and plurals above end with: a participle ending otherwise, as
+// nearly all do, is not searched for (the passive asks at every row).
+constexpr std::array<bool, 256> kDerniersOctets = [] {
+  std::array<bool, 256> derniers{};
+  for (const AccordIrregulier& a : kAccordsIrreguliers) {
+    derniers[static_cast<unsigned char>(a.participe.back())] = true;
+    derniers[static_cast<unsigned char>(a.pluriel.back())] = true;
+  }
+  return derniers;
+}();
+
 // Found by the participle or by its masculine plural, which a form may already hold.
 const AccordIrregulier* Irregulier(std::string_view participe) {
+  if (participe.empty() || !kDerniersOctets[static_cast<unsigned char>(participe.back())]) {
+    return nullptr;
+  }
   const auto it = std::find_if(
       kAccordsIrreguliers.begin(), kAccordsIrreguliers.end(),
       [participe](const AccordIrregulier& a) {
@@ -37,7 +51,7 @@ const AccordIrregulier* Irregulier(std::string_view participe) {
 
 }  // namespace
 
-void AjouteParticipeAccorde(std::string& texte, std::string_view participe, bool feminin,
+void AjouteParticipeAccorde(Morceau& texte, std::string_view participe, bool feminin,
                             bool pluriel) {
   if (const AccordIrregulier* irregulier = Irregulier(participe)) {
     if (feminin) {

@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "morceau.h"
+
 namespace tempora {
 
 // Appends `participe` agreeing with a subject of that gender and number: e in the feminine,
 // s in the plural unless the participle already ends in s or x, and the participles whose
 // agreed forms differ ("dû": due, dus; "dissous": dissoute). `participe` may also be the
 // masculine plural already written ("dus").
-void AjouteParticipeAccorde(std::string& texte, std::string_view participe, bool feminin,
+void AjouteParticipeAccorde(Morceau& texte, std::string_view participe, bool feminin,
                             bool pluriel);
 
 // The masculine plural of `participe` when it is not the participle followed by the "s" that

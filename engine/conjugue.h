@@ -34,6 +34,13 @@ class Conjugueur {
   // REQUIRES: the last Conjugue answered Conjugue.
   EnteteVerbe Entete() const { return m_etat.Entete(); }
 
+  // The header's auxiliary and participle ("" when the verb has none) as the last Conjugue
+  // left them, without building the whole header.
+  Auxiliaire AuxiliaireDuVerbe() const { return m_etat.AuxiliaireDuVerbe; }
+  std::string_view ParticipeDuVerbe() const {
+    return m_etat.Participe.empty() ? std::string_view() : std::string_view(m_etat.ParticipeEntete);
+  }
+
   const std::string& Note() const { return m_etat.DerniereNote(); }
 
  private:

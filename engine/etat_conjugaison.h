@@ -45,14 +45,15 @@ class EtatConjugaison {
   int IndiceTemps = 0;
   EnsembleTemps TempsChoisi;
   std::string TitreTemps;
-  std::array<std::string, 7> Terminaisons;
-  std::string Radical;
-  std::string Participe;
-  std::string ParticipeEntete;
+  std::array<Morceau, 7> Terminaisons;
+  Morceau Radical;
+  Morceau Participe;
+  Morceau ParticipeEntete;
   tempora::Auxiliaire AuxiliaireDuVerbe = tempora::Auxiliaire::Aucun;
   int Groupe = 1;
-  std::array<std::string, 7> Pronoms;
-  std::array<std::string, 7> PronomsReflechis;
+  // Stated text: the pronouns a model or the pronominal step may put in a person's place.
+  std::array<std::string_view, 7> Pronoms;
+  std::array<std::string_view, 7> PronomsReflechis;
   std::string PremiereLettre;
   // The plain verb whose pronominal form VerbeCourant is, when the dictionary
   // holds only the plain one ("laver" for "se laver"); empty otherwise. Such a
@@ -166,6 +167,7 @@ class EtatConjugaison {
   // (page, printing, tense changes), and its step depends on the verb alone.
   std::string m_verbeModele;
   Modele m_modele = Modele::Aucun;
+  int m_groupe = 1;  // the group before the model has its say
   bool m_modeleConnu = false;
   std::string m_verbeFaits;
   FaitsSortie m_faits;

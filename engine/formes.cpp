@@ -142,8 +142,14 @@ void OteCirconflexes(std::string& texte) {
   texte.resize(ecrit);
 }
 
+// î is C3 AE and û C3 BB in UTF-8: one pass over the bytes, as every piece of every row is asked.
 bool AUnCirconflexe(std::string_view texte) {
-  return texte.find("î") != std::string_view::npos || texte.find("û") != std::string_view::npos;
+  for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+    if (static_cast<unsigned char>(texte[i]) != 0xC3) continue;
+    const auto suite = static_cast<unsigned char>(texte[i + 1]);
+    if (suite == 0xAE || suite == 0xBB) return true;
+  }
+  return false;
 }
 
 bool EstConsonne(char c) {
@@ -211,6 +217,16 @@ void Rectifie(const Rectification& r, std::string& forme) {
   }
 }
 
+// The same on a piece of a form; most pieces are left as they are and are not copied.
+void Rectifie(const Rectification& r, Morceau& forme) {
+  const std::string_view texte = forme;
+  const bool debut = !r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut);
+  if (!debut && !(r.circonflexes && AUnCirconflexe(texte))) return;
+  std::string rectifiee(texte);
+  Rectifie(r, rectifiee);
+  forme = rectifiee;
+}
+
 }  // namespace
 
 std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme) {
@@ -275,8 +291,7 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
   m_choix = choix;
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
-  m_formes.Applique(verbe,
-                    FormesChoisies::LitLEntete(choix) ? m_moteur.Entete() : EnteteVerbe{}, choix,
+  m_formes.Applique(verbe, m_moteur.AuxiliaireDuVerbe(), m_moteur.ParticipeDuVerbe(), choix,
                     m_moteur.Valeur());
   return resultat;
 }
@@ -290,9 +305,8 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
     m_pronominalDe.assign(simple);
     m_pronominal = FormePronominale(simple);
   }
-  m_formes.Applique(m_pronominal,
-                    FormesChoisies::LitLEntete(choix) ? m_moteur.Entete() : EnteteVerbe{}, choix,
-                    m_moteur.Valeur());
+  m_formes.Applique(m_pronominal, m_moteur.AuxiliaireDuVerbe(), m_moteur.ParticipeDuVerbe(),
+                    choix, m_moteur.Valeur());
   return resultat;
 }
 
@@ -310,8 +324,9 @@ EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix)
   return entete;
 }
 
-void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
-                              const ChoixFormes& choix, TempsConjugue& sortie) {
+void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxiliaire,
+                              std::string_view participe, const ChoixFormes& choix,
+                              TempsConjugue& sortie) {
   const TempsConjugue& source = sortie;
   if (!source.existe || choix.ParDefaut()) return;
 
@@ -333,10 +348,10 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
   }
 
   // The auxiliary in use.
-  const bool deuxAuxiliaires = entete.auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
-                               entete.auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
-  bool etre = pronominal || entete.auxiliaire == tempora::Auxiliaire::Etre ||
-              entete.auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
+  const bool deuxAuxiliaires = auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
+                               auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
+  bool etre = pronominal || auxiliaire == tempora::Auxiliaire::Etre ||
+              auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
   const bool changeAuxiliaire =
       deuxAuxiliaires && !pronominal && description.compose &&
       choix.auxiliaire != ChoixAuxiliaire::Premier &&
@@ -346,14 +361,15 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
   }
 
   const std::string_view infinitif = PartieVerbe(verbe);
+  const Verbe& duVerbe = DuVerbe(verbe);
   if (choix.passif) {
     if (pronominal) return absente(kSansPassifPronominal);
-    if (DuVerbe(verbe).impersonnel) {
+    if (duVerbe.impersonnel) {
       return absente(kSansPassifImpersonnel);
     }
     if (etre) return absente(kSansPassifEtre);
     // être itself takes avoir, but is no more transitive for it.
-    if (entete.participe.empty() || infinitif == "être") return absente(kSansPassif);
+    if (participe.empty() || infinitif == "être") return absente(kSansPassif);
   }
 
   // Whether the participle of the compound tenses agrees with the subject: with être, unless
@@ -361,22 +377,22 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
   bool accordAvecEtre = etre;
   if (etre && pronominal && description.compose) {
     bool accordPluriel = false;
-    std::string_view participe;
+    std::string_view participePluriel;
     for (int rang = 4; rang <= 6; ++rang) {
       if (const Forme* forme = source.Rang(rang)) {
         accordPluriel |= !forme->accord.empty();
-        participe = forme->participe;
+        participePluriel = forme->participe;
       }
     }
-    accordAvecEtre = accordPluriel || FinitPar(participe, "s") || FinitPar(participe, "x");
+    accordAvecEtre = accordPluriel || FinitPar(participePluriel, "s") ||
+                     FinitPar(participePluriel, "x");
   }
 
   std::string participePassif;
   if (choix.passif) {
-    participePassif = entete.participe;
+    participePassif = participe;
     if (choix.rectifiee) participePassif = Rectifie(verbe, Temps::PasseCompose, participePassif);
   }
-  const Verbe& duVerbe = DuVerbe(verbe);
   const TempsConjugue* etreDuTemps = choix.passif ? &Auxiliaire(true, temps) : nullptr;
   const TempsConjugue* autreAuxiliaire =
       changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr;
@@ -422,9 +438,9 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
       if (!changeAuxiliaire && !feminin) {
         f.participe.append(accord);
       } else if (accordAvecEtre) {
-        const std::string participe = std::move(f.participe);
+        const std::string invariable(f.participe);
         f.participe.clear();
-        AjouteParticipeAccorde(f.participe, participe, feminin, pluriel);
+        AjouteParticipeAccorde(f.participe, invariable, feminin, pluriel);
       }
     }
 
@@ -435,7 +451,7 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
 
     if (choix.Negative() || choix.Interrogative()) {
       // The word that carries the tense: the auxiliary, or the verb.
-      std::string& mot = f.auxiliaire.empty() ? f.verbe : f.auxiliaire;
+      Morceau& mot = f.auxiliaire.empty() ? f.verbe : f.auxiliaire;
       const bool motDuVerbe = f.auxiliaire.empty();
       if (imperatif && pronominal) {
         for (const auto& [suffixe, reflechi] : kImperatifPronominal) {
@@ -470,7 +486,7 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
           mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
           f.pronom.clear();
         } else {
-          f.pronom.insert(0, kEstCeQue);
+          f.pronom.prepend(kEstCeQue);
         }
       }
       if (choix.Negative()) {
@@ -478,9 +494,9 @@ void FormesChoisies::Applique(std::string_view verbe, const EnteteVerbe& entete,
           f.pronom.pop_back();
           f.pronom.append("e");
         }
-        std::string& suivant = f.reflechi.empty() ? mot : f.reflechi;
+        Morceau& suivant = f.reflechi.empty() ? mot : f.reflechi;
         const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && f.reflechi.empty());
-        suivant.insert(0, elide ? "n'" : "ne ");
+        suivant.prepend(elide ? "n'" : "ne ");
         mot.append(" pas");
       }
       if (choix.Interrogative()) {

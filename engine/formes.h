@@ -58,7 +58,12 @@ class FormesChoisies {
   // has existe false and `absence` holds the sentence that says so. `entete` is read only
   // when LitLEntete(choix).
   void Applique(std::string_view verbe, const EnteteVerbe& entete, const ChoixFormes& choix,
-                TempsConjugue& valeur);
+                TempsConjugue& valeur) {
+    Applique(verbe, entete.auxiliaire, entete.participe, choix, valeur);
+  }
+  // The same from the two things it reads of the header: its auxiliary and its participle.
+  void Applique(std::string_view verbe, tempora::Auxiliaire auxiliaire, std::string_view participe,
+                const ChoixFormes& choix, TempsConjugue& valeur);
   // Whether Applique needs the header for `choix`: the negative and the interrogative alone
   // do without it, and the header costs a little in a run over the whole dictionary.
   static bool LitLEntete(const ChoixFormes& choix) {

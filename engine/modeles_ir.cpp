@@ -205,22 +205,22 @@ void EtatConjugaison::ModeleDormir() {
   const auto forme = [&](int personne) {
     const bool singulier =
         personne <= 3 && (Choisi(Temps::PresentIndicatif) || Choisi(Temps::PresentImperatif));
-    return (singulier ? radicalSingulier : Radical) +
-           Terminaisons[static_cast<std::size_t>(personne)];
+    return std::string(singulier ? std::string_view(radicalSingulier) : std::string_view(Radical))
+        .append(Terminaisons[static_cast<std::size_t>(personne)]);
   };
   if (Choisi(Temps::PresentImperatif)) {
     NouvelleValeur(5);
     Rang(2).verbe = forme(1);
     // The plural slots 2 and 3 of the imperative take the long stem.
-    Rang(4).verbe = Radical + Terminaisons[2];
-    Rang(5).verbe = Radical + Terminaisons[3];
+    Rang(4).verbe.assign(Radical).append(Terminaisons[2]);
+    Rang(5).verbe.assign(Radical).append(Terminaisons[3]);
     return;
   }
 
   NouvelleValeur();
   for (int personne = 1; personne <= 6; ++personne) {
     Forme& f = Rang(personne);
-    f.pronom = personne == 1 && ElideJe() ? std::string("j'")
+    f.pronom = personne == 1 && ElideJe() ? std::string_view("j'")
                                           : Pronoms[static_cast<std::size_t>(personne)];
     f.verbe = forme(personne);
   }

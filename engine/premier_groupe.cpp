@@ -95,13 +95,19 @@ bool EntreTempsCedille(std::optional<Temps> temps) {
 }
 
 // "c" becomes "ç" wherever it stands before a, o, u, â, ô or û.
-void Cedille(std::string& texte) {
+void Cedille(Morceau& morceau) {
   constexpr std::array<std::string_view, 6> kApres = {"a", "o", "u", "â", "ô", "û"};
+  std::string texte(morceau);
+  bool change = false;
   for (std::size_t i = 0; i < texte.size(); ++i) {
     if (texte[i] != 'c') continue;
     const std::string_view suite = CaractereA(std::string_view(texte).substr(i + 1), 0);
-    if (EstDans(kApres, suite)) texte.replace(i, 1, "ç");
+    if (EstDans(kApres, suite)) {
+      texte.replace(i, 1, "ç");
+      change = true;
+    }
   }
+  if (change) morceau = texte;
 }
 
 // The participle, `debut` + `fin`, shows without the reflexive pronoun; the
@@ -135,15 +141,15 @@ void EtatConjugaison::ModeleAimer() {
       // The c moves from the stem into the slots, where it can take its cedilla.
       Radical.pop_back();
       for (std::size_t k = 1; k <= 6; ++k) {
-        std::string& slot = Terminaisons[k];
-        slot.insert(slot.begin(), 'c');
+        Morceau& slot = Terminaisons[k];
+        slot.prepend("c");
         Cedille(slot);
       }
     } else if (FinitPar(v, "ger")) {
       for (std::size_t k = 1; k <= 6; ++k) {
-        std::string& slot = Terminaisons[k];
+        Morceau& slot = Terminaisons[k];
         if (CommencePar(slot, "a") || CommencePar(slot, "â") || CommencePar(slot, "o")) {
-          slot.insert(slot.begin(), 'e');
+          slot.prepend("e");
         }
       }
     }
@@ -162,7 +168,7 @@ void EtatConjugaison::ModeleLever() {
 
   const std::optional<Temps> temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres,
-               [&](std::string& slot, std::size_t personne, std::string_view fin) {
+               [&](Morceau& slot, std::size_t personne, std::string_view fin) {
                  slot.assign(Alterne(temps, personne) ? "è" : "e").append(consonnes).append(fin);
                });
   if (temps && FinitPar(v, "cer")) {
@@ -185,18 +191,18 @@ void EtatConjugaison::ModeleCeder() {
   // The future and the conditional keep "é" (céderai), unlike lever (lèverai).
   const bool fermeAuFutur = temps == Temps::FuturSimple || temps == Temps::PresentConditionnel;
   RemplitTemps(*this, kFinsRegulieres,
-               [&](std::string& slot, std::size_t personne, std::string_view fin) {
+               [&](Morceau& slot, std::size_t personne, std::string_view fin) {
                  const bool ouvert = Alterne(temps, personne) && !fermeAuFutur;
                  slot.assign(ouvert ? "è" : "é").append(consonnes).append(fin);
                });
   if (EntreTempsCedille(temps) && FinitPar(v, "cer")) {
     for (std::size_t k = 1; k <= 6; ++k) {
-      std::string& slot = Terminaisons[k];
+      Morceau& slot = Terminaisons[k];
       const std::string_view troisieme = CaractereA(slot, 2);
       if (CaractereA(slot, 1) == "c" &&
           (troisieme == "a" || troisieme == "o" || troisieme == "â")) {
-        const std::size_t position = Premiers(slot, 1).size();
-        slot.replace(position, 1, "ç");
+        const std::string_view premier = Premiers(slot, 1);
+        slot.assign(std::string(premier).append("ç").append(SansPremiers(slot, 2)));
       }
     }
   }
@@ -213,7 +219,7 @@ void EtatConjugaison::ModeleAppeler() {
 
   const std::optional<Temps> temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres,
-               [&](std::string& slot, std::size_t personne, std::string_view fin) {
+               [&](Morceau& slot, std::size_t personne, std::string_view fin) {
                  slot.assign(Alterne(temps, personne) ? consonne : std::string_view()).append(fin);
                });
   Sortie(*this);

@@ -25,10 +25,10 @@ void EtatConjugaison::FormesPronominales() {
                                    FinitPar(v, "nuire") || FinitPar(v, "luire"))
                                       ? ""
                                       : "s";
-  const auto reflechi = [this](int k) -> std::string& {
+  const auto reflechi = [this](int k) -> std::string_view& {
     return PronomsReflechis[static_cast<std::size_t>(k)];
   };
-  const auto slot = [this](int k) -> const std::string& {
+  const auto slot = [this](int k) -> const Morceau& {
     return Terminaisons[static_cast<std::size_t>(k)];
   };
   const auto elideSingulier = [&] {

@@ -36,19 +36,6 @@ const std::array<std::string, kNombreTemps>& Titres() {
   return kTitres;
 }
 
-// Puts `pronom` into `slot` unless it stands there already, as it mostly
-// does: comparing a few known bytes costs less than rewriting the text.
-void Remet(std::string& slot, std::string_view pronom) {
-  if (slot.size() != pronom.size() || !CommencePar(slot, pronom)) slot.assign(pronom);
-}
-
-// Unrolled, so that each comparison is with a pronoun known at compile time.
-template <std::size_t... K>
-void RemetChaque(std::array<std::string, 7>& slots, const std::array<std::string_view, 7>& pronoms,
-                 std::index_sequence<K...>) {
-  (Remet(slots[K], pronoms[K]), ...);
-}
-
 constexpr std::string_view kDebutNote1 = "Ce verbe est employé uniquement à l'infinitif, ";
 
 struct NoteVerbe {
@@ -243,8 +230,8 @@ std::string TexteNote(std::string_view v) {
 EtatConjugaison::EtatConjugaison() { RemetPronoms(); }
 
 void EtatConjugaison::RemetPronoms() {
-  RemetChaque(Pronoms, kPronoms, std::make_index_sequence<kPronoms.size()>());
-  RemetChaque(PronomsReflechis, kPronomsReflechis, std::make_index_sequence<kPronoms.size()>());
+  Pronoms = kPronoms;
+  PronomsReflechis = kPronomsReflechis;
 }
 
 void EtatConjugaison::ChoisitTemps(int indice) {
@@ -257,16 +244,17 @@ void EtatConjugaison::ChoisitTemps(int indice) {
 ResultatModele EtatConjugaison::ConjugueVerbe() {
   if (FormePronominaleDerivee()) return ConjugueFormePronominale();
   RemetPronoms();
-  Groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
-  PremiereLettre.assign(Premiers(VerbeCourant, 1));
   Participe.clear();
   ParticipeEntete.clear();
 
   if (!m_modeleConnu || VerbeCourant != m_verbeModele) {
     m_modele = ModeleDuVerbe(VerbeCourant);
+    m_groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
+    PremiereLettre.assign(Premiers(VerbeCourant, 1));
     m_verbeModele = VerbeCourant;
     m_modeleConnu = true;
   }
+  Groupe = m_groupe;  // a model may change it
   if (m_modele == Modele::Note) {
     m_derniereNote = TexteNote(VerbeCourant);
     return ResultatModele::Note;

@@ -134,7 +134,7 @@ inline bool RemplitCompose(EtatConjugaison& c) {
 
 // Writes ending `fin` into `slot` as it stands.
 struct FinTelleQuelle {
-  void operator()(std::string& slot, std::size_t, std::string_view fin) const { slot.assign(fin); }
+  void operator()(Morceau& slot, std::size_t, std::string_view fin) const { slot.assign(fin); }
 };
 
 // Fills the slots of the chosen tense: a simple tense from `table`, a compound

@@ -1,10 +1,49 @@
 // Text of a form, the group's name, and the header read from the engine's state.
 #include "valeurs.h"
 
+#include <cstring>
+#include <ostream>
+
 #include "etat_conjugaison.h"
 #include "forme_pronominale.h"
 
 namespace tempora {
+
+std::ostream& operator<<(std::ostream& flux, const Morceau& morceau) {
+  return flux << morceau.vue();
+}
+
+Morceau& Morceau::AssigneLong(std::string_view texte) {
+  if (m_long) {
+    m_long->assign(texte);  // `texte` may stand in it: assign copes
+  } else {
+    m_long = std::make_unique<std::string>(texte);
+  }
+  m_taille = kLong;
+  return *this;
+}
+
+void Morceau::PasseAuLong() {
+  if (Long()) return;
+  if (m_long) {
+    m_long->assign(m_court, m_taille);
+  } else {
+    m_long = std::make_unique<std::string>(m_court, m_taille);
+  }
+  m_taille = kLong;
+}
+
+Morceau& Morceau::AjouteLong(std::string_view texte) {
+  PasseAuLong();
+  m_long->append(texte);
+  return *this;
+}
+
+Morceau& Morceau::PrefixeLong(std::string_view texte) {
+  PasseAuLong();
+  m_long->insert(0, texte);
+  return *this;
+}
 
 std::string Forme::Texte() const {
   std::string texte;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "morceau.h"
 #include "temps.h"
 
 namespace tempora {
@@ -20,11 +21,11 @@ enum class GroupeVerbe : std::uint8_t { Premier, Deuxieme, Troisieme, Auxiliaire
 // One person of one tense. Pieces that the tense does not have are empty.
 struct Forme {
   std::string_view que;   // "que" or "qu'" in the subjunctive
-  std::string pronom;     // subject pronoun, elided when it is ("j'"); empty in the imperative
-  std::string reflechi;   // reflexive pronoun of a pronominal verb, elided when it is ("m'")
-  std::string auxiliaire; // auxiliary form of a compound tense ("ai", "fus")
-  std::string verbe;      // conjugated verb of a simple tense, imperative suffix included
-  std::string participe;  // past participle of a compound tense
+  Morceau pronom;      // subject pronoun, elided when it is ("j'"); empty in the imperative
+  Morceau reflechi;    // reflexive pronoun of a pronominal verb, elided when it is ("m'")
+  Morceau auxiliaire;  // auxiliary form of a compound tense ("ai", "fus")
+  Morceau verbe;       // conjugated verb of a simple tense, imperative suffix included
+  Morceau participe;   // past participle of a compound tense
   std::string_view accord;  // its plural agreement ("s"), written behind it
 
   // The form as one line of text: "que j'aime", "qu'il aime", "nous nous

@@ -11,7 +11,7 @@ QuestionExercice QuestionExercice::De(const Conjugaison& moteur) {
   question.indiceTemps = moteur.IndiceTemps;
   for (std::size_t k = 1; k <= 6; ++k) {
     question.debuts[k] = QString::fromStdString(moteur.ReponsesExercice[k]);
-    question.terminaisons[k] = QString::fromStdString(moteur.Terminaisons[k]);
+    question.terminaisons[k] = QString::fromStdString(std::string(moteur.Terminaisons[k]));
   }
   return question;
 }

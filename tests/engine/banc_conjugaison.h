@@ -23,7 +23,7 @@
 namespace tempora {
 
 using Lignes = std::vector<std::string>;
-using Slots = std::array<std::string, 7>;
+using Slots = std::array<Morceau, 7>;
 
 struct BancConjugaison {
   Conjugaison c;

@@ -51,7 +51,7 @@ void RepondFeuille(Classe& classe, const QString& fausse = {}) {
 std::pair<int, int> PlacesDesPropositions(Classe& classe) {
   const int personne = classe.ecran->PersonneDemandee();
   const QString terminaison =
-      QString::fromStdString(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
+      QString::fromStdString(std::string(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]));
   int juste = 0;
   int fausse = 0;
   for (int i = 1; i <= 3; ++i) {

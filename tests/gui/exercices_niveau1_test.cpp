@@ -29,7 +29,7 @@ struct Boites {
 Boites Cherche(Classe& classe) {
   const int personne = classe.ecran->PersonneDemandee();
   const QString terminaison =
-      QString::fromStdString(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
+      QString::fromStdString(std::string(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]));
   Boites boites;
   for (int i = 1; i <= 3; ++i) {
     CaseProposition* boite = classe.ecran->Proposition(i);

@@ -259,7 +259,7 @@ class SortieTest : public QObject {
       for (int personne = 1; personne <= 6; ++personne) {
         QCOMPARE(classe.ecran->PersonneDemandee(), personne);
         const QString terminaison = QString::fromStdString(
-            classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]);
+            std::string(classe.Moteur().Terminaisons[static_cast<std::size_t>(personne)]));
         CaseProposition* juste = nullptr;
         CaseProposition* fausse = nullptr;
         for (int i = 1; i <= 3; ++i) {

@@ -1,0 +1,186 @@
+// A short text held in place: one piece of a conjugated form (a pronoun, an auxiliary, a verb).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tempora {
+
+// The pieces of a form are a few letters long and are rewritten for every row of every tense:
+// a whole dictionary run writes a few million of them. Held in place, a piece is written with
+// a couple of word copies and no library call, and copying a form copies no heap text. A text
+// longer than kEnPlace (which no piece of a dictionary verb reaches) moves to the heap, so
+// nothing is ever cut.
+class Morceau {
+ public:
+  static constexpr std::size_t kEnPlace = 46;
+
+  Morceau() = default;
+  Morceau(std::string_view texte) { assign(texte); }  // NOLINT: a piece stands for its text
+  Morceau(const char* texte) { assign(texte); }       // NOLINT
+  Morceau(const Morceau& autre) { assign(autre.vue()); }
+  Morceau(Morceau&& autre) noexcept { Prend(autre); }
+  Morceau& operator=(const Morceau& autre) {
+    if (this != &autre) assign(autre.vue());
+    return *this;
+  }
+  Morceau& operator=(Morceau&& autre) noexcept {
+    if (this != &autre) Prend(autre);
+    return *this;
+  }
+  Morceau& operator=(std::string_view texte) { return assign(texte); }
+  Morceau& operator=(const char* texte) { return assign(std::string_view(texte)); }
+  Morceau& operator=(const std::string& texte) { return assign(std::string_view(texte)); }
+
+  const char* data() const { return Long() ? m_long->data() : m_court; }
+  std::size_t size() const { return Long() ? m_long->size() : m_taille; }
+  bool empty() const { return m_taille == 0 || (Long() && m_long->empty()); }
+  std::string_view vue() const {
+    return Long() ? std::string_view(*m_long) : std::string_view(m_court, m_taille);
+  }
+  operator std::string_view() const { return vue(); }  // NOLINT: read as a text everywhere
+  char back() const { return data()[size() - 1]; }
+
+  bool starts_with(std::string_view debut) const { return vue().starts_with(debut); }
+  bool ends_with(std::string_view fin) const { return vue().ends_with(fin); }
+
+  // A heap text, once made, is kept for the next long one.
+  void clear() { m_taille = 0; }
+
+  Morceau& assign(std::string_view texte) {
+    if (texte.size() > kEnPlace) [[unlikely]] return AssigneLong(texte);
+    Copie(m_court, texte.data(), texte.size());
+    m_taille = static_cast<std::uint8_t>(texte.size());
+    return *this;
+  }
+
+  // While the text is on the heap, m_taille (kLong) is above kEnPlace: one test tells both.
+  Morceau& append(std::string_view texte) {
+    if (m_taille + texte.size() > kEnPlace) [[unlikely]] return AjouteLong(texte);
+    Copie(m_court + m_taille, texte.data(), texte.size());
+    m_taille = static_cast<std::uint8_t>(m_taille + texte.size());
+    return *this;
+  }
+  Morceau& operator+=(std::string_view texte) { return append(texte); }
+
+  void push_back(char c) {
+    if (m_taille >= kEnPlace) [[unlikely]] {
+      AjouteLong(std::string_view(&c, 1));
+      return;
+    }
+    m_court[m_taille++] = c;
+  }
+
+  void pop_back() {
+    if (Long()) [[unlikely]] {
+      m_long->pop_back();
+    } else {
+      --m_taille;
+    }
+  }
+
+  // Keeps the first `taille` bytes. REQUIRES: taille <= size().
+  void resize(std::size_t taille) {
+    if (Long()) [[unlikely]] {
+      m_long->resize(taille);
+    } else {
+      m_taille = static_cast<std::uint8_t>(taille);
+    }
+  }
+
+  // Puts `texte` in front. REQUIRES: `texte` does not stand in this piece.
+  Morceau& prepend(std::string_view texte) {
+    if (m_taille + texte.size() > kEnPlace) [[unlikely]] return PrefixeLong(texte);
+    Copie(m_court + texte.size(), m_court, m_taille);  // reads all before it writes
+    Copie(m_court, texte.data(), texte.size());
+    m_taille = static_cast<std::uint8_t>(m_taille + texte.size());
+    return *this;
+  }
+
+  // Puts `texte` before byte `position`. REQUIRES: position <= size(), and `texte` does
+  // not stand in this piece.
+  Morceau& insert(std::size_t position, std::string_view texte) {
+    if (position == 0) return prepend(texte);
+    std::string tout(vue());
+    tout.insert(position, texte);
+    return assign(tout);
+  }
+
+  friend bool operator==(const Morceau& a, const Morceau& b) { return a.vue() == b.vue(); }
+  friend bool operator==(const Morceau& a, std::string_view b) { return a.vue() == b; }
+  friend bool operator==(const Morceau& a, const char* b) { return a.vue() == std::string_view(b); }
+  friend std::string operator+(const Morceau& a, std::string_view b) {
+    return std::string(a.vue()).append(b);
+  }
+  friend std::string operator+(const Morceau& a, const Morceau& b) { return a + b.vue(); }
+  friend std::string operator+(const Morceau& a, const char* b) { return a + std::string_view(b); }
+  friend std::string operator+(std::string_view a, const Morceau& b) {
+    return std::string(a).append(b.vue());
+  }
+  friend std::ostream& operator<<(std::ostream& flux, const Morceau& morceau);
+
+ private:
+  static constexpr std::uint8_t kLong = 0xFF;  // m_taille while the text is in m_long
+  static_assert(kEnPlace < kLong);
+
+  bool Long() const { return m_taille == kLong; }
+
+  // Up to 32 bytes as two overlapping words, both read before either is written, as a few
+  // instructions where memcpy would be a call.
+  template <typename Mot>
+  static void CopieParMots(char* vers, const char* depuis, std::size_t n) {
+    Mot debut;
+    Mot fin;
+    std::memcpy(&debut, depuis, sizeof(Mot));
+    std::memcpy(&fin, depuis + n - sizeof(Mot), sizeof(Mot));
+    std::memcpy(vers, &debut, sizeof(Mot));
+    std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
+  }
+  struct Mot16 {
+    std::uint64_t a;
+    std::uint64_t b;
+  };
+  static void Copie(char* vers, const char* depuis, std::size_t n) {
+    if (n > 32) {
+      std::memmove(vers, depuis, n);
+    } else if (n >= 16) {
+      CopieParMots<Mot16>(vers, depuis, n);
+    } else if (n >= 8) {
+      CopieParMots<std::uint64_t>(vers, depuis, n);
+    } else if (n >= 4) {
+      CopieParMots<std::uint32_t>(vers, depuis, n);
+    } else if (n >= 2) {
+      CopieParMots<std::uint16_t>(vers, depuis, n);
+    } else if (n == 1) {
+      *vers = *depuis;
+    }
+  }
+
+  void Prend(Morceau& autre) noexcept {
+    if (autre.Long()) {
+      m_long = std::move(autre.m_long);
+    } else {
+      std::memcpy(m_court, autre.m_court, autre.m_taille);
+    }
+    m_taille = autre.m_taille;
+    autre.m_taille = 0;
+  }
+
+  // The rare texts longer than kEnPlace, and whatever is added to them.
+  Morceau& AssigneLong(std::string_view texte);
+  Morceau& AjouteLong(std::string_view texte);
+  Morceau& PrefixeLong(std::string_view texte);
+  // Moves the text in place to the heap.
+  void PasseAuLong();
+
+  std::unique_ptr<std::string> m_long;  // the text while m_taille is kLong
+  std::uint8_t m_taille = 0;
+  char m_court[kEnPlace] = {};
+};
+
+}  // namespace tempora
