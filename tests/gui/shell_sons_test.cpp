@@ -70,18 +70,18 @@ QByteArray Le32(quint32 v) {
 QByteArray Le16(quint16 v) { return Le32(v).first(2); }
 
 // A chunk whose declared length may differ from what follows it.
-QByteArray Morceau(const char* id, quint32 longueur, const QByteArray& contenu) {
+QByteArray BlocRiff(const char* id, quint32 longueur, const QByteArray& contenu) {
   return QByteArray(id, 4) + Le32(longueur) + contenu;
 }
-QByteArray Morceau(const char* id, const QByteArray& contenu) {
-  return Morceau(id, static_cast<quint32>(contenu.size()), contenu) +
+QByteArray BlocRiff(const char* id, const QByteArray& contenu) {
+  return BlocRiff(id, static_cast<quint32>(contenu.size()), contenu) +
          (contenu.size() % 2 ? QByteArray(1, '\0') : QByteArray());
 }
 
 QByteArray Fmt(quint16 format = 1, quint16 canaux = 1, quint32 frequence = 8000,
                quint16 bits = 16) {
   const quint32 bloc = canaux * bits / 8;
-  return Morceau("fmt ", Le16(format) + Le16(canaux) + Le32(frequence) + Le32(frequence * bloc) +
+  return BlocRiff("fmt ", Le16(format) + Le16(canaux) + Le32(frequence) + Le32(frequence * bloc) +
                              Le16(static_cast<quint16>(bloc)) + Le16(bits));
 }
 
@@ -193,40 +193,40 @@ class SonsTest : public QObject {
     QTest::addColumn<bool>("valide");
     QTest::addColumn<int>("millisecondes");
     const QByteArray seconde(16000, '\x10');  // 1 s of 16-bit mono at 8000 Hz
-    QTest::newRow("PCM 16 bits, 1 s") << Riff(Fmt() + Morceau("data", seconde)) << true << 1000;
+    QTest::newRow("PCM 16 bits, 1 s") << Riff(Fmt() + BlocRiff("data", seconde)) << true << 1000;
     QTest::newRow("8 bits stéréo, 0,5 s")
-        << Riff(Fmt(1, 2, 8000, 8) + Morceau("data", QByteArray(8000, '\x80'))) << true << 500;
+        << Riff(Fmt(1, 2, 8000, 8) + BlocRiff("data", QByteArray(8000, '\x80'))) << true << 500;
     QTest::newRow("morceau de 0xFFFFFFF8 avant data")
-        << Riff(Fmt() + Morceau("LIST", 0xFFFFFFF8, "abcd") + Morceau("data", seconde)) << false
+        << Riff(Fmt() + BlocRiff("LIST", 0xFFFFFFF8, "abcd") + BlocRiff("data", seconde)) << false
         << 0;
     QTest::newRow("morceau de 0xFFFFFFFF (impair)")
-        << Riff(Fmt() + Morceau("LIST", 0xFFFFFFFF, "abcd") + Morceau("data", seconde)) << false
+        << Riff(Fmt() + BlocRiff("LIST", 0xFFFFFFFF, "abcd") + BlocRiff("data", seconde)) << false
         << 0;
     QTest::newRow("morceau de 0xFFFFFFF8 avant fmt")
-        << Riff(Morceau("junk", 0xFFFFFFF8, QByteArray()) + Fmt() + Morceau("data", seconde))
+        << Riff(BlocRiff("junk", 0xFFFFFFF8, QByteArray()) + Fmt() + BlocRiff("data", seconde))
         << false << 0;
     QTest::newRow("fmt de 0xFFFFFFF8")
-        << Riff(Morceau("fmt ", 0xFFFFFFF8, Fmt().mid(8)) + Morceau("data", seconde)) << false << 0;
+        << Riff(BlocRiff("fmt ", 0xFFFFFFF8, Fmt().mid(8)) + BlocRiff("data", seconde)) << false << 0;
     QTest::newRow("data plus longue que le fichier")
-        << Riff(Fmt() + Morceau("data", 0xFFFFFFF8, QByteArray(8000, '\x10'))) << true << 500;
+        << Riff(Fmt() + BlocRiff("data", 0xFFFFFFF8, QByteArray(8000, '\x10'))) << true << 500;
     QTest::newRow("gros morceau LIST avant data")
-        << Riff(Fmt() + Morceau("LIST", QByteArray(6000, 'x')) + Morceau("data", seconde)) << true
+        << Riff(Fmt() + BlocRiff("LIST", QByteArray(6000, 'x')) + BlocRiff("data", seconde)) << true
         << 1000;
-    QTest::newRow("data avant fmt") << Riff(Morceau("data", seconde) + Fmt()) << false << 0;
-    QTest::newRow("fmt tronqué") << Riff(Morceau("fmt ", 16, QByteArray(8, '\1'))) << false << 0;
+    QTest::newRow("data avant fmt") << Riff(BlocRiff("data", seconde) + Fmt()) << false << 0;
+    QTest::newRow("fmt tronqué") << Riff(BlocRiff("fmt ", 16, QByteArray(8, '\1'))) << false << 0;
     QTest::newRow("fmt trop court")
-        << Riff(Morceau("fmt ", Fmt().mid(8, 14)) + Morceau("data", seconde)) << false << 0;
-    QTest::newRow("data vide") << Riff(Fmt() + Morceau("data", QByteArray())) << false << 0;
-    QTest::newRow("fréquence nulle") << Riff(Fmt(1, 1, 0) + Morceau("data", seconde)) << false << 0;
-    QTest::newRow("ADPCM") << Riff(Fmt(2) + Morceau("data", seconde)) << false << 0;
-    QTest::newRow("neuf canaux") << Riff(Fmt(1, 9) + Morceau("data", seconde)) << false << 0;
+        << Riff(BlocRiff("fmt ", Fmt().mid(8, 14)) + BlocRiff("data", seconde)) << false << 0;
+    QTest::newRow("data vide") << Riff(Fmt() + BlocRiff("data", QByteArray())) << false << 0;
+    QTest::newRow("fréquence nulle") << Riff(Fmt(1, 1, 0) + BlocRiff("data", seconde)) << false << 0;
+    QTest::newRow("ADPCM") << Riff(Fmt(2) + BlocRiff("data", seconde)) << false << 0;
+    QTest::newRow("neuf canaux") << Riff(Fmt(1, 9) + BlocRiff("data", seconde)) << false << 0;
     QTest::newRow("pas WAVE") << QByteArray("RIFF\x04\0\0\0AVI ", 12) + Fmt() << false << 0;
     QTest::newRow("RIFF seul") << QByteArray("RIFF\x04\0\0\0WAVE", 12) << false << 0;
     QTest::newRow("vide") << QByteArray() << false << 0;
     QByteArray vides;
-    for (int i = 0; i < 1000; ++i) vides += Morceau("junk", QByteArray());
+    for (int i = 0; i < 1000; ++i) vides += BlocRiff("junk", QByteArray());
     QTest::newRow("mille morceaux vides")
-        << Riff(Fmt() + vides + Morceau("data", seconde)) << false << 0;
+        << Riff(Fmt() + vides + BlocRiff("data", seconde)) << false << 0;
   }
   void enTetesMalformes() {
     QFETCH(QByteArray, octets);
@@ -243,8 +243,8 @@ class SonsTest : public QObject {
   // Thousands of headers mutated at random (fixed seed): every one is judged, at once, and a file
   // judged playable never lasts longer than its bytes allow.
   void enTetesAuHasard() {
-    const QByteArray modele = Riff(Fmt() + Morceau("LIST", QByteArray(10, 'x')) +
-                                   Morceau("data", QByteArray(2000, '\x10')));
+    const QByteArray modele = Riff(Fmt() + BlocRiff("LIST", QByteArray(10, 'x')) +
+                                   BlocRiff("data", QByteArray(2000, '\x10')));
     // Offsets of the four length fields: RIFF, fmt, LIST, data.
     const std::array<qsizetype, 4> longueurs = {4, 16, 40, 58};
     const std::array<quint32, 8> extremes = {0,          1,          0x7FFFFFFF, 0x80000000,
@@ -319,7 +319,7 @@ class SonsTest : public QObject {
     const QString dossier = m_dossier.filePath(QStringLiteral("malformes"));
     QVERIFY(QDir().mkpath(dossier));
     QByteArray boucle = Wav("Bravo.wav");
-    boucle.insert(12, Morceau("LIST", 0xFFFFFFF8, QByteArray()));
+    boucle.insert(12, BlocRiff("LIST", 0xFFFFFFF8, QByteArray()));
     QVERIFY(EcritOctets(dossier + QStringLiteral("/boucle.wav"), boucle));
     const QString tube = dossier + QStringLiteral("/tube.wav");
     if (!QFileInfo::exists(tube)) QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
