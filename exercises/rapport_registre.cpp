@@ -1,13 +1,15 @@
 // The teacher's report, read from the record by aggregate queries: the
 // database does the counting, so that a class's whole year reads at once.
+#include "rapport_registre.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
 
 #include "conjugue.h"
-#include "registre.h"
 
 namespace tempora {
 namespace {
@@ -22,8 +24,10 @@ QString Filtre(const QString& eleve, const char* lien) {
 
 }  // namespace
 
-std::optional<RapportRegistre> Registre::Rapport(const QString& eleve) {
-  if (!m_ouvert) return std::nullopt;
+LectureRapport::LectureRapport(QString connexion, QString lieu)
+    : m_connexion(std::move(connexion)), m_lieu(std::move(lieu)) {}
+
+std::optional<RapportRegistre> LectureRapport::Lit(const QString& eleve) {
   RapportRegistre rapport;
   rapport.eleve = eleve;
   QSqlQuery q(QSqlDatabase::database(m_connexion, false));

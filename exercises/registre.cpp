@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "rapport_registre.h"
+
 namespace tempora {
 namespace {
 
@@ -301,6 +303,14 @@ bool Registre::EffaceEleve(const QString& eleve) {
   }
   if (!base.commit()) return Echec(QStringLiteral("effacement"), base.lastError().text());
   return true;
+}
+
+std::optional<RapportRegistre> Registre::Rapport(const QString& eleve) {
+  if (!m_ouvert) return std::nullopt;
+  LectureRapport lecture(m_connexion, m_lieu);
+  std::optional<RapportRegistre> rapport = lecture.Lit(eleve);
+  m_erreur = lecture.Erreur();
+  return rapport;
 }
 
 }  // namespace tempora
