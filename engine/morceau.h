@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "copie_par_mots.h"
+
 namespace tempora {
 
 // The pieces of a form are a few letters long and are rewritten for every row of every tense:
@@ -130,17 +132,7 @@ class Morceau {
 
   bool Long() const { return m_taille == kLong; }
 
-  // Up to 32 bytes as two overlapping words, both read before either is written, as a few
-  // instructions where memcpy would be a call.
-  template <typename Mot>
-  static void CopieParMots(char* vers, const char* depuis, std::size_t n) {
-    Mot debut;
-    Mot fin;
-    std::memcpy(&debut, depuis, sizeof(Mot));
-    std::memcpy(&fin, depuis + n - sizeof(Mot), sizeof(Mot));
-    std::memcpy(vers, &debut, sizeof(Mot));
-    std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
-  }
+  // Up to 32 bytes by CopieParMots.
   struct Mot16 {
     std::uint64_t a;
     std::uint64_t b;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "copie_par_mots.h"
 #include "surface_page.h"
 #include "texte.h"
 
@@ -17,16 +18,11 @@ namespace tempora {
 
 namespace detail {
 
-// Copies `n` bytes, sizeof(Mot) <= n <= 2 * sizeof(Mot), as two overlapping
-// words; true when one of the bytes is not ASCII.
+// Copies `n` bytes, sizeof(Mot) <= n <= 2 * sizeof(Mot); true when one of the bytes is not
+// ASCII.
 template <typename Mot>
-bool CopieParMots(char* vers, const char* depuis, std::size_t n) {
-  Mot debut;
-  Mot fin;
-  std::memcpy(&debut, depuis, sizeof(Mot));
-  std::memcpy(&fin, depuis + n - sizeof(Mot), sizeof(Mot));
-  std::memcpy(vers, &debut, sizeof(Mot));
-  std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
+bool CopieAscii(char* vers, const char* depuis, std::size_t n) {
+  const auto [debut, fin] = CopieParMots<Mot>(vers, depuis, n);
   return ((debut | fin) & static_cast<Mot>(0x8080808080808080)) != 0;
 }
 
@@ -43,9 +39,9 @@ inline bool CopieLongue(char* vers, const char* depuis, std::size_t n) {
 // will need counting.
 inline bool CopieCourte(char* vers, const char* depuis, std::size_t n) {
   if (n > 16) return CopieLongue(vers, depuis, n);
-  if (n >= 8) return CopieParMots<std::uint64_t>(vers, depuis, n);
-  if (n >= 4) return CopieParMots<std::uint32_t>(vers, depuis, n);
-  if (n >= 2) return CopieParMots<std::uint16_t>(vers, depuis, n);
+  if (n >= 8) return CopieAscii<std::uint64_t>(vers, depuis, n);
+  if (n >= 4) return CopieAscii<std::uint32_t>(vers, depuis, n);
+  if (n >= 2) return CopieAscii<std::uint16_t>(vers, depuis, n);
   if (n == 1) {
     *vers = *depuis;
     return static_cast<unsigned char>(*depuis) >= 0x80;
