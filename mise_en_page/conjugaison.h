@@ -41,12 +41,6 @@ class Conjugaison : public EtatConjugaison {
   void ChoisitTemps(int indice);
   void ChoisitTemps(Temps temps) { ChoisitTemps(Indice(temps)); }
 
-  // The header's auxiliary as the page shows it: the one in use named first.
-  // REQUIRES: the last conjugation answered Conjugue.
-  std::string TexteAuxiliaire() const {
-    return FormesChoisies::Entete(Entete(), Formes).texteAuxiliaire;
-  }
-
   // The forms the page and the printer show, made in Valeur; the exercise answers always
   // take the plain ones.
   ChoixFormes Formes;
