@@ -6,9 +6,10 @@
 namespace tempora {
 
 ResultatModele Conjugueur::Conjugue(std::string_view verbe, Temps temps) {
-  m_etat.VerbeCourant.assign(verbe);
+  // A verb is mostly conjugated tense after tense: the same text is not copied again.
+  if (m_etat.VerbeCourant != verbe) m_etat.VerbeCourant.assign(verbe);
   m_etat.FormePronominaleDe.clear();
-  m_etat.ChoisitTemps(temps);
+  m_etat.FixeTemps(temps);
   return m_etat.ConjugueVerbe();
 }
 
@@ -17,7 +18,7 @@ ResultatModele Conjugueur::ConjuguePronominal(std::string_view simple, Temps tem
     m_etat.FormePronominaleDe.assign(simple);
     m_etat.VerbeCourant = FormePronominale(simple);
   }
-  m_etat.ChoisitTemps(temps);
+  m_etat.FixeTemps(temps);
   return m_etat.ConjugueVerbe();
 }
 

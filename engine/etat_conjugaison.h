@@ -28,10 +28,21 @@ class EtatConjugaison {
   // REQUIRES: 0 <= indice < kNombreTemps.
   void ChoisitTemps(int indice);
   void ChoisitTemps(tempora::Temps temps) { ChoisitTemps(Indice(temps)); }
+  // The same for a caller that never shows the title.
+  void FixeTemps(tempora::Temps temps) {
+    TempsChoisi.Retire(TempsDIndice(IndiceTemps));
+    IndiceTemps = Indice(temps);
+    TempsChoisi.Ajoute(temps);
+  }
 
   // The engine's entry: conjugates VerbeCourant in the chosen tense into Valeur.
   // REQUIRES: TempsChoisi holds one tense.
   ResultatModele ConjugueVerbe();
+
+  // Takes VerbeCourant as the verb being conjugated; what depends on it alone is found again
+  // only when it changed. ConjugueVerbe starts with it; a caller that runs one output step
+  // itself calls it first.
+  void PrendVerbe();
 
   // Text of the last usage note, when ConjugueVerbe answered Note.
   const std::string& DerniereNote() const { return m_derniereNote; }
@@ -51,7 +62,8 @@ class EtatConjugaison {
   Morceau ParticipeEntete;
   tempora::Auxiliaire AuxiliaireDuVerbe = tempora::Auxiliaire::Aucun;
   int Groupe = 1;
-  // Stated text: the pronouns a model or the pronominal step may put in a person's place.
+  // Stated text: the subject and reflexive pronouns of the rows, je..ils at [1..6]. The
+  // pronominal step elides reflexives ("m'") and puts them back first.
   std::array<std::string_view, 7> Pronoms;
   std::array<std::string_view, 7> PronomsReflechis;
   std::string PremiereLettre;
@@ -96,8 +108,11 @@ class EtatConjugaison {
     bool clore = false;                // "clos" alone in the imperative, no plural present
     bool elideJe = false;
   };
-  // The facts of VerbeCourant.
-  const FaitsSortie& Faits();
+  // The facts of the verb PrendVerbe took.
+  const FaitsSortie& Faits() {
+    if (m_generationFaits != m_generationVerbe) [[unlikely]] TrouveFaits();
+    return m_faits;
+  }
 
   // Which auxiliary the compound tenses take. A verb naming two auxiliaries
   // takes the one it names first; neither holds for Aucun.
@@ -162,6 +177,8 @@ class EtatConjugaison {
   void RemetPronoms();
 
  private:
+  void TrouveFaits();
+
   std::string m_derniereNote;
   // The chain's model for m_verbeModele: a verb is conjugated tense after tense
   // (page, printing, tense changes), and its step depends on the verb alone.
@@ -169,9 +186,11 @@ class EtatConjugaison {
   Modele m_modele = Modele::Aucun;
   int m_groupe = 1;  // the group before the model has its say
   bool m_modeleConnu = false;
-  std::string m_verbeFaits;
+  // Bumped whenever ConjugueVerbe meets another verb: what depends on the verb alone is kept
+  // for the generation it was found in, and is not compared letter by letter at every tense.
+  std::uint64_t m_generationVerbe = 0;
+  std::uint64_t m_generationFaits = 0;  // m_generationVerbe when m_faits was found
   FaitsSortie m_faits;
-  bool m_faitsConnus = false;
 };
 
 }  // namespace tempora

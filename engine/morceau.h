@@ -25,12 +25,9 @@ class Morceau {
   Morceau() = default;
   Morceau(std::string_view texte) { assign(texte); }  // NOLINT: a piece stands for its text
   Morceau(const char* texte) { assign(texte); }       // NOLINT
-  Morceau(const Morceau& autre) { assign(autre.vue()); }
+  Morceau(const Morceau& autre) { assign(autre); }
   Morceau(Morceau&& autre) noexcept { Prend(autre); }
-  Morceau& operator=(const Morceau& autre) {
-    if (this != &autre) assign(autre.vue());
-    return *this;
-  }
+  Morceau& operator=(const Morceau& autre) { return assign(autre); }
   Morceau& operator=(Morceau&& autre) noexcept {
     if (this != &autre) Prend(autre);
     return *this;
@@ -60,12 +57,32 @@ class Morceau {
     m_taille = static_cast<std::uint8_t>(texte.size());
     return *this;
   }
+  Morceau& assign(const char* texte) { return assign(std::string_view(texte)); }
+  // From another piece the whole room is copied: a fixed-size copy takes no branch on the
+  // length, and the row writing copies pieces into pieces all the time.
+  Morceau& assign(const Morceau& autre) {
+    if (autre.Long()) [[unlikely]] return assign(autre.vue());
+    if (this != &autre) std::memcpy(m_court, autre.m_court, kEnPlace);
+    m_taille = autre.m_taille;
+    return *this;
+  }
 
   // While the text is on the heap, m_taille (kLong) is above kEnPlace: one test tells both.
   Morceau& append(std::string_view texte) {
     if (m_taille + texte.size() > kEnPlace) [[unlikely]] return AjouteLong(texte);
     Copie(m_court + m_taille, texte.data(), texte.size());
     m_taille = static_cast<std::uint8_t>(m_taille + texte.size());
+    return *this;
+  }
+  Morceau& append(const char* texte) { return append(std::string_view(texte)); }
+  // A stem and its ending: the same fixed-size copy while both are short.
+  Morceau& append(const Morceau& autre) {
+    if (autre.Long() || m_taille > kEnPlace - kAjoutFixe || autre.m_taille > kAjoutFixe ||
+        this == &autre) [[unlikely]] {
+      return append(autre.vue());
+    }
+    std::memcpy(m_court + m_taille, autre.m_court, kAjoutFixe);
+    m_taille = static_cast<std::uint8_t>(m_taille + autre.m_taille);
     return *this;
   }
   Morceau& operator+=(std::string_view texte) { return append(texte); }
@@ -129,6 +146,8 @@ class Morceau {
  private:
   static constexpr std::uint8_t kLong = 0xFF;  // m_taille while the text is in m_long
   static_assert(kEnPlace < kLong);
+  static constexpr std::size_t kAjoutFixe = 32;
+  static_assert(kAjoutFixe <= kEnPlace);
 
   bool Long() const { return m_taille == kLong; }
 

@@ -17,6 +17,7 @@ bool EstReciproque(std::string_view verbe) {
 }  // namespace
 
 void EtatConjugaison::FormesPronominales() {
+  RemetPronoms();
   const std::string_view v = VerbeCourant;
   const bool reciproque = EstReciproque(v);
   const bool ensuivre = v == "s'ensuivre";

@@ -3,22 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "etat_conjugaison.h"
 
 namespace tempora {
 namespace {
-
-bool EstUnDe(std::string_view verbe, std::initializer_list<std::string_view> liste) {
-  return std::find(liste.begin(), liste.end(), verbe) != liste.end();
-}
-
-bool FinitParUnDe(std::string_view verbe, std::initializer_list<std::string_view> fins) {
-  return std::any_of(fins.begin(), fins.end(),
-                     [verbe](std::string_view fin) { return FinitPar(verbe, fin); });
-}
 
 constexpr std::array<std::string_view, 7> kPronoms = {"", "je", "tu", "il", "nous", "vous", "ils"};
 constexpr std::array<std::string_view, 7> kPronomsReflechis = {"",     "me",   "te", "se",
@@ -169,10 +162,74 @@ const Regle kChaine[] = {
        {"ir", "haïr", "aire", "oire", "clore", "clure"}, {}, {}, Modele::Finir},
 };
 
-bool Prend(const Regle& regle, std::string_view v) {
-  const bool nomme = EstUnDe(v, regle.verbes) || FinitParUnDe(v, regle.fins) ||
+// Every new verb runs down the chain, past a couple of hundred names and endings: each is
+// tested as one masked word, the verb's last eight bytes (the last byte lowest, zeros in front
+// of a shorter verb), read once.
+constexpr std::uint64_t MotDeFin(std::string_view texte) {
+  std::uint64_t mot = 0;
+  const std::size_t n = std::min<std::size_t>(texte.size(), 8);
+  for (std::size_t i = 0; i < n; ++i) {
+    mot |= std::uint64_t{static_cast<unsigned char>(texte[texte.size() - 1 - i])} << (8 * i);
+  }
+  return mot;
+}
+
+// A name or an ending of a rule, as the word test reads it.
+struct Motif {
+  std::string_view texte;
+  std::uint64_t mot;
+  std::uint64_t masque;
+};
+
+constexpr Motif MotifDe(std::string_view texte) {
+  const std::size_t n = std::min<std::size_t>(texte.size(), 8);
+  const std::uint64_t masque = n == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+  return {texte, MotDeFin(texte), masque};
+}
+
+// Past eight bytes the word only sorts out; the text decides.
+bool FinitParMotif(const Motif& fin, std::string_view v, std::uint64_t mot) {
+  return (mot & fin.masque) == fin.mot && (fin.texte.size() <= 8 || FinitPar(v, fin.texte));
+}
+bool EgalMotif(const Motif& nom, std::string_view v, std::uint64_t mot) {
+  return v.size() == nom.texte.size() && (mot & nom.masque) == nom.mot &&
+         (v.size() <= 8 || v == nom.texte);
+}
+
+struct RegleMotifs {
+  std::vector<Motif> verbes;
+  std::vector<Motif> fins;
+  std::vector<Motif> saufVerbes;
+  std::vector<Motif> saufFins;
+  Modele modele;
+  bool (*liste)(std::string_view);
+};
+
+const std::vector<RegleMotifs>& ChaineMotifs() {
+  static const std::vector<RegleMotifs> kChaineMotifs = [] {
+    const auto motifs = [](std::initializer_list<std::string_view> textes) {
+      std::vector<Motif> liste;
+      for (std::string_view texte : textes) liste.push_back(MotifDe(texte));
+      return liste;
+    };
+    std::vector<RegleMotifs> chaine;
+    for (const Regle& regle : kChaine) {
+      chaine.push_back({motifs(regle.verbes), motifs(regle.fins), motifs(regle.saufVerbes),
+                        motifs(regle.saufFins), regle.modele, regle.liste});
+    }
+    return chaine;
+  }();
+  return kChaineMotifs;
+}
+
+bool Prend(const RegleMotifs& regle, std::string_view v, std::uint64_t mot) {
+  const auto egal = [&](const Motif& nom) { return EgalMotif(nom, v, mot); };
+  const auto finit = [&](const Motif& fin) { return FinitParMotif(fin, v, mot); };
+  const bool nomme = std::any_of(regle.verbes.begin(), regle.verbes.end(), egal) ||
+                     std::any_of(regle.fins.begin(), regle.fins.end(), finit) ||
                      (regle.liste != nullptr && regle.liste(v));
-  return nomme && !EstUnDe(v, regle.saufVerbes) && !FinitParUnDe(v, regle.saufFins);
+  return nomme && std::none_of(regle.saufVerbes.begin(), regle.saufVerbes.end(), egal) &&
+         std::none_of(regle.saufFins.begin(), regle.saufFins.end(), finit);
 }
 
 // The model behind each Modele value; none for Note and Aucun.
@@ -201,8 +258,9 @@ constexpr std::array<Etape, kNombreModeles> kEtapes = {
 }  // namespace
 
 Modele ModeleDuVerbe(std::string_view v) {
-  for (const Regle& regle : kChaine) {
-    if (Prend(regle, v)) return regle.modele;
+  const std::uint64_t mot = MotDeFin(v);
+  for (const RegleMotifs& regle : ChaineMotifs()) {
+    if (Prend(regle, v, mot)) return regle.modele;
   }
   return Modele::Aucun;
 }
@@ -235,25 +293,26 @@ void EtatConjugaison::RemetPronoms() {
 }
 
 void EtatConjugaison::ChoisitTemps(int indice) {
-  TempsChoisi.Retire(TempsDIndice(IndiceTemps));
-  IndiceTemps = indice;
-  TempsChoisi.Ajoute(TempsDIndice(indice));
+  FixeTemps(TempsDIndice(indice));
   TitreTemps = Titres()[static_cast<std::size_t>(indice)];
+}
+
+void EtatConjugaison::PrendVerbe() {
+  if (m_modeleConnu && VerbeCourant == m_verbeModele) return;
+  m_modele = ModeleDuVerbe(VerbeCourant);
+  m_groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
+  PremiereLettre.assign(Premiers(VerbeCourant, 1));
+  m_verbeModele = VerbeCourant;
+  m_modeleConnu = true;
+  ++m_generationVerbe;
 }
 
 ResultatModele EtatConjugaison::ConjugueVerbe() {
   if (FormePronominaleDerivee()) return ConjugueFormePronominale();
-  RemetPronoms();
   Participe.clear();
   ParticipeEntete.clear();
 
-  if (!m_modeleConnu || VerbeCourant != m_verbeModele) {
-    m_modele = ModeleDuVerbe(VerbeCourant);
-    m_groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
-    PremiereLettre.assign(Premiers(VerbeCourant, 1));
-    m_verbeModele = VerbeCourant;
-    m_modeleConnu = true;
-  }
+  PrendVerbe();
   Groupe = m_groupe;  // a model may change it
   if (m_modele == Modele::Note) {
     m_derniereNote = TexteNote(VerbeCourant);

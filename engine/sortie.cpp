@@ -123,8 +123,7 @@ bool EtatConjugaison::ElideJe() const {
   return EstLettreElidante(PremiereLettre) && !CommenceParHAspire(VerbeCourant);
 }
 
-const EtatConjugaison::FaitsSortie& EtatConjugaison::Faits() {
-  if (m_faitsConnus && m_verbeFaits == VerbeCourant) return m_faits;
+void EtatConjugaison::TrouveFaits() {
   const std::string_view v = VerbeCourant;
   FaitsSortie faits;
   for (const FormeAbsente& absente : kFormesAbsentes) {
@@ -150,9 +149,7 @@ const EtatConjugaison::FaitsSortie& EtatConjugaison::Faits() {
   faits.clore = VerbeClore(v);
   faits.elideJe = EstLettreElidante(Premiers(v, 1)) && !CommenceParHAspire(v);
   m_faits = faits;
-  m_verbeFaits.assign(v);
-  m_faitsConnus = true;
-  return m_faits;
+  m_generationFaits = m_generationVerbe;
 }
 
 void EtatConjugaison::SortieFormes() {
@@ -170,6 +167,12 @@ void EtatConjugaison::SortieFormes() {
 }
 
 void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
+  if (cas == CasMiseEnPage::Inexistant) {
+    // Also written for a derived pronominal form, whose own text has no facts.
+    NouvelleValeur(0);
+    Valeur.existe = false;
+    return;
+  }
   const std::string_view v = VerbeCourant;
   const FaitsSortie& faits = Faits();
   const bool troisieme = faits.troisiemesPersonnes;
@@ -263,8 +266,6 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
     }
 
     case CasMiseEnPage::Inexistant:
-      NouvelleValeur(0);
-      Valeur.existe = false;
       return;
   }
 }

@@ -75,20 +75,9 @@ inline constexpr Trois kSuffixesImperatif = {"-toi", "-nous", "-vous"};
 // plus-que-parfait du subjonctif goes with the passé 2e forme, before the
 // subjunctive present), or none.
 inline std::optional<Temps> TempsDuModele(const EtatConjugaison& c) {
-  constexpr std::array<Temps, kNombreTemps> kOrdre = {
-      Temps::PresentIndicatif,    Temps::ImparfaitIndicatif,
-      Temps::PasseSimple,         Temps::FuturSimple,
-      Temps::PasseCompose,        Temps::PlusQueParfait,
-      Temps::PasseAnterieur,      Temps::FuturAnterieur,
-      Temps::PresentImperatif,    Temps::PasseImperatif,
-      Temps::PresentConditionnel, Temps::PasseConditionnel1,
-      Temps::PasseConditionnel2,  Temps::PlusQueParfaitSubjonctif,
-      Temps::PresentSubjonctif,   Temps::ImparfaitSubjonctif,
-      Temps::PasseSubjonctif};
-  for (Temps temps : kOrdre) {
-    if (c.Choisi(temps)) return temps;
-  }
-  return std::nullopt;
+  // Every other tense stands in the order of Temps: the first of the set.
+  if (c.Choisi(Temps::PlusQueParfaitSubjonctif)) return Temps::PlusQueParfaitSubjonctif;
+  return c.TempsChoisi.Premier();
 }
 
 inline bool UnDesTemps(const EtatConjugaison& c, std::initializer_list<Temps> temps) {

@@ -59,7 +59,7 @@ struct BancConjugaison {
     c.ChoisitTemps(temps);
     c.Pronoms = {"", "je", "tu", "il", "nous", "vous", "ils"};
     c.PronomsReflechis = {"", "me", "te", "se", "nous", "vous", "se"};
-    c.PremiereLettre = std::string(Premiers(verbe, 1));
+    c.PrendVerbe();
   }
 
   // Fills the state as a model would, runs one output step (SortieFormes,
