@@ -64,7 +64,8 @@ class EtatConjugaison {
   int Groupe = 1;
   // Stated text: the subject and reflexive pronouns of the rows, je..ils at [1..6]. The
   // pronominal step elides reflexives ("m'") and puts them back first.
-  std::array<std::string_view, 7> Pronoms;
+  // Pieces themselves, so that a row copies its pronoun whole.
+  std::array<Morceau, 7> Pronoms;
   std::array<std::string_view, 7> PronomsReflechis;
   std::string PremiereLettre;
   // The plain verb whose pronominal form VerbeCourant is, when the dictionary
@@ -191,6 +192,14 @@ class EtatConjugaison {
   std::uint64_t m_generationVerbe = 0;
   std::uint64_t m_generationFaits = 0;  // m_generationVerbe when m_faits was found
   FaitsSortie m_faits;
+  // What the first-group model, which most entries take, finds from the verb alone.
+  struct VerbeAimer {
+    std::uint64_t generation = 0;
+    tempora::Auxiliaire auxiliaire = tempora::Auxiliaire::Avoir;
+    Morceau radical;
+    Morceau participe;
+  };
+  VerbeAimer m_aimer;
 };
 
 }  // namespace tempora

@@ -220,8 +220,9 @@ void EtatConjugaison::ModeleDormir() {
   NouvelleValeur();
   for (int personne = 1; personne <= 6; ++personne) {
     Forme& f = Rang(personne);
-    f.pronom = personne == 1 && ElideJe() ? std::string_view("j'")
-                                          : Pronoms[static_cast<std::size_t>(personne)];
+    f.pronom = personne == 1 && ElideJe()
+                   ? std::string_view("j'")
+                   : std::string_view(Pronoms[static_cast<std::size_t>(personne)]);
     f.verbe = forme(personne);
   }
 }

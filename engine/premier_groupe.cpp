@@ -121,17 +121,24 @@ void FixeParticipe(EtatConjugaison& c, std::string_view debut, std::string_view 
 
 void EtatConjugaison::ModeleAimer() {
   const std::string_view v = VerbeCourant;
-  if (Pronominal() || EstDans(kVerbesEtre, v)) {
-    AuxiliaireDuVerbe = Auxiliaire::Etre;
-  } else if (v == "demeurer") {
-    AuxiliaireDuVerbe = Auxiliaire::AvoirOuEtre;
-  } else if (v == "monter") {
-    AuxiliaireDuVerbe = Auxiliaire::EtreOuAvoir;
-  } else {
-    AuxiliaireDuVerbe = Auxiliaire::Avoir;
+  if (m_aimer.generation != m_generationVerbe) {
+    if (Pronominal() || EstDans(kVerbesEtre, v)) {
+      m_aimer.auxiliaire = Auxiliaire::Etre;
+    } else if (v == "demeurer") {
+      m_aimer.auxiliaire = Auxiliaire::AvoirOuEtre;
+    } else if (v == "monter") {
+      m_aimer.auxiliaire = Auxiliaire::EtreOuAvoir;
+    } else {
+      m_aimer.auxiliaire = Auxiliaire::Avoir;
+    }
+    m_aimer.radical.assign(PartieVerbe(SansDerniers(v, 2)));
+    m_aimer.participe.assign(PartieVerbe(m_aimer.radical)).append("é");
+    m_aimer.generation = m_generationVerbe;
   }
-  Radical.assign(PartieVerbe(SansDerniers(v, 2)));
-  FixeParticipe(*this, Radical, "é");
+  AuxiliaireDuVerbe = m_aimer.auxiliaire;
+  Radical = m_aimer.radical;
+  Participe = m_aimer.participe;
+  ParticipeEntete = Participe;
 
   const std::optional<Temps> temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres);

@@ -288,7 +288,7 @@ std::string TexteNote(std::string_view v) {
 EtatConjugaison::EtatConjugaison() { RemetPronoms(); }
 
 void EtatConjugaison::RemetPronoms() {
-  Pronoms = kPronoms;
+  for (std::size_t k = 0; k < kPronoms.size(); ++k) Pronoms[k] = kPronoms[k];
   PronomsReflechis = kPronomsReflechis;
 }
 

@@ -201,7 +201,11 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
           (!faits.elideJe || (v == "aller" && Choisi(Temps::PresentIndicatif))))
         je = "je";
       sixRangs(sansPremieres, sansPluriel, v == "frire", [&](int k, Forme& f) {
-        f.pronom = k == 1 ? je : Pronoms[static_cast<std::size_t>(k)];
+        if (k == 1) {
+          f.pronom = je;
+        } else {
+          f.pronom = Pronoms[static_cast<std::size_t>(k)];
+        }
         f.verbe.assign(Radical).append(Terminaisons[static_cast<std::size_t>(k)]);
       });
       return;
@@ -219,8 +223,11 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
           AuxiliaireEtre() && !FinitPar(Participe, "s") ? kPluriel : std::string_view();
       sixRangs(troisieme, troisieme, false, [&](int k, Forme& f) {
         if (subjonctif) f.que = que(k);
-        f.pronom = k == 1 ? std::string_view(je ? "je" : "j'")
-                          : std::string_view(Pronoms[static_cast<std::size_t>(k)]);
+        if (k == 1) {
+          f.pronom = je ? "je" : "j'";
+        } else {
+          f.pronom = Pronoms[static_cast<std::size_t>(k)];
+        }
         f.auxiliaire = Terminaisons[static_cast<std::size_t>(k)];
         f.participe = Participe;
         if (k >= 4) f.accord = accord;
@@ -234,7 +241,11 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
       const std::string_view je = faits.elideJe ? "j'" : "je";
       sixRangs(sansPersonnes, sansPersonnes, false, [&](int k, Forme& f) {
         f.que = que(k);
-        f.pronom = k == 1 ? je : Pronoms[static_cast<std::size_t>(k)];
+        if (k == 1) {
+          f.pronom = je;
+        } else {
+          f.pronom = Pronoms[static_cast<std::size_t>(k)];
+        }
         f.verbe.assign(Radical).append(Terminaisons[static_cast<std::size_t>(k)]);
       });
       return;
