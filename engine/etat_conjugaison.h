@@ -62,9 +62,8 @@ class EtatConjugaison {
   Morceau ParticipeEntete;
   tempora::Auxiliaire AuxiliaireDuVerbe = tempora::Auxiliaire::Aucun;
   int Groupe = 1;
-  // Stated text: the subject and reflexive pronouns of the rows, je..ils at [1..6]. The
-  // pronominal step elides reflexives ("m'") and puts them back first.
-  // Pieces themselves, so that a row copies its pronoun whole.
+  // Stated text, je..ils at [1..6]: the subject pronouns, as pieces so that a row copies one
+  // whole; the reflexive pronouns, which the pronominal step elides ("m'") and puts back first.
   std::array<Morceau, 7> Pronoms;
   std::array<std::string_view, 7> PronomsReflechis;
   std::string PremiereLettre;

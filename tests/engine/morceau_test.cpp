@@ -70,6 +70,25 @@ Edition PartieDeSoi(std::size_t debut, std::size_t longueur) {
     s = s.substr(debut, longueur);
   };
 }
+// From another piece, which copies a fixed length while both are short.
+Edition AssigneMorceau(std::string texte) {
+  return [texte](Morceau& m, std::string& s) {
+    m.assign(Morceau(texte));
+    s.assign(texte);
+  };
+}
+Edition AjouteMorceau(std::string texte) {
+  return [texte](Morceau& m, std::string& s) {
+    m.append(Morceau(texte));
+    s.append(texte);
+  };
+}
+Edition AjouteSoi() {
+  return [](Morceau& m, std::string& s) {
+    m.append(m);
+    s.append(std::string(s));
+  };
+}
 // Copied and moved through other pieces, and back.
 Edition CopieEtDeplace() {
   return [](Morceau& m, std::string&) {
@@ -123,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  Assigne(kLong), Vide(), Pousse('a')}},
         Cas{"partie_de_soi", {Assigne(kLong + "fin"), PartieDeSoi(kLong.size() - 2, 5),
                               Assigne("abcdefghij"), PartieDeSoi(2, 6)}},
+        // 14 + 32 bytes fill the place exactly; one more byte on either side goes another way.
+        Cas{"morceau_a_morceau",
+            {AssigneMorceau(kJuste), AssigneMorceau("aim"), AjouteMorceau("erions"),
+             AssigneMorceau(std::string(14, 'a')), AjouteMorceau(std::string(32, 'b')),
+             AssigneMorceau(std::string(15, 'a')), AjouteMorceau(std::string(31, 'b')),
+             AssigneMorceau(std::string(14, 'a')), AjouteMorceau(std::string(33, 'b')),
+             AssigneMorceau("court"), AjouteMorceau(kLong), AssigneMorceau(kLong),
+             AssigneMorceau("é")}},
+        Cas{"ajoute_soi", {Assigne("ab"), AjouteSoi(), AjouteSoi(), AjouteSoi(), AjouteSoi()}},
         Cas{"copie_et_deplace", {Assigne("court"), CopieEtDeplace(), Assigne(kLong),
                                  CopieEtDeplace(), Ajoute("!"), CopieEtDeplace()}}),
     [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
