@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "accord.h"
@@ -229,6 +230,144 @@ void Rectifie(const Rectification& r, Morceau& forme) {
 
 }  // namespace
 
+namespace {
+
+// il, ils: elle, elles. Read from the bytes, as every row asks.
+void Feminise(Morceau& pronom) {
+  const std::string_view p = pronom;
+  if (p.size() < 2 || p.size() > 3 || p[0] != 'i' || p[1] != 'l') return;
+  if (p.size() == 2) {
+    pronom = std::string_view("elle");
+  } else if (p[2] == 's') {
+    pronom = std::string_view("elles");
+  }
+}
+
+// Feminine subject, negation, inversion and question mark of one row, in place. The sentence
+// type is a template argument: the row loop is chosen once per tense, not tested per row.
+template <bool kNegative, bool kInterrogative>
+void Phrase(Forme& f, int rang, Temps temps, bool imperatif, bool pronominal, bool hAspire,
+            std::string_view jeInverse, bool feminin) {
+  if (feminin) Feminise(f.pronom);
+  if constexpr (kNegative || kInterrogative) {
+    // The word that carries the tense: the auxiliary, or the verb.
+    const bool motDuVerbe = f.auxiliaire.empty();
+    Morceau& mot = motDuVerbe ? f.verbe : f.auxiliaire;
+    if (imperatif && pronominal) {
+      for (const auto& [suffixe, reflechi] : kImperatifPronominal) {
+        if (FinitPar(mot, suffixe)) {
+          mot.resize(mot.size() - suffixe.size());
+          f.reflechi = reflechi;
+          if (reflechi == "te" && ElideDevant(mot, hAspire)) f.reflechi = std::string_view("t'");
+          break;
+        }
+      }
+    }
+    if constexpr (kInterrogative) {
+      std::string_view sujet = kPronomsSujets[static_cast<std::size_t>(rang)];
+      if (feminin && rang == 3) sujet = "elle";
+      if (feminin && rang == 6) sujet = "elles";
+      bool estCeQue = false;
+      if (rang == 1 && temps == Temps::PresentIndicatif) {
+        if (jeInverse.empty()) {
+          estCeQue = true;
+        } else {
+          mot = jeInverse;
+        }
+      }
+      if (!estCeQue) {
+        // eusse-je: the mute e of the inverted je is written é.
+        if (rang == 1 && mot.ends_with("e")) {
+          mot.pop_back();
+          mot.append("é");
+        }
+        mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
+        f.pronom.clear();
+      } else {
+        f.pronom.prepend(kEstCeQue);
+      }
+    }
+    if constexpr (kNegative) {
+      if (f.pronom.ends_with("j'")) {
+        f.pronom.pop_back();
+        f.pronom.push_back('e');
+      }
+      const bool surReflechi = !f.reflechi.empty();
+      Morceau& suivant = surReflechi ? f.reflechi : mot;
+      const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && !surReflechi);
+      suivant.prepend(elide ? std::string_view("n'") : std::string_view("ne "));
+      mot.append(" pas");
+    }
+    if constexpr (kInterrogative) {
+      (f.participe.empty() ? f.verbe : f.participe).append(" ?");
+    }
+  }
+}
+
+void Phrase(Forme& f, int rang, Temps temps, bool imperatif, bool pronominal, bool hAspire,
+            std::string_view jeInverse, const ChoixFormes& choix) {
+  if (choix.Negative() && choix.Interrogative()) {
+    Phrase<true, true>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
+  } else if (choix.Negative()) {
+    Phrase<true, false>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
+  } else if (choix.Interrogative()) {
+    Phrase<false, true>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
+  } else {
+    Phrase<false, false>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
+  }
+}
+
+// What the rows of one tense of one verb take from it, outside the passive.
+struct Rangs {
+  Temps temps;
+  bool compose;
+  bool imperatif;
+  bool pronominal;
+  bool hAspire;
+  bool feminin;
+  bool changeAuxiliaire;
+  bool accordAvecEtre;
+  std::string_view jeInverse;
+  const TempsConjugue* autreAuxiliaire;   // when changeAuxiliaire
+  const Rectification* rectification;     // with the 1990 spelling
+};
+
+template <bool kNegative, bool kInterrogative>
+void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
+  for (int rang = 1; rang <= sortie.rangs; ++rang) {
+    if (sortie.Rang(rang) == nullptr) continue;
+    const auto k = static_cast<std::size_t>(rang - 1);
+    Forme& f = sortie.formes[k];
+    const std::string_view accord = f.accord;
+    f.accord = {};
+
+    if (r.rectification != nullptr) {
+      Rectifie(*r.rectification, f.verbe);
+      Rectifie(*r.rectification, f.participe);
+    }
+
+    if (r.compose) {
+      if (r.changeAuxiliaire) {
+        const Forme& a = r.autreAuxiliaire->formes[k];
+        if (!r.imperatif) f.pronom = a.pronom;
+        f.auxiliaire = a.verbe;
+      }
+      if (!r.changeAuxiliaire && !r.feminin) {
+        if (!accord.empty()) f.participe.append(accord);
+      } else if (r.accordAvecEtre) {
+        const std::string invariable(f.participe);
+        f.participe.clear();
+        AjouteParticipeAccorde(f.participe, invariable, r.feminin, rang >= 4);
+      }
+    }
+
+    Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
+                                      r.jeInverse, r.feminin);
+  }
+}
+
+}  // namespace
+
 std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme) {
   std::string resultat(forme);
   Rectifie(PrepareRectification(verbe, temps), resultat);
@@ -324,6 +463,52 @@ EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix)
   return entete;
 }
 
+const FormesChoisies::ModelePassif& FormesChoisies::Passif(Temps temps, const ChoixFormes& choix) {
+  if (!(m_choixPassif == choix)) {
+    m_choixPassif = choix;
+    for (ModelePassif& modele : m_passif) modele.pret = false;
+    m_nombreVariantes = 0;
+    m_accordPassif.pret = false;
+  }
+  ModelePassif& modele = m_passif[static_cast<std::size_t>(Indice(temps))];
+  if (modele.pret) return modele;
+  const DescriptionTemps& description = Description(temps);
+  const bool imperatif = description.mode == Mode::Imperatif;
+  const TempsConjugue& etre = Auxiliaire(true, temps);
+  // A mark where the participle goes.
+  constexpr char kParticipe = '\x01';
+  for (std::size_t k = 0; k < modele.rangs.size(); ++k) {
+    const Forme& e = etre.formes[k];
+    Forme f;
+    if (!imperatif) f.pronom = e.pronom;
+    if (description.compose) {
+      f.auxiliaire = e.auxiliaire;
+      f.participe = e.participe;
+      f.participe.push_back(' ');
+    } else {
+      f.auxiliaire = e.verbe;
+    }
+    f.participe.push_back(kParticipe);
+    // The passive inverts a form of être: "suis-je aimé ?".
+    Phrase(f, static_cast<int>(k) + 1, temps, imperatif, false, false, "suis", choix);
+    const std::string_view participe = f.participe;
+    const std::size_t marque = participe.find(kParticipe);
+    const std::pair<Morceau, Morceau> autour(participe.substr(0, marque),
+                                             participe.substr(marque + 1));
+    RangPassif& rang = modele.rangs[k];
+    rang.pronom = f.pronom;
+    rang.auxiliaire = f.auxiliaire;
+    rang.variante = std::find(m_variantes.begin(), m_variantes.begin() + m_nombreVariantes,
+                              autour) - m_variantes.begin();
+    if (rang.variante == m_nombreVariantes) {
+      if (m_nombreVariantes == kVariantes) throw std::logic_error("passif : trop de variantes");
+      m_variantes[m_nombreVariantes++] = autour;
+    }
+  }
+  modele.pret = true;
+  return modele;
+}
+
 void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxiliaire,
                               std::string_view participe, const ChoixFormes& choix,
                               TempsConjugue& sortie) {
@@ -362,6 +547,7 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
 
   const std::string_view infinitif = PartieVerbe(verbe);
   const Verbe& duVerbe = DuVerbe(verbe);
+  const bool imperatif = description.mode == Mode::Imperatif;
   if (choix.passif) {
     if (pronominal) return absente(kSansPassifPronominal);
     if (duVerbe.impersonnel) {
@@ -370,6 +556,7 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
     if (etre) return absente(kSansPassifEtre);
     // être itself takes avoir, but is no more transitive for it.
     if (participe.empty() || infinitif == "être") return absente(kSansPassif);
+    return AppliquePassif(verbe, participe, choix, sortie);
   }
 
   // Whether the participle of the compound tenses agrees with the subject: with être, unless
@@ -388,128 +575,77 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
                      FinitPar(participePluriel, "x");
   }
 
-  std::string participePassif;
-  if (choix.passif) {
-    participePassif = participe;
-    if (choix.rectifiee) participePassif = Rectifie(verbe, Temps::PasseCompose, participePassif);
-  }
-  const TempsConjugue* etreDuTemps = choix.passif ? &Auxiliaire(true, temps) : nullptr;
-  const TempsConjugue* autreAuxiliaire =
-      changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr;
-  const bool hAspire = duVerbe.hAspire;
   const Rectification rectification =
       choix.rectifiee ? PrepareRectification(verbe, temps) : Rectification{};
-  const bool imperatif = description.mode == Mode::Imperatif;
-
-  for (int rang = 1; rang <= source.rangs; ++rang) {
-    if (source.Rang(rang) == nullptr) continue;
-    const auto k = static_cast<std::size_t>(rang - 1);
-    Forme& f = sortie.formes[k];
-    const std::string_view accord = f.accord;
-    f.accord = {};
-    const bool pluriel = rang >= 4;
-    const bool feminin = choix.feminin;
-
-    if (choix.rectifiee) {
-      Rectifie(rectification, f.verbe);
-      Rectifie(rectification, f.participe);
-    }
-
-    if (choix.passif) {
-      // être in the tense, then the participle agreeing with the subject.
-      const Forme& e = etreDuTemps->formes[k];
-      if (!imperatif) f.pronom = e.pronom;
-      f.verbe.clear();
-      if (description.compose) {
-        f.auxiliaire = e.auxiliaire;
-        f.participe = e.participe;
-        f.participe.push_back(' ');
-      } else {
-        f.auxiliaire = e.verbe;
-        f.participe.clear();
-      }
-      AjouteParticipeAccorde(f.participe, participePassif, feminin, pluriel);
-    } else if (description.compose) {
-      if (changeAuxiliaire) {
-        const Forme& a = autreAuxiliaire->formes[k];
-        if (!imperatif) f.pronom = a.pronom;
-        f.auxiliaire = a.verbe;
-      }
-      if (!changeAuxiliaire && !feminin) {
-        f.participe.append(accord);
-      } else if (accordAvecEtre) {
-        const std::string invariable(f.participe);
-        f.participe.clear();
-        AjouteParticipeAccorde(f.participe, invariable, feminin, pluriel);
-      }
-    }
-
-    if (feminin) {
-      if (f.pronom == "il") f.pronom = "elle";
-      if (f.pronom == "ils") f.pronom = "elles";
-    }
-
-    if (choix.Negative() || choix.Interrogative()) {
-      // The word that carries the tense: the auxiliary, or the verb.
-      Morceau& mot = f.auxiliaire.empty() ? f.verbe : f.auxiliaire;
-      const bool motDuVerbe = f.auxiliaire.empty();
-      if (imperatif && pronominal) {
-        for (const auto& [suffixe, reflechi] : kImperatifPronominal) {
-          if (FinitPar(mot, suffixe)) {
-            mot.resize(mot.size() - suffixe.size());
-            f.reflechi = reflechi;
-            if (f.reflechi == "te" && ElideDevant(mot, hAspire)) f.reflechi = "t'";
-            break;
-          }
-        }
-      }
-      bool estCeQue = false;
-      if (choix.Interrogative()) {
-        std::string_view sujet = kPronomsSujets[static_cast<std::size_t>(rang)];
-        if (feminin && rang == 3) sujet = "elle";
-        if (feminin && rang == 6) sujet = "elles";
-        if (rang == 1 && temps == Temps::PresentIndicatif) {
-          // The passive inverts a form of être: "suis-je aimé ?".
-          const std::string_view inverse = choix.passif ? "suis" : duVerbe.jeInverse;
-          if (inverse.empty()) {
-            estCeQue = true;
-          } else {
-            mot = inverse;
-          }
-        }
-        if (!estCeQue) {
-          // eusse-je: the mute e of the inverted je is written é.
-          if (rang == 1 && FinitPar(mot, "e")) {
-            mot.pop_back();
-            mot.append("é");
-          }
-          mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
-          f.pronom.clear();
-        } else {
-          f.pronom.prepend(kEstCeQue);
-        }
-      }
-      if (choix.Negative()) {
-        if (FinitPar(f.pronom, "j'")) {
-          f.pronom.pop_back();
-          f.pronom.append("e");
-        }
-        Morceau& suivant = f.reflechi.empty() ? mot : f.reflechi;
-        const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && f.reflechi.empty());
-        suivant.prepend(elide ? "n'" : "ne ");
-        mot.append(" pas");
-      }
-      if (choix.Interrogative()) {
-        (f.participe.empty() ? f.verbe : f.participe).append(" ?");
-      }
-    }
+  const Rangs rangs{temps,
+                    description.compose,
+                    imperatif,
+                    pronominal,
+                    duVerbe.hAspire,
+                    choix.feminin,
+                    changeAuxiliaire,
+                    accordAvecEtre,
+                    duVerbe.jeInverse,
+                    changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr,
+                    choix.rectifiee ? &rectification : nullptr};
+  if (choix.Negative() && choix.Interrogative()) {
+    AppliqueRangs<true, true>(rangs, sortie);
+  } else if (choix.Negative()) {
+    AppliqueRangs<true, false>(rangs, sortie);
+  } else if (choix.Interrogative()) {
+    AppliqueRangs<false, true>(rangs, sortie);
+  } else {
+    AppliqueRangs<false, false>(rangs, sortie);
   }
 
   if (choix.Interrogative()) {
     sortie.disposition = DispositionRangs::PhraseEntiere;
-  } else if (choix.Negative() || choix.passif) {
+  } else if (choix.Negative()) {
     sortie.disposition = DispositionRangs::Phrase;
   }
+}
+
+void FormesChoisies::AppliquePassif(std::string_view verbe, std::string_view participe,
+                                    const ChoixFormes& choix, TempsConjugue& sortie) {
+  const ModelePassif& modele = Passif(sortie.temps, choix);
+  AccordPassif& accord = m_accordPassif;
+  if (!accord.pret || accord.verbe != verbe || accord.participe != participe) {
+    accord.verbe.assign(verbe);
+    accord.participe.assign(participe);
+    accord.fait.fill(false);
+    const std::string rectifie =
+        choix.rectifiee ? Rectifie(verbe, Temps::PasseCompose, participe) : std::string(participe);
+    for (std::size_t pluriel = 0; pluriel < 2; ++pluriel) {
+      accord.accorde[pluriel].clear();
+      AjouteParticipeAccorde(accord.accorde[pluriel], rectifie, choix.feminin, pluriel == 1);
+    }
+    accord.pret = true;
+  }
+
+  const bool imperatif = Description(sortie.temps).mode == Mode::Imperatif;
+  for (int rang = 1; rang <= sortie.rangs; ++rang) {
+    if (sortie.Rang(rang) == nullptr) continue;
+    const auto k = static_cast<std::size_t>(rang - 1);
+    Forme& f = sortie.formes[k];
+    const RangPassif& r = modele.rangs[k];
+    if (!accord.fait[r.variante]) {
+      const auto& [avant, apres] = m_variantes[r.variante];
+      for (std::size_t pluriel = 0; pluriel < 2; ++pluriel) {
+        Morceau& texte = accord.participes[r.variante][pluriel];
+        texte = avant;
+        texte.append(accord.accorde[pluriel]).append(apres);
+      }
+      accord.fait[r.variante] = true;
+    }
+    // The imperative keeps its own (empty) subject.
+    if (!imperatif) f.pronom = r.pronom;
+    f.auxiliaire = r.auxiliaire;
+    f.verbe.clear();
+    f.participe = accord.participes[r.variante][rang >= 4 ? 1 : 0];
+    f.accord = {};
+  }
+  sortie.disposition =
+      choix.Interrogative() ? DispositionRangs::PhraseEntiere : DispositionRangs::Phrase;
 }
 
 }  // namespace tempora

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "conjugue.h"
 #include "temps.h"
@@ -75,6 +76,41 @@ class FormesChoisies {
 
  private:
   const TempsConjugue& Auxiliaire(bool etre, Temps temps);
+
+  // The passive of a verb that has one: être's forms with the verb's participle.
+  void AppliquePassif(std::string_view verbe, std::string_view participe,
+                      const ChoixFormes& choix, TempsConjugue& sortie);
+
+  // In the passive only the participle comes from the verb: the rest of each row is made
+  // once for a tense and a choice, around the place the participle takes. What stands around
+  // it takes few values ("été " before it or nothing, " ?" behind it or nothing): each is a
+  // variant, and the participle of a verb is written once in each.
+  static constexpr std::size_t kVariantes = 8;
+  struct RangPassif {
+    Morceau pronom;
+    Morceau auxiliaire;
+    std::size_t variante = 0;
+  };
+  struct ModelePassif {
+    bool pret = false;
+    std::array<RangPassif, 6> rangs;
+  };
+  const ModelePassif& Passif(Temps temps, const ChoixFormes& choix);
+  std::array<ModelePassif, kNombreTemps> m_passif;
+  ChoixFormes m_choixPassif;
+  std::array<std::pair<Morceau, Morceau>, kVariantes> m_variantes;  // before and behind
+  std::size_t m_nombreVariantes = 0;
+
+  // The passive participle of the last verb, in each variant, singular ([0]) and plural.
+  struct AccordPassif {
+    bool pret = false;
+    std::string verbe;
+    std::string participe;
+    std::array<bool, kVariantes> fait{};
+    std::array<std::array<Morceau, 2>, kVariantes> participes;
+    std::array<Morceau, 2> accorde;
+  };
+  AccordPassif m_accordPassif;
 
   // What the forms ask of the verb itself, found once for its seventeen tenses.
   struct Verbe {
