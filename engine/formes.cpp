@@ -428,24 +428,28 @@ const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
 ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
+  m_valeurAilleurs = false;
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
-  m_formes.Applique(verbe, m_moteur.AuxiliaireDuVerbe(), m_moteur.ParticipeDuVerbe(), choix,
-                    m_moteur.Valeur());
+  m_valeurAilleurs = &m_formes.Choisit(verbe, m_moteur.AuxiliaireDuVerbe(),
+                                       m_moteur.ParticipeDuVerbe(), choix,
+                                       m_moteur.Valeur()) != &m_moteur.Valeur();
   return resultat;
 }
 
 ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Temps temps,
                                                     const ChoixFormes& choix) {
   m_choix = choix;
+  m_valeurAilleurs = false;
   const ResultatModele resultat = m_moteur.ConjuguePronominal(simple, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   if (m_pronominalDe != simple) {
     m_pronominalDe.assign(simple);
     m_pronominal = FormePronominale(simple);
   }
-  m_formes.Applique(m_pronominal, m_moteur.AuxiliaireDuVerbe(), m_moteur.ParticipeDuVerbe(),
-                    choix, m_moteur.Valeur());
+  m_valeurAilleurs = &m_formes.Choisit(m_pronominal, m_moteur.AuxiliaireDuVerbe(),
+                                       m_moteur.ParticipeDuVerbe(), choix,
+                                       m_moteur.Valeur()) != &m_moteur.Valeur();
   return resultat;
 }
 
@@ -463,7 +467,7 @@ EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix)
   return entete;
 }
 
-const FormesChoisies::ModelePassif& FormesChoisies::Passif(Temps temps, const ChoixFormes& choix) {
+FormesChoisies::ModelePassif& FormesChoisies::Passif(Temps temps, const ChoixFormes& choix) {
   if (!(m_choixPassif == choix)) {
     m_choixPassif = choix;
     for (ModelePassif& modele : m_passif) modele.pret = false;
@@ -477,7 +481,7 @@ const FormesChoisies::ModelePassif& FormesChoisies::Passif(Temps temps, const Ch
   const TempsConjugue& etre = Auxiliaire(true, temps);
   // A mark where the participle goes.
   constexpr char kParticipe = '\x01';
-  for (std::size_t k = 0; k < modele.rangs.size(); ++k) {
+  for (std::size_t k = 0; k < modele.valeur.formes.size(); ++k) {
     const Forme& e = etre.formes[k];
     Forme f;
     if (!imperatif) f.pronom = e.pronom;
@@ -495,16 +499,22 @@ const FormesChoisies::ModelePassif& FormesChoisies::Passif(Temps temps, const Ch
     const std::size_t marque = participe.find(kParticipe);
     const std::pair<Morceau, Morceau> autour(participe.substr(0, marque),
                                              participe.substr(marque + 1));
-    RangPassif& rang = modele.rangs[k];
+    Forme& rang = modele.valeur.formes[k];
+    rang = Forme{};
     rang.pronom = f.pronom;
     rang.auxiliaire = f.auxiliaire;
-    rang.variante = std::find(m_variantes.begin(), m_variantes.begin() + m_nombreVariantes,
-                              autour) - m_variantes.begin();
-    if (rang.variante == m_nombreVariantes) {
+    std::size_t& variante = modele.variantes[k];
+    variante = static_cast<std::size_t>(
+        std::find(m_variantes.begin(), m_variantes.begin() + m_nombreVariantes, autour) -
+        m_variantes.begin());
+    if (variante == m_nombreVariantes) {
       if (m_nombreVariantes == kVariantes) throw std::logic_error("passif : trop de variantes");
       m_variantes[m_nombreVariantes++] = autour;
     }
   }
+  modele.valeur.temps = temps;
+  modele.valeur.disposition =
+      choix.Interrogative() ? DispositionRangs::PhraseEntiere : DispositionRangs::Phrase;
   modele.pret = true;
   return modele;
 }
@@ -512,17 +522,37 @@ const FormesChoisies::ModelePassif& FormesChoisies::Passif(Temps temps, const Ch
 void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxiliaire,
                               std::string_view participe, const ChoixFormes& choix,
                               TempsConjugue& sortie) {
+  const TempsConjugue& valeur = Choisit(verbe, auxiliaire, participe, choix, sortie);
+  if (&valeur == &sortie) return;
+  // Rows that stand nowhere keep what they held.
+  sortie.existe = valeur.existe;
+  sortie.pronominal = valeur.pronominal;
+  sortie.reciproque = valeur.reciproque;
+  sortie.troisiemesPersonnesSeules = valeur.troisiemesPersonnesSeules;
+  sortie.rangs = valeur.rangs;
+  sortie.presente = valeur.presente;
+  sortie.disposition = valeur.disposition;
+  sortie.absence = valeur.absence;
+  for (int rang = 1; rang <= valeur.rangs; ++rang) {
+    if (const Forme* forme = valeur.Rang(rang)) sortie.formes[static_cast<std::size_t>(rang - 1)] = *forme;
+  }
+}
+
+const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Auxiliaire auxiliaire,
+                                             std::string_view participe,
+                                             const ChoixFormes& choix, TempsConjugue& sortie) {
   const TempsConjugue& source = sortie;
-  if (!source.existe || choix.ParDefaut()) return;
+  if (!source.existe || choix.ParDefaut()) return sortie;
 
   const Temps temps = source.temps;
   const DescriptionTemps& description = Description(temps);
   const bool pronominal = source.pronominal;
-  const auto absente = [&sortie](std::string_view phrase) {
+  const auto absente = [&sortie](std::string_view phrase) -> const TempsConjugue& {
     sortie.existe = false;
     sortie.presente.fill(false);
     sortie.rangs = 0;
     sortie.absence.assign(phrase);
+    return sortie;
   };
 
   if (choix.Interrogative() && description.mode == Mode::Imperatif) {
@@ -556,7 +586,7 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
     if (etre) return absente(kSansPassifEtre);
     // être itself takes avoir, but is no more transitive for it.
     if (participe.empty() || infinitif == "être") return absente(kSansPassif);
-    return AppliquePassif(verbe, participe, choix, sortie);
+    return Passive(verbe, participe, choix, sortie);
   }
 
   // Whether the participle of the compound tenses agrees with the subject: with être, unless
@@ -603,11 +633,14 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
   } else if (choix.Negative()) {
     sortie.disposition = DispositionRangs::Phrase;
   }
+  return sortie;
 }
 
-void FormesChoisies::AppliquePassif(std::string_view verbe, std::string_view participe,
-                                    const ChoixFormes& choix, TempsConjugue& sortie) {
-  const ModelePassif& modele = Passif(sortie.temps, choix);
+const TempsConjugue& FormesChoisies::Passive(std::string_view verbe, std::string_view participe,
+                                             const ChoixFormes& choix,
+                                             const TempsConjugue& source) {
+  ModelePassif& modele = Passif(source.temps, choix);
+  m_dernierPassif = static_cast<std::size_t>(Indice(source.temps));
   AccordPassif& accord = m_accordPassif;
   if (!accord.pret || accord.verbe != verbe || accord.participe != participe) {
     accord.verbe.assign(verbe);
@@ -622,30 +655,38 @@ void FormesChoisies::AppliquePassif(std::string_view verbe, std::string_view par
     accord.pret = true;
   }
 
-  const bool imperatif = Description(sortie.temps).mode == Mode::Imperatif;
-  for (int rang = 1; rang <= sortie.rangs; ++rang) {
-    if (sortie.Rang(rang) == nullptr) continue;
+  TempsConjugue& valeur = modele.valeur;
+  valeur.existe = true;
+  valeur.pronominal = source.pronominal;
+  valeur.reciproque = source.reciproque;
+  valeur.troisiemesPersonnesSeules = source.troisiemesPersonnesSeules;
+  valeur.rangs = source.rangs;
+  valeur.presente = source.presente;
+  if (!valeur.absence.empty() || !source.absence.empty()) valeur.absence = source.absence;
+  const bool imperatif = Description(source.temps).mode == Mode::Imperatif;
+  for (int rang = 1; rang <= source.rangs; ++rang) {
+    if (source.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
-    Forme& f = sortie.formes[k];
-    const RangPassif& r = modele.rangs[k];
-    if (!accord.fait[r.variante]) {
-      const auto& [avant, apres] = m_variantes[r.variante];
+    const Forme& s = source.formes[k];
+    Forme& f = valeur.formes[k];
+    const std::size_t variante = modele.variantes[k];
+    if (!accord.fait[variante]) {
+      const auto& [avant, apres] = m_variantes[variante];
       for (std::size_t pluriel = 0; pluriel < 2; ++pluriel) {
-        Morceau& texte = accord.participes[r.variante][pluriel];
+        Morceau& texte = accord.participes[variante][pluriel];
         texte = avant;
         texte.append(accord.accorde[pluriel]).append(apres);
       }
-      accord.fait[r.variante] = true;
+      accord.fait[variante] = true;
     }
-    // The imperative keeps its own (empty) subject.
-    if (!imperatif) f.pronom = r.pronom;
-    f.auxiliaire = r.auxiliaire;
-    f.verbe.clear();
-    f.participe = accord.participes[r.variante][rang >= 4 ? 1 : 0];
-    f.accord = {};
+    // What the verb's own row holds beside its subject, auxiliary and participle; in the
+    // imperative, its (empty) subject too. Both are nearly always empty: not copied then.
+    f.que = s.que;
+    if (!f.reflechi.empty() || !s.reflechi.empty()) f.reflechi = s.reflechi;
+    if (imperatif && (!f.pronom.empty() || !s.pronom.empty())) f.pronom = s.pronom;
+    f.participe = accord.participes[variante][rang >= 4 ? 1 : 0];
   }
-  sortie.disposition =
-      choix.Interrogative() ? DispositionRangs::PhraseEntiere : DispositionRangs::Phrase;
+  return valeur;
 }
 
 }  // namespace tempora
