@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -105,7 +107,7 @@ bool Contient(const Liste& liste, const Element& mot) {
 
 // "ne" becomes "n'" before a vowel or a mute h: je n'aime pas, je n'habite pas, je ne hais pas.
 // Read from the bytes: it runs for every row of every tense.
-bool ElideDevant(std::string_view mot, bool hAspire) {
+inline bool ElideDevant(std::string_view mot, bool hAspire) {
   if (mot.empty()) return false;
   switch (static_cast<unsigned char>(mot[0])) {
     case 'h': return !hAspire;
@@ -143,9 +145,34 @@ void OteCirconflexes(std::string& texte) {
   texte.resize(ecrit);
 }
 
-// î is C3 AE and û C3 BB in UTF-8: one pass over the bytes, as every piece of every row is asked.
-bool AUnCirconflexe(std::string_view texte) {
-  for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+// Whether the word holds byte `octet`.
+template <typename Mot>
+constexpr bool ContientOctet(Mot mot, std::uint8_t octet) {
+  constexpr Mot kUns = static_cast<Mot>(0x0101010101010101ULL);
+  constexpr Mot kHauts = static_cast<Mot>(0x8080808080808080ULL);
+  const Mot x = mot ^ static_cast<Mot>(kUns * octet);
+  return (static_cast<Mot>(x - kUns) & static_cast<Mot>(~x) & kHauts) != 0;
+}
+
+// Whether a text of 4 to 16 bytes holds byte AE or BB, read as two overlapping words.
+template <typename Mot>
+bool PeutAvoirUnCirconflexe(const char* p, std::size_t n) {
+  Mot debut;
+  Mot fin;
+  std::memcpy(&debut, p, sizeof(Mot));
+  std::memcpy(&fin, p + n - sizeof(Mot), sizeof(Mot));
+  return ContientOctet(debut, 0xAE) || ContientOctet(debut, 0xBB) || ContientOctet(fin, 0xAE) ||
+         ContientOctet(fin, 0xBB);
+}
+
+// î is C3 AE and û C3 BB in UTF-8; no other letter of a form ends in AE or BB. Every piece of
+// every row is asked and few hold either: two words read at once clear most pieces.
+inline bool AUnCirconflexe(std::string_view texte) {
+  const std::size_t n = texte.size();
+  if (n < 2) return false;
+  if (n >= 8 && n <= 16 && !PeutAvoirUnCirconflexe<std::uint64_t>(texte.data(), n)) return false;
+  if (n >= 4 && n < 8 && !PeutAvoirUnCirconflexe<std::uint32_t>(texte.data(), n)) return false;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
     if (static_cast<unsigned char>(texte[i]) != 0xC3) continue;
     const auto suite = static_cast<unsigned char>(texte[i + 1]);
     if (suite == 0xAE || suite == 0xBB) return true;
@@ -218,14 +245,20 @@ void Rectifie(const Rectification& r, std::string& forme) {
   }
 }
 
-// The same on a piece of a form; most pieces are left as they are and are not copied.
-void Rectifie(const Rectification& r, Morceau& forme) {
-  const std::string_view texte = forme;
-  const bool debut = !r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut);
-  if (!debut && !(r.circonflexes && AUnCirconflexe(texte))) return;
-  std::string rectifiee(texte);
+[[gnu::noinline]] void RectifieMorceau(const Rectification& r, Morceau& forme) {
+  std::string rectifiee(forme.vue());
   Rectifie(r, rectifiee);
   forme = rectifiee;
+}
+
+// The same on a piece of a form. Most pieces are left as they are: they are only looked at,
+// in line, and the copy stays out of the row loop.
+inline void Rectifie(const Rectification& r, Morceau& forme) {
+  const std::string_view texte = forme;
+  if ((!r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut)) ||
+      (r.circonflexes && AUnCirconflexe(texte))) {
+    RectifieMorceau(r, forme);
+  }
 }
 
 }  // namespace
