@@ -279,7 +279,7 @@ void Feminise(Morceau& pronom) {
 // Feminine subject, negation, inversion and question mark of one row, in place. The sentence
 // type is a template argument: the row loop is chosen once per tense, not tested per row.
 template <bool kNegative, bool kInterrogative>
-void Phrase(Forme& f, int rang, Temps temps, bool imperatif, bool pronominal, bool hAspire,
+[[gnu::always_inline]] inline void Phrase(Forme& f, int rang, Temps temps, bool imperatif, bool pronominal, bool hAspire,
             std::string_view jeInverse, bool feminin) {
   if (feminin) Feminise(f.pronom);
   if constexpr (kNegative || kInterrogative) {
