@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include "bouton.h"
 #include "champ_verbe.h"
@@ -99,6 +100,16 @@ inline QAction* EntreeDuLivre(const QObject& f, const QString& texte) {
 inline int IndiceMarque(const QObject& f) {
   const std::optional<Temps> marque = Panneau(f)->TempsMarque();
   return marque ? Indice(*marque) : -1;
+}
+
+// Types `texte` into `cible` character by character, accented letters included.
+inline void Tape(QWidget* cible, const QString& texte) {
+  for (const QChar c : texte) {
+    const QChar majuscule = c.toUpper();
+    const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
+    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c),
+                        Qt::NoModifier);
+  }
 }
 
 // The same, from a pointer.

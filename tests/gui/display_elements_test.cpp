@@ -6,24 +6,17 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include "acces_fenetre.h"
 #include "champ_verbe.h"
 #include "page_ecran.h"
 #include "panneau_temps.h"
 
 using namespace tempora;
 using namespace tempora::affichage;
+using namespace tempora::affichage::acces;
 
 namespace {
 
-// Types `texte` character by character, accented letters included.
-void Tape(QWidget* cible, const QString& texte) {
-  for (const QChar c : texte) {
-    const QChar majuscule = c.toUpper();
-    const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
-    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c),
-                        Qt::NoModifier);
-  }
-}
 // The ways text other than a typed key enters the verb field.
 enum class Voie { CtrlV, MajInser, Depot, MethodeDeSaisie, ClicDuMilieu };
 

@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kAttente = 5000;
 
-void Tape(QWidget* cible, const QString& texte) {
-  for (const QChar c : texte) {
-    const QChar majuscule = c.toUpper();
-    const int touche = majuscule.unicode() < 128 ? majuscule.unicode() : int(Qt::Key_unknown);
-    QTest::sendKeyEvent(QTest::Click, cible, static_cast<Qt::Key>(touche), QString(c),
-                        Qt::NoModifier);
-  }
-}
-
 // With TEMPORA_CAPTURES=<folder>, each state is saved there as a picture.
 void Capture(QWidget& fenetre, const QString& nom) {
   const QByteArray dossier = qgetenv("TEMPORA_CAPTURES");
