@@ -161,13 +161,15 @@ bool PeutAvoirUnCirconflexe(const char* p, std::size_t n) {
   Mot fin;
   std::memcpy(&debut, p, sizeof(Mot));
   std::memcpy(&fin, p + n - sizeof(Mot), sizeof(Mot));
+  // Most pieces are plain ASCII: one test clears them.
+  if (((debut | fin) & static_cast<Mot>(0x8080808080808080ULL)) == 0) return false;
   return ContientOctet(debut, 0xAE) || ContientOctet(debut, 0xBB) || ContientOctet(fin, 0xAE) ||
          ContientOctet(fin, 0xBB);
 }
 
 // î is C3 AE and û C3 BB in UTF-8; no other letter of a form ends in AE or BB. Every piece of
 // every row is asked and few hold either: two words read at once clear most pieces.
-inline bool AUnCirconflexe(std::string_view texte) {
+[[gnu::always_inline]] inline bool AUnCirconflexe(std::string_view texte) {
   const std::size_t n = texte.size();
   if (n < 2) return false;
   if (n >= 8 && n <= 16 && !PeutAvoirUnCirconflexe<std::uint64_t>(texte.data(), n)) return false;
@@ -253,7 +255,7 @@ void Rectifie(const Rectification& r, std::string& forme) {
 
 // The same on a piece of a form. Most pieces are left as they are: they are only looked at,
 // in line, and the copy stays out of the row loop.
-inline void Rectifie(const Rectification& r, Morceau& forme) {
+[[gnu::always_inline]] inline void Rectifie(const Rectification& r, Morceau& forme) {
   const std::string_view texte = forme;
   if ((!r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut)) ||
       (r.circonflexes && AUnCirconflexe(texte))) {
@@ -281,7 +283,8 @@ void Feminise(Morceau& pronom) {
 template <bool kNegative, bool kInterrogative>
 [[gnu::always_inline]] inline void Phrase(Forme& f, int rang, Temps temps, bool imperatif, bool pronominal, bool hAspire,
             std::string_view jeInverse, bool feminin) {
-  if (feminin) Feminise(f.pronom);
+  // Only the third persons have il and ils.
+  if (feminin && (rang == 3 || rang == 6)) Feminise(f.pronom);
   if constexpr (kNegative || kInterrogative) {
     // The word that carries the tense: the auxiliary, or the verb.
     const bool motDuVerbe = f.auxiliaire.empty();
@@ -650,7 +653,10 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                     accordAvecEtre,
                     duVerbe.jeInverse,
                     changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr,
-                    choix.rectifiee ? &rectification : nullptr};
+                    // A tense where the rules change nothing of this verb is not looked at.
+                    rectification.circonflexes || !rectification.ancienDebut.empty()
+                        ? &rectification
+                        : nullptr};
   if (choix.Negative() && choix.Interrogative()) {
     AppliqueRangs<true, true>(rangs, sortie);
   } else if (choix.Negative()) {
