@@ -105,23 +105,36 @@ bool Contient(const Liste& liste, const Element& mot) {
   return std::find(liste.begin(), liste.end(), mot) != liste.end();
 }
 
+// What the first byte of a word tells of its elision: a vowel, an h, the first byte of a
+// two-byte letter that may be a vowel (à â è é ê î ô û: C3; œ: C5), or nothing.
+enum class Initiale : std::uint8_t { Consonne, Voyelle, H, C3, C5 };
+constexpr std::array<Initiale, 256> kInitiales = [] {
+  std::array<Initiale, 256> t{};
+  for (const char c : std::string_view("aeiouy")) t[static_cast<unsigned char>(c)] = Initiale::Voyelle;
+  t['h'] = Initiale::H;
+  t[0xC3] = Initiale::C3;
+  t[0xC5] = Initiale::C5;
+  return t;
+}();
+
 // "ne" becomes "n'" before a vowel or a mute h: je n'aime pas, je n'habite pas, je ne hais pas.
-// Read from the bytes: it runs for every row of every tense.
+// Read from a table of bytes: it runs for every row of every tense.
 inline bool ElideDevant(std::string_view mot, bool hAspire) {
   if (mot.empty()) return false;
-  switch (static_cast<unsigned char>(mot[0])) {
-    case 'h': return !hAspire;
-    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y': return true;
-    case 0xC3:  // à â è é ê î ô û
+  switch (kInitiales[static_cast<unsigned char>(mot[0])]) {
+    case Initiale::Consonne: return false;
+    case Initiale::Voyelle: return true;
+    case Initiale::H: return !hAspire;
+    case Initiale::C3:
       if (mot.size() < 2) return false;
       switch (static_cast<unsigned char>(mot[1])) {
         case 0xA0: case 0xA2: case 0xA8: case 0xA9: case 0xAA: case 0xAE: case 0xB4: case 0xBB:
           return true;
         default: return false;
       }
-    case 0xC5: return mot.size() >= 2 && static_cast<unsigned char>(mot[1]) == 0x93;  // œ
-    default: return false;
+    case Initiale::C5: return mot.size() >= 2 && static_cast<unsigned char>(mot[1]) == 0x93;
   }
+  return false;
 }
 
 bool FinitParVoyelle(std::string_view mot) {
