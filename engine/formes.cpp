@@ -110,7 +110,9 @@ bool Contient(const Liste& liste, const Element& mot) {
 enum class Initiale : std::uint8_t { Consonne, Voyelle, H, C3, C5 };
 constexpr std::array<Initiale, 256> kInitiales = [] {
   std::array<Initiale, 256> t{};
-  for (const char c : std::string_view("aeiouy")) t[static_cast<unsigned char>(c)] = Initiale::Voyelle;
+  for (const char c : std::string_view("aeiouy")) {
+    t[static_cast<unsigned char>(c)] = Initiale::Voyelle;
+  }
   t['h'] = Initiale::H;
   t[0xC3] = Initiale::C3;
   t[0xC5] = Initiale::C5;
@@ -260,6 +262,7 @@ void Rectifie(const Rectification& r, std::string& forme) {
   }
 }
 
+// The rare piece the rules change: a copy, kept out of line.
 [[gnu::noinline]] void RectifieMorceau(const Rectification& r, Morceau& forme) {
   std::string rectifiee(forme.vue());
   Rectifie(r, rectifiee);
@@ -294,8 +297,9 @@ void Feminise(Morceau& pronom) {
 // Feminine subject, negation, inversion and question mark of one row, in place. The sentence
 // type is a template argument: the row loop is chosen once per tense, not tested per row.
 template <bool kNegative, bool kInterrogative>
-[[gnu::always_inline]] inline void Phrase(Forme& f, int rang, Temps temps, bool imperatif, bool pronominal, bool hAspire,
-            std::string_view jeInverse, bool feminin) {
+[[gnu::always_inline]] inline void Phrase(Forme& f, int rang, Temps temps, bool imperatif,
+                                          bool pronominal, bool hAspire,
+                                          std::string_view jeInverse, bool feminin) {
   // Only the third persons have il and ils.
   if (feminin && (rang == 3 || rang == 6)) Feminise(f.pronom);
   if constexpr (kNegative || kInterrogative) {
@@ -583,7 +587,9 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
   sortie.disposition = valeur.disposition;
   sortie.absence = valeur.absence;
   for (int rang = 1; rang <= valeur.rangs; ++rang) {
-    if (const Forme* forme = valeur.Rang(rang)) sortie.formes[static_cast<std::size_t>(rang - 1)] = *forme;
+    if (const Forme* forme = valeur.Rang(rang)) {
+      sortie.formes[static_cast<std::size_t>(rang - 1)] = *forme;
+    }
   }
 }
 
