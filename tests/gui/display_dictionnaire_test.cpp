@@ -68,6 +68,28 @@ QString Defaut(const PageEcran& page) {
   return {};
 }
 
+// Shows every entry of VerbesConjugues in every tense in `fenetre`, in the forms its state holds:
+// one line for each page Defaut finds wrong or the engine found too wide. `condenses` counts the
+// pages drawn smaller to fit.
+QStringList FautesDuDictionnaire(FenetrePrincipale& fenetre, int* condenses = nullptr) {
+  Conjugaison& conj = fenetre.Etat();
+  QStringList fautes;
+  for (const std::string& verbe : VerbesConjugues()) {
+    for (int temps = 0; temps < kNombreTemps; ++temps) {
+      conj.VerbeCourant = verbe;
+      conj.ChoisitTemps(temps);
+      const ResultatConjugaison resultat = fenetre.ConjugueSurLaPage();
+      QString faute = Defaut(*Page(fenetre));
+      if (resultat != ResultatConjugaison::Ecrite) faute += QStringLiteral(" (too wide)");
+      if (!faute.isEmpty())
+        fautes
+            << QStringLiteral("%1/%2: %3").arg(QString::fromStdString(verbe)).arg(temps).arg(faute);
+      if (condenses != nullptr && Page(fenetre)->Echelle() < 1) ++*condenses;
+    }
+  }
+  return fautes;
+}
+
 }  // namespace
 
 class DictionnaireTest : public QObject {
@@ -159,28 +181,11 @@ class DictionnaireTest : public QObject {
 
   // The whole dictionary, all seventeen tenses.
   void dictionnaireEntier() {
+    QVERIFY(VerbesConjugues().size() > 6500);
     FenetrePrincipale fenetre;
-    Conjugaison& conj = fenetre.Etat();
-    const std::vector<std::string> verbes = VerbesConjugues();
-    QVERIFY(verbes.size() > 6500);
     EffaceJournalBoites();
-    QStringList fautes;
     int condenses = 0;
-    for (const std::string& verbe : verbes) {
-      for (int temps = 0; temps < kNombreTemps; ++temps) {
-        conj.VerbeCourant = verbe;
-        conj.ChoisitTemps(temps);
-        const ResultatConjugaison resultat = fenetre.ConjugueSurLaPage();
-        QString faute = Defaut(*Page(fenetre));
-        if (resultat != ResultatConjugaison::Ecrite) faute += QStringLiteral(" (too wide)");
-        if (!faute.isEmpty())
-          fautes << QStringLiteral("%1/%2: %3")
-                        .arg(QString::fromStdString(verbe))
-                        .arg(temps)
-                        .arg(faute);
-        if (Page(fenetre)->Echelle() < 1) ++condenses;
-      }
-    }
+    const QStringList fautes = FautesDuDictionnaire(fenetre, &condenses);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 20).join(QLatin1Char('\n'))));
     QVERIFY(JournalBoites().empty());
     // Only the very longest lines are condensed, and only a little.
@@ -211,23 +216,8 @@ class DictionnaireTest : public QObject {
     conj.Formes.passif = passif;
     conj.Formes.feminin = true;
     conj.Formes.auxiliaire = ChoixAuxiliaire::Etre;
-    const std::vector<std::string> verbes = VerbesConjugues();
     EffaceJournalBoites();
-    QStringList fautes;
-    for (const std::string& verbe : verbes) {
-      for (int temps = 0; temps < kNombreTemps; ++temps) {
-        conj.VerbeCourant = verbe;
-        conj.ChoisitTemps(temps);
-        const ResultatConjugaison resultat = fenetre.ConjugueSurLaPage();
-        QString faute = Defaut(*Page(fenetre));
-        if (resultat != ResultatConjugaison::Ecrite) faute += QStringLiteral(" (too wide)");
-        if (!faute.isEmpty())
-          fautes << QStringLiteral("%1/%2: %3")
-                        .arg(QString::fromStdString(verbe))
-                        .arg(temps)
-                        .arg(faute);
-      }
-    }
+    const QStringList fautes = FautesDuDictionnaire(fenetre);
     QVERIFY2(fautes.isEmpty(), qPrintable(QString::number(fautes.size()) + QLatin1Char('\n') +
                                           fautes.mid(0, 30).join(QLatin1Char('\n'))));
     QVERIFY(JournalBoites().empty());
