@@ -56,5 +56,25 @@ void DictionnaireEntierFormes(benchmark::State& state) {
 }
 BENCHMARK(DictionnaireEntierFormes)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
+// The values alone, without the layout: what the chosen forms add to the engine's own work,
+// apart from the longer lines they give the layout.
+void DictionnaireEntierValeurs(benchmark::State& state) {
+  std::vector<std::string> verbes;
+  for (int numero = 1; numero <= kNombreEntrees; ++numero) verbes.emplace_back(EntreeListe(numero));
+  const ChoixFormes& choix = kChoix[static_cast<std::size_t>(state.range(0))];
+  ConjugueurFormes conjugueur;
+  for (auto _ : state) {
+    for (const std::string& verbe : verbes) {
+      for (const DescriptionTemps& temps : kTemps) {
+        if (conjugueur.Conjugue(verbe, temps.temps, choix) == ResultatModele::Conjugue) {
+          benchmark::DoNotOptimize(conjugueur.Valeur().formes[0].participe.size());
+        }
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kNombreEntrees * kNombreTemps);
+}
+BENCHMARK(DictionnaireEntierValeurs)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tempora

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "accord.h"
@@ -102,23 +105,38 @@ bool Contient(const Liste& liste, const Element& mot) {
   return std::find(liste.begin(), liste.end(), mot) != liste.end();
 }
 
+// What the first byte of a word tells of its elision: a vowel, an h, the first byte of a
+// two-byte letter that may be a vowel (à â è é ê î ô û: C3; œ: C5), or nothing.
+enum class Initiale : std::uint8_t { Consonne, Voyelle, H, C3, C5 };
+constexpr std::array<Initiale, 256> kInitiales = [] {
+  std::array<Initiale, 256> t{};
+  for (const char c : std::string_view("aeiouy")) {
+    t[static_cast<unsigned char>(c)] = Initiale::Voyelle;
+  }
+  t['h'] = Initiale::H;
+  t[0xC3] = Initiale::C3;
+  t[0xC5] = Initiale::C5;
+  return t;
+}();
+
 // "ne" becomes "n'" before a vowel or a mute h: je n'aime pas, je n'habite pas, je ne hais pas.
-// Read from the bytes: it runs for every row of every tense.
-bool ElideDevant(std::string_view mot, bool hAspire) {
+// Read from a table of bytes: it runs for every row of every tense.
+inline bool ElideDevant(std::string_view mot, bool hAspire) {
   if (mot.empty()) return false;
-  switch (static_cast<unsigned char>(mot[0])) {
-    case 'h': return !hAspire;
-    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y': return true;
-    case 0xC3:  // à â è é ê î ô û
+  switch (kInitiales[static_cast<unsigned char>(mot[0])]) {
+    case Initiale::Consonne: return false;
+    case Initiale::Voyelle: return true;
+    case Initiale::H: return !hAspire;
+    case Initiale::C3:
       if (mot.size() < 2) return false;
       switch (static_cast<unsigned char>(mot[1])) {
         case 0xA0: case 0xA2: case 0xA8: case 0xA9: case 0xAA: case 0xAE: case 0xB4: case 0xBB:
           return true;
         default: return false;
       }
-    case 0xC5: return mot.size() >= 2 && static_cast<unsigned char>(mot[1]) == 0x93;  // œ
-    default: return false;
+    case Initiale::C5: return mot.size() >= 2 && static_cast<unsigned char>(mot[1]) == 0x93;
   }
+  return false;
 }
 
 bool FinitParVoyelle(std::string_view mot) {
@@ -142,9 +160,36 @@ void OteCirconflexes(std::string& texte) {
   texte.resize(ecrit);
 }
 
-// î is C3 AE and û C3 BB in UTF-8: one pass over the bytes, as every piece of every row is asked.
-bool AUnCirconflexe(std::string_view texte) {
-  for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+// Whether the word holds byte `octet`.
+template <typename Mot>
+constexpr bool ContientOctet(Mot mot, std::uint8_t octet) {
+  constexpr Mot kUns = static_cast<Mot>(0x0101010101010101ULL);
+  constexpr Mot kHauts = static_cast<Mot>(0x8080808080808080ULL);
+  const Mot x = mot ^ static_cast<Mot>(kUns * octet);
+  return (static_cast<Mot>(x - kUns) & static_cast<Mot>(~x) & kHauts) != 0;
+}
+
+// Whether a text of 4 to 16 bytes holds byte AE or BB, read as two overlapping words.
+template <typename Mot>
+bool PeutAvoirUnCirconflexe(const char* p, std::size_t n) {
+  Mot debut;
+  Mot fin;
+  std::memcpy(&debut, p, sizeof(Mot));
+  std::memcpy(&fin, p + n - sizeof(Mot), sizeof(Mot));
+  // Most pieces are plain ASCII: one test clears them.
+  if (((debut | fin) & static_cast<Mot>(0x8080808080808080ULL)) == 0) return false;
+  return ContientOctet(debut, 0xAE) || ContientOctet(debut, 0xBB) || ContientOctet(fin, 0xAE) ||
+         ContientOctet(fin, 0xBB);
+}
+
+// î is C3 AE and û C3 BB in UTF-8; no other letter of a form ends in AE or BB. Every piece of
+// every row is asked and few hold either: two words read at once clear most pieces.
+[[gnu::always_inline]] inline bool AUnCirconflexe(std::string_view texte) {
+  const std::size_t n = texte.size();
+  if (n < 2) return false;
+  if (n >= 8 && n <= 16 && !PeutAvoirUnCirconflexe<std::uint64_t>(texte.data(), n)) return false;
+  if (n >= 4 && n < 8 && !PeutAvoirUnCirconflexe<std::uint32_t>(texte.data(), n)) return false;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
     if (static_cast<unsigned char>(texte[i]) != 0xC3) continue;
     const auto suite = static_cast<unsigned char>(texte[i + 1]);
     if (suite == 0xAE || suite == 0xBB) return true;
@@ -217,14 +262,161 @@ void Rectifie(const Rectification& r, std::string& forme) {
   }
 }
 
-// The same on a piece of a form; most pieces are left as they are and are not copied.
-void Rectifie(const Rectification& r, Morceau& forme) {
-  const std::string_view texte = forme;
-  const bool debut = !r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut);
-  if (!debut && !(r.circonflexes && AUnCirconflexe(texte))) return;
-  std::string rectifiee(texte);
+// The rare piece the rules change: a copy, kept out of line.
+[[gnu::noinline]] void RectifieMorceau(const Rectification& r, Morceau& forme) {
+  std::string rectifiee(forme.vue());
   Rectifie(r, rectifiee);
   forme = rectifiee;
+}
+
+// The same on a piece of a form. Most pieces are left as they are: they are only looked at,
+// in line, and the copy stays out of the row loop.
+[[gnu::always_inline]] inline void Rectifie(const Rectification& r, Morceau& forme) {
+  const std::string_view texte = forme;
+  if ((!r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut)) ||
+      (r.circonflexes && AUnCirconflexe(texte))) {
+    RectifieMorceau(r, forme);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// il, ils: elle, elles. Read from the bytes, as every row asks.
+void Feminise(Morceau& pronom) {
+  const std::string_view p = pronom;
+  if (p.size() < 2 || p.size() > 3 || p[0] != 'i' || p[1] != 'l') return;
+  if (p.size() == 2) {
+    pronom = std::string_view("elle");
+  } else if (p[2] == 's') {
+    pronom = std::string_view("elles");
+  }
+}
+
+// Feminine subject, negation, inversion and question mark of one row, in place. The sentence
+// type is a template argument: the row loop is chosen once per tense, not tested per row.
+template <bool kNegative, bool kInterrogative>
+[[gnu::always_inline]] inline void Phrase(Forme& f, int rang, Temps temps, bool imperatif,
+                                          bool pronominal, bool hAspire,
+                                          std::string_view jeInverse, bool feminin) {
+  // Only the third persons have il and ils.
+  if (feminin && (rang == 3 || rang == 6)) Feminise(f.pronom);
+  if constexpr (kNegative || kInterrogative) {
+    // The word that carries the tense: the auxiliary, or the verb.
+    const bool motDuVerbe = f.auxiliaire.empty();
+    Morceau& mot = motDuVerbe ? f.verbe : f.auxiliaire;
+    if (imperatif && pronominal) {
+      for (const auto& [suffixe, reflechi] : kImperatifPronominal) {
+        if (FinitPar(mot, suffixe)) {
+          mot.resize(mot.size() - suffixe.size());
+          f.reflechi = reflechi;
+          if (reflechi == "te" && ElideDevant(mot, hAspire)) f.reflechi = std::string_view("t'");
+          break;
+        }
+      }
+    }
+    if constexpr (kInterrogative) {
+      std::string_view sujet = kPronomsSujets[static_cast<std::size_t>(rang)];
+      if (feminin && rang == 3) sujet = "elle";
+      if (feminin && rang == 6) sujet = "elles";
+      bool estCeQue = false;
+      if (rang == 1 && temps == Temps::PresentIndicatif) {
+        if (jeInverse.empty()) {
+          estCeQue = true;
+        } else {
+          mot = jeInverse;
+        }
+      }
+      if (!estCeQue) {
+        // eusse-je: the mute e of the inverted je is written é.
+        if (rang == 1 && mot.ends_with("e")) {
+          mot.pop_back();
+          mot.append("é");
+        }
+        mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
+        f.pronom.clear();
+      } else {
+        f.pronom.prepend(kEstCeQue);
+      }
+    }
+    if constexpr (kNegative) {
+      if (f.pronom.ends_with("j'")) {
+        f.pronom.pop_back();
+        f.pronom.push_back('e');
+      }
+      const bool surReflechi = !f.reflechi.empty();
+      Morceau& suivant = surReflechi ? f.reflechi : mot;
+      const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && !surReflechi);
+      suivant.prepend(elide ? std::string_view("n'") : std::string_view("ne "));
+      mot.append(" pas");
+    }
+    if constexpr (kInterrogative) {
+      (f.participe.empty() ? f.verbe : f.participe).append(" ?");
+    }
+  }
+}
+
+void Phrase(Forme& f, int rang, Temps temps, bool imperatif, bool pronominal, bool hAspire,
+            std::string_view jeInverse, const ChoixFormes& choix) {
+  if (choix.Negative() && choix.Interrogative()) {
+    Phrase<true, true>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
+  } else if (choix.Negative()) {
+    Phrase<true, false>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
+  } else if (choix.Interrogative()) {
+    Phrase<false, true>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
+  } else {
+    Phrase<false, false>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
+  }
+}
+
+// What the rows of one tense of one verb take from it, outside the passive.
+struct Rangs {
+  Temps temps;
+  bool compose;
+  bool imperatif;
+  bool pronominal;
+  bool hAspire;
+  bool feminin;
+  bool changeAuxiliaire;
+  bool accordAvecEtre;
+  std::string_view jeInverse;
+  const TempsConjugue* autreAuxiliaire;   // when changeAuxiliaire
+  const Rectification* rectification;     // with the 1990 spelling
+};
+
+template <bool kNegative, bool kInterrogative>
+void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
+  for (int rang = 1; rang <= sortie.rangs; ++rang) {
+    if (sortie.Rang(rang) == nullptr) continue;
+    const auto k = static_cast<std::size_t>(rang - 1);
+    Forme& f = sortie.formes[k];
+    const std::string_view accord = f.accord;
+    f.accord = {};
+
+    if (r.rectification != nullptr) {
+      Rectifie(*r.rectification, f.verbe);
+      Rectifie(*r.rectification, f.participe);
+    }
+
+    if (r.compose) {
+      if (r.changeAuxiliaire) {
+        const Forme& a = r.autreAuxiliaire->formes[k];
+        if (!r.imperatif) f.pronom = a.pronom;
+        f.auxiliaire = a.verbe;
+      }
+      if (!r.changeAuxiliaire && !r.feminin) {
+        if (!accord.empty()) f.participe.append(accord);
+      } else if (r.accordAvecEtre) {
+        const std::string invariable(f.participe);
+        f.participe.clear();
+        AjouteParticipeAccorde(f.participe, invariable, r.feminin, rang >= 4);
+      }
+    }
+
+    Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
+                                      r.jeInverse, r.feminin);
+  }
 }
 
 }  // namespace
@@ -289,24 +481,28 @@ const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
 ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
+  m_valeurAilleurs = false;
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
-  m_formes.Applique(verbe, m_moteur.AuxiliaireDuVerbe(), m_moteur.ParticipeDuVerbe(), choix,
-                    m_moteur.Valeur());
+  m_valeurAilleurs = &m_formes.Choisit(verbe, m_moteur.AuxiliaireDuVerbe(),
+                                       m_moteur.ParticipeDuVerbe(), choix,
+                                       m_moteur.Valeur()) != &m_moteur.Valeur();
   return resultat;
 }
 
 ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Temps temps,
                                                     const ChoixFormes& choix) {
   m_choix = choix;
+  m_valeurAilleurs = false;
   const ResultatModele resultat = m_moteur.ConjuguePronominal(simple, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   if (m_pronominalDe != simple) {
     m_pronominalDe.assign(simple);
     m_pronominal = FormePronominale(simple);
   }
-  m_formes.Applique(m_pronominal, m_moteur.AuxiliaireDuVerbe(), m_moteur.ParticipeDuVerbe(),
-                    choix, m_moteur.Valeur());
+  m_valeurAilleurs = &m_formes.Choisit(m_pronominal, m_moteur.AuxiliaireDuVerbe(),
+                                       m_moteur.ParticipeDuVerbe(), choix,
+                                       m_moteur.Valeur()) != &m_moteur.Valeur();
   return resultat;
 }
 
@@ -324,20 +520,94 @@ EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix)
   return entete;
 }
 
+FormesChoisies::ModelePassif& FormesChoisies::Passif(Temps temps, const ChoixFormes& choix) {
+  if (!(m_choixPassif == choix)) {
+    m_choixPassif = choix;
+    for (ModelePassif& modele : m_passif) modele.pret = false;
+    m_nombreVariantes = 0;
+    m_accordPassif.pret = false;
+  }
+  ModelePassif& modele = m_passif[static_cast<std::size_t>(Indice(temps))];
+  if (modele.pret) return modele;
+  const DescriptionTemps& description = Description(temps);
+  const bool imperatif = description.mode == Mode::Imperatif;
+  const TempsConjugue& etre = Auxiliaire(true, temps);
+  // A mark where the participle goes.
+  constexpr char kParticipe = '\x01';
+  for (std::size_t k = 0; k < modele.valeur.formes.size(); ++k) {
+    const Forme& e = etre.formes[k];
+    Forme f;
+    if (!imperatif) f.pronom = e.pronom;
+    if (description.compose) {
+      f.auxiliaire = e.auxiliaire;
+      f.participe = e.participe;
+      f.participe.push_back(' ');
+    } else {
+      f.auxiliaire = e.verbe;
+    }
+    f.participe.push_back(kParticipe);
+    // The passive inverts a form of être: "suis-je aimé ?".
+    Phrase(f, static_cast<int>(k) + 1, temps, imperatif, false, false, "suis", choix);
+    const std::string_view participe = f.participe;
+    const std::size_t marque = participe.find(kParticipe);
+    const std::pair<Morceau, Morceau> autour(participe.substr(0, marque),
+                                             participe.substr(marque + 1));
+    Forme& rang = modele.valeur.formes[k];
+    rang = Forme{};
+    rang.pronom = f.pronom;
+    rang.auxiliaire = f.auxiliaire;
+    std::size_t& variante = modele.variantes[k];
+    variante = static_cast<std::size_t>(
+        std::find(m_variantes.begin(), m_variantes.begin() + m_nombreVariantes, autour) -
+        m_variantes.begin());
+    if (variante == m_nombreVariantes) {
+      if (m_nombreVariantes == kVariantes) throw std::logic_error("passif : trop de variantes");
+      m_variantes[m_nombreVariantes++] = autour;
+    }
+  }
+  modele.valeur.temps = temps;
+  modele.valeur.disposition =
+      choix.Interrogative() ? DispositionRangs::PhraseEntiere : DispositionRangs::Phrase;
+  modele.pret = true;
+  return modele;
+}
+
 void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxiliaire,
                               std::string_view participe, const ChoixFormes& choix,
                               TempsConjugue& sortie) {
+  const TempsConjugue& valeur = Choisit(verbe, auxiliaire, participe, choix, sortie);
+  if (&valeur == &sortie) return;
+  // Rows that stand nowhere keep what they held.
+  sortie.existe = valeur.existe;
+  sortie.pronominal = valeur.pronominal;
+  sortie.reciproque = valeur.reciproque;
+  sortie.troisiemesPersonnesSeules = valeur.troisiemesPersonnesSeules;
+  sortie.rangs = valeur.rangs;
+  sortie.presente = valeur.presente;
+  sortie.disposition = valeur.disposition;
+  sortie.absence = valeur.absence;
+  for (int rang = 1; rang <= valeur.rangs; ++rang) {
+    if (const Forme* forme = valeur.Rang(rang)) {
+      sortie.formes[static_cast<std::size_t>(rang - 1)] = *forme;
+    }
+  }
+}
+
+const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Auxiliaire auxiliaire,
+                                             std::string_view participe,
+                                             const ChoixFormes& choix, TempsConjugue& sortie) {
   const TempsConjugue& source = sortie;
-  if (!source.existe || choix.ParDefaut()) return;
+  if (!source.existe || choix.ParDefaut()) return sortie;
 
   const Temps temps = source.temps;
   const DescriptionTemps& description = Description(temps);
   const bool pronominal = source.pronominal;
-  const auto absente = [&sortie](std::string_view phrase) {
+  const auto absente = [&sortie](std::string_view phrase) -> const TempsConjugue& {
     sortie.existe = false;
     sortie.presente.fill(false);
     sortie.rangs = 0;
     sortie.absence.assign(phrase);
+    return sortie;
   };
 
   if (choix.Interrogative() && description.mode == Mode::Imperatif) {
@@ -362,6 +632,7 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
 
   const std::string_view infinitif = PartieVerbe(verbe);
   const Verbe& duVerbe = DuVerbe(verbe);
+  const bool imperatif = description.mode == Mode::Imperatif;
   if (choix.passif) {
     if (pronominal) return absente(kSansPassifPronominal);
     if (duVerbe.impersonnel) {
@@ -370,6 +641,7 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
     if (etre) return absente(kSansPassifEtre);
     // être itself takes avoir, but is no more transitive for it.
     if (participe.empty() || infinitif == "être") return absente(kSansPassif);
+    return Passive(verbe, participe, choix, sortie);
   }
 
   // Whether the participle of the compound tenses agrees with the subject: with être, unless
@@ -388,128 +660,91 @@ void FormesChoisies::Applique(std::string_view verbe, tempora::Auxiliaire auxili
                      FinitPar(participePluriel, "x");
   }
 
-  std::string participePassif;
-  if (choix.passif) {
-    participePassif = participe;
-    if (choix.rectifiee) participePassif = Rectifie(verbe, Temps::PasseCompose, participePassif);
-  }
-  const TempsConjugue* etreDuTemps = choix.passif ? &Auxiliaire(true, temps) : nullptr;
-  const TempsConjugue* autreAuxiliaire =
-      changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr;
-  const bool hAspire = duVerbe.hAspire;
   const Rectification rectification =
       choix.rectifiee ? PrepareRectification(verbe, temps) : Rectification{};
-  const bool imperatif = description.mode == Mode::Imperatif;
-
-  for (int rang = 1; rang <= source.rangs; ++rang) {
-    if (source.Rang(rang) == nullptr) continue;
-    const auto k = static_cast<std::size_t>(rang - 1);
-    Forme& f = sortie.formes[k];
-    const std::string_view accord = f.accord;
-    f.accord = {};
-    const bool pluriel = rang >= 4;
-    const bool feminin = choix.feminin;
-
-    if (choix.rectifiee) {
-      Rectifie(rectification, f.verbe);
-      Rectifie(rectification, f.participe);
-    }
-
-    if (choix.passif) {
-      // être in the tense, then the participle agreeing with the subject.
-      const Forme& e = etreDuTemps->formes[k];
-      if (!imperatif) f.pronom = e.pronom;
-      f.verbe.clear();
-      if (description.compose) {
-        f.auxiliaire = e.auxiliaire;
-        f.participe = e.participe;
-        f.participe.push_back(' ');
-      } else {
-        f.auxiliaire = e.verbe;
-        f.participe.clear();
-      }
-      AjouteParticipeAccorde(f.participe, participePassif, feminin, pluriel);
-    } else if (description.compose) {
-      if (changeAuxiliaire) {
-        const Forme& a = autreAuxiliaire->formes[k];
-        if (!imperatif) f.pronom = a.pronom;
-        f.auxiliaire = a.verbe;
-      }
-      if (!changeAuxiliaire && !feminin) {
-        f.participe.append(accord);
-      } else if (accordAvecEtre) {
-        const std::string invariable(f.participe);
-        f.participe.clear();
-        AjouteParticipeAccorde(f.participe, invariable, feminin, pluriel);
-      }
-    }
-
-    if (feminin) {
-      if (f.pronom == "il") f.pronom = "elle";
-      if (f.pronom == "ils") f.pronom = "elles";
-    }
-
-    if (choix.Negative() || choix.Interrogative()) {
-      // The word that carries the tense: the auxiliary, or the verb.
-      Morceau& mot = f.auxiliaire.empty() ? f.verbe : f.auxiliaire;
-      const bool motDuVerbe = f.auxiliaire.empty();
-      if (imperatif && pronominal) {
-        for (const auto& [suffixe, reflechi] : kImperatifPronominal) {
-          if (FinitPar(mot, suffixe)) {
-            mot.resize(mot.size() - suffixe.size());
-            f.reflechi = reflechi;
-            if (f.reflechi == "te" && ElideDevant(mot, hAspire)) f.reflechi = "t'";
-            break;
-          }
-        }
-      }
-      bool estCeQue = false;
-      if (choix.Interrogative()) {
-        std::string_view sujet = kPronomsSujets[static_cast<std::size_t>(rang)];
-        if (feminin && rang == 3) sujet = "elle";
-        if (feminin && rang == 6) sujet = "elles";
-        if (rang == 1 && temps == Temps::PresentIndicatif) {
-          // The passive inverts a form of être: "suis-je aimé ?".
-          const std::string_view inverse = choix.passif ? "suis" : duVerbe.jeInverse;
-          if (inverse.empty()) {
-            estCeQue = true;
-          } else {
-            mot = inverse;
-          }
-        }
-        if (!estCeQue) {
-          // eusse-je: the mute e of the inverted je is written é.
-          if (rang == 1 && FinitPar(mot, "e")) {
-            mot.pop_back();
-            mot.append("é");
-          }
-          mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
-          f.pronom.clear();
-        } else {
-          f.pronom.prepend(kEstCeQue);
-        }
-      }
-      if (choix.Negative()) {
-        if (FinitPar(f.pronom, "j'")) {
-          f.pronom.pop_back();
-          f.pronom.append("e");
-        }
-        Morceau& suivant = f.reflechi.empty() ? mot : f.reflechi;
-        const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && f.reflechi.empty());
-        suivant.prepend(elide ? "n'" : "ne ");
-        mot.append(" pas");
-      }
-      if (choix.Interrogative()) {
-        (f.participe.empty() ? f.verbe : f.participe).append(" ?");
-      }
-    }
+  const Rangs rangs{temps,
+                    description.compose,
+                    imperatif,
+                    pronominal,
+                    duVerbe.hAspire,
+                    choix.feminin,
+                    changeAuxiliaire,
+                    accordAvecEtre,
+                    duVerbe.jeInverse,
+                    changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr,
+                    // A tense where the rules change nothing of this verb is not looked at.
+                    rectification.circonflexes || !rectification.ancienDebut.empty()
+                        ? &rectification
+                        : nullptr};
+  if (choix.Negative() && choix.Interrogative()) {
+    AppliqueRangs<true, true>(rangs, sortie);
+  } else if (choix.Negative()) {
+    AppliqueRangs<true, false>(rangs, sortie);
+  } else if (choix.Interrogative()) {
+    AppliqueRangs<false, true>(rangs, sortie);
+  } else {
+    AppliqueRangs<false, false>(rangs, sortie);
   }
 
   if (choix.Interrogative()) {
     sortie.disposition = DispositionRangs::PhraseEntiere;
-  } else if (choix.Negative() || choix.passif) {
+  } else if (choix.Negative()) {
     sortie.disposition = DispositionRangs::Phrase;
   }
+  return sortie;
+}
+
+const TempsConjugue& FormesChoisies::Passive(std::string_view verbe, std::string_view participe,
+                                             const ChoixFormes& choix,
+                                             const TempsConjugue& source) {
+  ModelePassif& modele = Passif(source.temps, choix);
+  m_dernierPassif = static_cast<std::size_t>(Indice(source.temps));
+  AccordPassif& accord = m_accordPassif;
+  if (!accord.pret || accord.verbe != verbe || accord.participe != participe) {
+    accord.verbe.assign(verbe);
+    accord.participe.assign(participe);
+    accord.fait.fill(false);
+    const std::string rectifie =
+        choix.rectifiee ? Rectifie(verbe, Temps::PasseCompose, participe) : std::string(participe);
+    for (std::size_t pluriel = 0; pluriel < 2; ++pluriel) {
+      accord.accorde[pluriel].clear();
+      AjouteParticipeAccorde(accord.accorde[pluriel], rectifie, choix.feminin, pluriel == 1);
+    }
+    accord.pret = true;
+  }
+
+  TempsConjugue& valeur = modele.valeur;
+  valeur.existe = true;
+  valeur.pronominal = source.pronominal;
+  valeur.reciproque = source.reciproque;
+  valeur.troisiemesPersonnesSeules = source.troisiemesPersonnesSeules;
+  valeur.rangs = source.rangs;
+  valeur.presente = source.presente;
+  if (!valeur.absence.empty() || !source.absence.empty()) valeur.absence = source.absence;
+  const bool imperatif = Description(source.temps).mode == Mode::Imperatif;
+  for (int rang = 1; rang <= source.rangs; ++rang) {
+    if (source.Rang(rang) == nullptr) continue;
+    const auto k = static_cast<std::size_t>(rang - 1);
+    const Forme& s = source.formes[k];
+    Forme& f = valeur.formes[k];
+    const std::size_t variante = modele.variantes[k];
+    if (!accord.fait[variante]) {
+      const auto& [avant, apres] = m_variantes[variante];
+      for (std::size_t pluriel = 0; pluriel < 2; ++pluriel) {
+        Morceau& texte = accord.participes[variante][pluriel];
+        texte = avant;
+        texte.append(accord.accorde[pluriel]).append(apres);
+      }
+      accord.fait[variante] = true;
+    }
+    // What the verb's own row holds beside its subject, auxiliary and participle; in the
+    // imperative, its (empty) subject too. Both are nearly always empty: not copied then.
+    f.que = s.que;
+    if (!f.reflechi.empty() || !s.reflechi.empty()) f.reflechi = s.reflechi;
+    if (imperatif && (!f.pronom.empty() || !s.pronom.empty())) f.pronom = s.pronom;
+    f.participe = accord.participes[variante][rang >= 4 ? 1 : 0];
+  }
+  return valeur;
 }
 
 }  // namespace tempora

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "conjugue.h"
 #include "temps.h"
@@ -64,6 +65,14 @@ class FormesChoisies {
   // The same from the two things it reads of the header: its auxiliary and its participle.
   void Applique(std::string_view verbe, tempora::Auxiliaire auxiliaire, std::string_view participe,
                 const ChoixFormes& choix, TempsConjugue& valeur);
+  // As Applique, but the forms may be made in a value of this instance rather than in
+  // `valeur` (the passive, whose rows are mostly the same from verb to verb): the value
+  // that holds them, valid until the next call.
+  const TempsConjugue& Choisit(std::string_view verbe, tempora::Auxiliaire auxiliaire,
+                               std::string_view participe, const ChoixFormes& choix,
+                               TempsConjugue& valeur);
+  // The value the last Choisit made here, when it was not the one it was given.
+  const TempsConjugue& DerniereValeur() const { return m_passif[m_dernierPassif].valeur; }
   // Whether Applique needs the header for `choix`: the negative and the interrogative alone
   // do without it, and the header costs a little in a run over the whole dictionary.
   static bool LitLEntete(const ChoixFormes& choix) {
@@ -75,6 +84,40 @@ class FormesChoisies {
 
  private:
   const TempsConjugue& Auxiliaire(bool etre, Temps temps);
+
+  // The passive of a verb that has one: être's forms with the verb's participle, in the
+  // passive value of the tense.
+  const TempsConjugue& Passive(std::string_view verbe, std::string_view participe,
+                               const ChoixFormes& choix, const TempsConjugue& source);
+
+  // In the passive only the participle comes from the verb: the rest of each row is made
+  // once for a tense and a choice, around the place the participle takes. What stands around
+  // it takes few values ("été " before it or nothing, " ?" behind it or nothing): each is a
+  // variant, and the participle of a verb is written once in each.
+  static constexpr std::size_t kVariantes = 8;
+  struct ModelePassif {
+    bool pret = false;
+    // Each row's subject and auxiliary are there already; the rest is the verb's.
+    TempsConjugue valeur;
+    std::array<std::size_t, 6> variantes{};
+  };
+  ModelePassif& Passif(Temps temps, const ChoixFormes& choix);
+  std::array<ModelePassif, kNombreTemps> m_passif;
+  ChoixFormes m_choixPassif;
+  std::size_t m_dernierPassif = 0;  // the tense of the last passive value made
+  std::array<std::pair<Morceau, Morceau>, kVariantes> m_variantes;  // before and behind
+  std::size_t m_nombreVariantes = 0;
+
+  // The passive participle of the last verb, in each variant, singular ([0]) and plural.
+  struct AccordPassif {
+    bool pret = false;
+    std::string verbe;
+    std::string participe;
+    std::array<bool, kVariantes> fait{};
+    std::array<std::array<Morceau, 2>, kVariantes> participes;
+    std::array<Morceau, 2> accorde;
+  };
+  AccordPassif m_accordPassif;
 
   // What the forms ask of the verb itself, found once for its seventeen tenses.
   struct Verbe {
@@ -103,7 +146,9 @@ class ConjugueurFormes {
   ResultatModele ConjuguePronominal(std::string_view simple, Temps temps, const ChoixFormes& choix);
 
   // Valid until the next call.
-  const TempsConjugue& Valeur() const { return m_moteur.Valeur(); }
+  const TempsConjugue& Valeur() const {
+    return m_valeurAilleurs ? m_formes.DerniereValeur() : m_moteur.Valeur();
+  }
   // The header, its auxiliary written with the one in use named first.
   // REQUIRES: the last Conjugue answered Conjugue.
   EnteteVerbe Entete() const { return FormesChoisies::Entete(m_moteur.Entete(), m_choix); }
@@ -113,6 +158,7 @@ class ConjugueurFormes {
   Conjugueur m_moteur;
   FormesChoisies m_formes;
   ChoixFormes m_choix;
+  bool m_valeurAilleurs = false;  // the value is the one Choisit made in m_formes
   std::string m_pronominalDe;  // the plain verb of the last ConjuguePronominal
   std::string m_pronominal;    // and its pronominal infinitive
 };

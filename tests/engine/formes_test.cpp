@@ -450,6 +450,66 @@ TEST(FormesParDefaut, LesValeursDuMoteur) {
   EXPECT_TRUE(formes.Valeur().absence.empty());
 }
 
+// One conjugator kept from call to call, as the page and the tool keep theirs, and the forms
+// applied in place to the engine's value: both as a fresh conjugator would make them, whatever
+// came before (the same verb in other forms, another verb with the same tense, the plain form).
+TEST(FormesReutilisees, CommeUnConjugueurNeuf) {
+  struct Etape {
+    const char* verbe;
+    Temps temps;
+    ChoixFormes choix;
+  };
+  const ChoixFormes passifFeminin = Choix(kAff, true, true);
+  const ChoixFormes passifQuestion = Choix(kIntNeg, false, true);
+  const ChoixFormes passifRectifie = Choix(kNeg, true, true, ChoixAuxiliaire::Avoir, true);
+  const std::vector<Etape> etapes = {
+      {"aimer", Temps::PresentIndicatif, kPassif},
+      {"aimer", Temps::PresentIndicatif, passifFeminin},
+      {"aimer", Temps::PasseCompose, passifQuestion},
+      {"aimer", Temps::PresentIndicatif, ChoixFormes{}},
+      {"devoir", Temps::PasseCompose, passifFeminin},
+      {"devoir", Temps::PasseCompose, kPassif},
+      {"finir", Temps::PasseCompose, kPassif},
+      {"aller", Temps::PasseCompose, kPassif},
+      {"finir", Temps::PasseCompose, kNegative},
+      {"épousseter", Temps::FuturAnterieur, passifRectifie},
+      {"épousseter", Temps::FuturAnterieur, passifFeminin},
+      {"aimer", Temps::PresentImperatif, kPassif},
+      {"aimer", Temps::PasseImperatif, passifRectifie},
+      {"monter", Temps::PasseCompose, kAvoir},
+      {"monter", Temps::PasseCompose, passifFeminin},
+  };
+  const auto texte = [](const TempsConjugue& valeur) {
+    std::string t = valeur.existe ? "" : "absent: " + valeur.absence;
+    t += " disposition " + std::to_string(static_cast<int>(valeur.disposition));
+    for (int rang = 1; rang <= valeur.rangs; ++rang) {
+      const Forme* forme = valeur.Rang(rang);
+      t += " | " + (forme != nullptr ? forme->Texte() : std::string("-"));
+    }
+    return t;
+  };
+  ConjugueurFormes garde;
+  Conjugueur moteur;
+  FormesChoisies enPlace;
+  for (const Etape& e : etapes) {
+    ConjugueurFormes neuf;
+    ASSERT_EQ(neuf.Conjugue(e.verbe, e.temps, e.choix), ResultatModele::Conjugue);
+    const std::string attendu = texte(neuf.Valeur());
+    ASSERT_EQ(garde.Conjugue(e.verbe, e.temps, e.choix), ResultatModele::Conjugue);
+    EXPECT_EQ(texte(garde.Valeur()), attendu) << e.verbe;
+    ASSERT_EQ(moteur.Conjugue(e.verbe, e.temps), ResultatModele::Conjugue);
+    enPlace.Applique(e.verbe, moteur.Entete(), e.choix, moteur.Valeur());
+    EXPECT_EQ(texte(moteur.Valeur()), attendu) << e.verbe;
+  }
+  // The forms a fresh conjugator makes are the grammar's own.
+  ConjugueurFormes neuf;
+  ASSERT_EQ(neuf.Conjugue("devoir", Temps::PasseCompose, passifFeminin), ResultatModele::Conjugue);
+  EXPECT_EQ(neuf.Valeur().Rang(3)->Texte(), "elle a été due");
+  EXPECT_EQ(neuf.Valeur().Rang(4)->Texte(), "nous avons été dues");
+  ASSERT_EQ(neuf.Conjugue("aimer", Temps::PasseCompose, passifQuestion), ResultatModele::Conjugue);
+  EXPECT_EQ(neuf.Valeur().Rang(3)->Texte(), "n'a-t-il pas été aimé ?");
+}
+
 TEST(FormesEntete, AuxiliaireEnUsageNommeDabord) {
   ConjugueurFormes formes;
   ASSERT_EQ(formes.Conjugue("monter", Temps::PresentIndicatif, kAvoir), ResultatModele::Conjugue);
