@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "accord.h"
@@ -217,10 +218,6 @@ std::pair<std::string_view, std::string_view> TypeCeder(std::string_view infinit
   return {sansEr.substr(0, e), entre};
 }
 
-}  // namespace
-
-namespace {
-
 // What the 1990 rules change in the forms of one verb in one tense: the beginnings they
 // rewrite, and whether î and û lose their circumflex.
 struct Rectification {
@@ -278,10 +275,6 @@ void Rectifie(const Rectification& r, std::string& forme) {
     RectifieMorceau(r, forme);
   }
 }
-
-}  // namespace
-
-namespace {
 
 // il, ils: elle, elles. Read from the bytes, as every row asks.
 void Feminise(Morceau& pronom) {
@@ -357,17 +350,26 @@ template <bool kNegative, bool kInterrogative>
   }
 }
 
+// Calls `fait` with the sentence type as two compile-time flags, negative and interrogative.
+template <typename Fait>
+void SelonPhrase(const ChoixFormes& choix, Fait&& fait) {
+  if (choix.Negative() && choix.Interrogative()) {
+    fait(std::true_type{}, std::true_type{});
+  } else if (choix.Negative()) {
+    fait(std::true_type{}, std::false_type{});
+  } else if (choix.Interrogative()) {
+    fait(std::false_type{}, std::true_type{});
+  } else {
+    fait(std::false_type{}, std::false_type{});
+  }
+}
+
 void Phrase(Forme& f, int rang, Temps temps, bool imperatif, bool pronominal, bool hAspire,
             std::string_view jeInverse, const ChoixFormes& choix) {
-  if (choix.Negative() && choix.Interrogative()) {
-    Phrase<true, true>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
-  } else if (choix.Negative()) {
-    Phrase<true, false>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
-  } else if (choix.Interrogative()) {
-    Phrase<false, true>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
-  } else {
-    Phrase<false, false>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse, choix.feminin);
-  }
+  SelonPhrase(choix, [&](auto negative, auto interrogative) {
+    Phrase<negative(), interrogative()>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse,
+                                        choix.feminin);
+  });
 }
 
 // What the rows of one tense of one verb take from it, outside the passive.
@@ -676,15 +678,9 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                     rectification.circonflexes || !rectification.ancienDebut.empty()
                         ? &rectification
                         : nullptr};
-  if (choix.Negative() && choix.Interrogative()) {
-    AppliqueRangs<true, true>(rangs, sortie);
-  } else if (choix.Negative()) {
-    AppliqueRangs<true, false>(rangs, sortie);
-  } else if (choix.Interrogative()) {
-    AppliqueRangs<false, true>(rangs, sortie);
-  } else {
-    AppliqueRangs<false, false>(rangs, sortie);
-  }
+  SelonPhrase(choix, [&](auto negative, auto interrogative) {
+    AppliqueRangs<negative(), interrogative()>(rangs, sortie);
+  });
 
   if (choix.Interrogative()) {
     sortie.disposition = DispositionRangs::PhraseEntiere;
