@@ -97,7 +97,8 @@ bool ConsultationVerbe::MontreTemps(Temps temps) {
     const QString verbe = EnQString(m_conj.VerbeCourant);
     // As the chosen forms have it: the auxiliary in use named first, the participle in the
     // 1990 spelling when that is chosen.
-    const EnteteVerbe entete = FormesChoisies::Entete(m_conj.Entete(), m_conj.Formes);
+    const EnteteVerbe entete =
+        FormesChoisies::Entete(m_conj.Entete(), m_conj.VerbeCourant, m_conj.Formes);
     m_vue.entete->Montre(verbe, entete, EnQString(entete.pronominalDe),
                          EnQString(TexteFormes(m_conj.Formes)));
     m_vue.menus->EcritInfos(

@@ -20,6 +20,13 @@ namespace {
 
 // ---- The 1990 spelling: its verbs and rules ------------------------------------------------
 
+// What the rules rewrite in the forms of one verb: `ancien` becomes `nouveau`.
+struct Reecriture {
+  std::string_view verbe;
+  std::string_view ancien;
+  std::string_view nouveau;
+};
+
 struct RegleRectifiee {
   // -eler and -eter verbs that double their consonant take è instead (il époussète),
   // except the verbs ending so.
@@ -30,6 +37,12 @@ struct RegleRectifiee {
   std::array<Temps, 2> gardentLeCirconflexe;
   // ...and in the forms it tells apart from another word (croître from croire, dû from du).
   std::array<std::string_view, 4> formesDistinctes;
+  // Verbs whose forms change from their beginning on: the ü of argüer marks the u that is
+  // heard; rasseoir and surseoir lose the e their future did not sound (je sursoirai).
+  // asseoir writes that e in none of its forms.
+  std::array<Reecriture, 3> debutsDesVerbes;
+  // Participles that take the t of their feminine, and then agree as regular ones (absouts).
+  std::array<Reecriture, 2> participes;
 };
 
 constexpr RegleRectifiee kRectifiee = {
@@ -37,6 +50,15 @@ constexpr RegleRectifiee kRectifiee = {
     {Temps::FuturSimple, Temps::PresentConditionnel},
     {Temps::PasseSimple, Temps::ImparfaitSubjonctif},
     {"croîs", "croît", "crû", "dû"},
+    {{
+        {"arguer", "argu", "argü"},
+        {"rasseoir", "rasseoi", "rassoi"},
+        {"surseoir", "surseoi", "sursoi"},
+    }},
+    {{
+        {"absoudre", "absous", "absout"},
+        {"dissoudre", "dissous", "dissout"},
+    }},
 };
 
 // ---- The negative and the interrogative -----------------------------------------------------
@@ -219,10 +241,11 @@ std::pair<std::string_view, std::string_view> TypeCeder(std::string_view infinit
 }
 
 // What the 1990 rules change in the forms of one verb in one tense: the beginnings they
-// rewrite, and whether î and û lose their circumflex.
+// rewrite, the participle they rewrite, and whether î and û lose their circumflex.
 struct Rectification {
   std::string ancienDebut;   // "époussett", "céder"
   std::string nouveauDebut;  // "époussèt", "cèder"
+  const Reecriture* participe = nullptr;  // absous -> absout
   bool circonflexes = false;
 };
 
@@ -230,6 +253,16 @@ Rectification PrepareRectification(std::string_view verbe, Temps temps) {
   Rectification r;
   r.circonflexes = !Contient(kRectifiee.gardentLeCirconflexe, temps);
   const std::string_view infinitif = PartieVerbe(verbe);
+  for (const Reecriture& p : kRectifiee.participes) {
+    if (infinitif == p.verbe) r.participe = &p;
+  }
+  for (const Reecriture& d : kRectifiee.debutsDesVerbes) {
+    if (infinitif == d.verbe) {
+      r.ancienDebut = d.ancien;
+      r.nouveauDebut = d.nouveau;
+      return r;
+    }
+  }
   // époussetter -> époussèter: the stem's e and doubled consonant become è and one consonant.
   const bool eler = FinitPar(infinitif, "eler") || FinitPar(infinitif, "eter");
   if (eler && std::none_of(kRectifiee.doublentToujours.begin(), kRectifiee.doublentToujours.end(),
@@ -274,6 +307,16 @@ void Rectifie(const Rectification& r, std::string& forme) {
       (r.circonflexes && AUnCirconflexe(texte))) {
     RectifieMorceau(r, forme);
   }
+}
+
+// The participle alone, as the verb's compound tenses write it before any agreement.
+// Whether it was rewritten.
+template <typename Texte>
+bool RectifieParticipe(const Rectification& r, Texte& participe) {
+  Rectifie(r, participe);
+  if (r.participe == nullptr || std::string_view(participe) != r.participe->ancien) return false;
+  participe = r.participe->nouveau;
+  return true;
 }
 
 // il, ils: elle, elles. Read from the bytes, as every row asks.
@@ -396,9 +439,12 @@ void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
     const std::string_view accord = f.accord;
     f.accord = {};
 
+    // A participle the rules rewrote agrees as its new spelling does, not as the engine
+    // agreed the old one (dissous, but dissouts).
+    bool participeRefait = false;
     if (r.rectification != nullptr) {
       Rectifie(*r.rectification, f.verbe);
-      Rectifie(*r.rectification, f.participe);
+      participeRefait = RectifieParticipe(*r.rectification, f.participe);
     }
 
     if (r.compose) {
@@ -407,7 +453,7 @@ void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
         if (!r.imperatif) f.pronom = a.pronom;
         f.auxiliaire = a.verbe;
       }
-      if (!r.changeAuxiliaire && !r.feminin) {
+      if (!r.changeAuxiliaire && !r.feminin && !participeRefait) {
         if (!accord.empty()) f.participe.append(accord);
       } else if (r.accordAvecEtre) {
         const std::string invariable(f.participe);
@@ -426,6 +472,12 @@ void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
 std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme) {
   std::string resultat(forme);
   Rectifie(PrepareRectification(verbe, temps), resultat);
+  return resultat;
+}
+
+std::string RectifieParticipe(std::string_view verbe, std::string_view participe) {
+  std::string resultat(participe);
+  RectifieParticipe(PrepareRectification(verbe, Temps::PasseCompose), resultat);
   return resultat;
 }
 
@@ -484,6 +536,7 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
+  if (m_verbe != verbe) m_verbe.assign(verbe);
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   m_valeurAilleurs = &m_formes.Choisit(verbe, m_moteur.AuxiliaireDuVerbe(),
@@ -502,13 +555,15 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
     m_pronominalDe.assign(simple);
     m_pronominal = FormePronominale(simple);
   }
+  if (m_verbe != m_pronominal) m_verbe = m_pronominal;
   m_valeurAilleurs = &m_formes.Choisit(m_pronominal, m_moteur.AuxiliaireDuVerbe(),
                                        m_moteur.ParticipeDuVerbe(), choix,
                                        m_moteur.Valeur()) != &m_moteur.Valeur();
   return resultat;
 }
 
-EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix) {
+EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, std::string_view verbe,
+                                   const ChoixFormes& choix) {
   const bool deux = entete.auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
                     entete.auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
   if (deux && choix.auxiliaire != ChoixAuxiliaire::Premier) {
@@ -517,7 +572,7 @@ EnteteVerbe FormesChoisies::Entete(EnteteVerbe entete, const ChoixFormes& choix)
     entete.texteAuxiliaire = TexteAuxiliaire(entete.auxiliaire);
   }
   if (choix.rectifiee) {
-    entete.participe = Rectifie("", Temps::PasseCompose, entete.participe);
+    entete.participe = RectifieParticipe(verbe, entete.participe);
   }
   return entete;
 }
@@ -675,7 +730,8 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                     duVerbe.jeInverse,
                     changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr,
                     // A tense where the rules change nothing of this verb is not looked at.
-                    rectification.circonflexes || !rectification.ancienDebut.empty()
+                    rectification.circonflexes || !rectification.ancienDebut.empty() ||
+                            rectification.participe != nullptr
                         ? &rectification
                         : nullptr};
   SelonPhrase(choix, [&](auto negative, auto interrogative) {
@@ -701,7 +757,7 @@ const TempsConjugue& FormesChoisies::Passive(std::string_view verbe, std::string
     accord.participe.assign(participe);
     accord.fait.fill(false);
     const std::string rectifie =
-        choix.rectifiee ? Rectifie(verbe, Temps::PasseCompose, participe) : std::string(participe);
+        choix.rectifiee ? RectifieParticipe(verbe, participe) : std::string(participe);
     for (std::size_t pluriel = 0; pluriel < 2; ++pluriel) {
       accord.accorde[pluriel].clear();
       AjouteParticipeAccorde(accord.accorde[pluriel], rectifie, choix.feminin, pluriel == 1);

@@ -48,6 +48,8 @@ std::string TitreDuTemps(Temps temps, const ChoixFormes& choix);
 // The 1990 spelling of one form of `verbe` in `temps`; the form itself where the rules
 // change nothing.
 std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme);
+// The same for the past participle of `verbe` as its header gives it (absous: absout).
+std::string RectifieParticipe(std::string_view verbe, std::string_view participe);
 
 // Makes the chosen forms from the engine's value of one tense. Keeps the tenses of avoir and
 // être it needs, so one instance serves many verbs.
@@ -79,8 +81,9 @@ class FormesChoisies {
     return choix.feminin || choix.passif || choix.auxiliaire != ChoixAuxiliaire::Premier;
   }
 
-  // The header with the auxiliary in use named first.
-  static EnteteVerbe Entete(EnteteVerbe entete, const ChoixFormes& choix);
+  // The header of `verbe` with the auxiliary in use named first, and its participle in the
+  // 1990 spelling when that is chosen.
+  static EnteteVerbe Entete(EnteteVerbe entete, std::string_view verbe, const ChoixFormes& choix);
 
  private:
   const TempsConjugue& Auxiliaire(bool etre, Temps temps);
@@ -151,7 +154,7 @@ class ConjugueurFormes {
   }
   // The header, its auxiliary written with the one in use named first.
   // REQUIRES: the last Conjugue answered Conjugue.
-  EnteteVerbe Entete() const { return FormesChoisies::Entete(m_moteur.Entete(), m_choix); }
+  EnteteVerbe Entete() const { return FormesChoisies::Entete(m_moteur.Entete(), m_verbe, m_choix); }
   const std::string& Note() const { return m_moteur.Note(); }
 
  private:
@@ -159,6 +162,7 @@ class ConjugueurFormes {
   FormesChoisies m_formes;
   ChoixFormes m_choix;
   bool m_valeurAilleurs = false;  // the value is the one Choisit made in m_formes
+  std::string m_verbe;            // the verb of the last call, as its header names it
   std::string m_pronominalDe;  // the plain verb of the last ConjuguePronominal
   std::string m_pronominal;    // and its pronominal infinitive
 };

@@ -376,7 +376,29 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                 ChoixAuxiliaire::Premier,
                                                                                 true),
                   {"je ne parais pas", "tu ne parais pas", "il ne parait pas",
-                   "nous ne paraissons pas", "vous ne paraissez pas", "ils ne paraissent pas"}}),
+                   "nous ne paraissons pas", "vous ne paraissez pas", "ils ne paraissent pas"}},
+        CasFormes{"arguer_present", "arguer", Temps::PresentIndicatif, kRectifiee,
+                  {"j'argüe", "tu argües", "il argüe", "nous argüons", "vous argüez",
+                   "ils argüent"}},
+        CasFormes{"arguer_plus_que_parfait", "arguer", Temps::PlusQueParfait, kRectifiee,
+                  {"j'avais argüé", "tu avais argüé", "il avait argüé", "nous avions argüé",
+                   "vous aviez argüé", "ils avaient argüé"}},
+        CasFormes{"surseoir_futur", "surseoir", Temps::FuturSimple, kRectifiee,
+                  {"je sursoirai", "tu sursoiras", "il sursoira", "nous sursoirons",
+                   "vous sursoirez", "ils sursoiront"}},
+        CasFormes{"rasseoir_conditionnel", "rasseoir", Temps::PresentConditionnel, kRectifiee,
+                  {"je rassoirais", "tu rassoirais", "il rassoirait", "nous rassoirions",
+                   "vous rassoiriez", "ils rassoiraient"}},
+        CasFormes{"absoudre_present_inchange", "absoudre", Temps::PresentIndicatif, kRectifiee,
+                  {"j'absous", "tu absous", "il absout", "nous absolvons", "vous absolvez",
+                   "ils absolvent"}},
+        CasFormes{"absoudre_passe_compose", "absoudre", Temps::PasseCompose, kRectifiee,
+                  {"j'ai absout", "tu as absout", "il a absout", "nous avons absout",
+                   "vous avez absout", "ils ont absout"}},
+        CasFormes{"absoudre_passif", "absoudre", Temps::FuturSimple,
+                  Choix(kAff, false, true, ChoixAuxiliaire::Premier, true),
+                  {"je serai absout", "tu seras absout", "il sera absout",
+                   "nous serons absouts", "vous serez absouts", "ils seront absouts"}}),
     [](const testing::TestParamInfo<CasFormes>& info) { return std::string(info.param.nom); });
 
 // Where the asked form cannot be made: one sentence instead of the rows.
@@ -520,6 +542,55 @@ TEST(FormesEntete, AuxiliaireEnUsageNommeDabord) {
   EXPECT_EQ(formes.Entete().texteAuxiliaire, "\"être\" (ou \"avoir\")");
   ASSERT_EQ(formes.Conjugue("aimer", Temps::PresentIndicatif, kEtre), ResultatModele::Conjugue);
   EXPECT_EQ(formes.Entete().texteAuxiliaire, "avoir");
+}
+
+// A participle the 1990 rules rewrite agrees as its new spelling: dissous stays the same in
+// the plural, dissout does not.
+TEST(FormesRectifiees, ParticipeRefaitAccorde) {
+  const ChoixFormes feminin = Choix(kAff, true, false, ChoixAuxiliaire::Premier, true);
+  const struct {
+    ChoixFormes choix;
+    std::vector<std::string> rangs;
+  } cas[] = {
+      {kRectifiee,
+       {"je me suis dissout", "tu t'es dissout", "il s'est dissout", "nous nous sommes dissouts",
+        "vous vous êtes dissouts", "ils se sont dissouts"}},
+      {feminin,
+       {"je me suis dissoute", "tu t'es dissoute", "elle s'est dissoute",
+        "nous nous sommes dissoutes", "vous vous êtes dissoutes", "elles se sont dissoutes"}},
+      {ChoixFormes{},
+       {"je me suis dissous", "tu t'es dissous", "il s'est dissous", "nous nous sommes dissous",
+        "vous vous êtes dissous", "ils se sont dissous"}},
+  };
+  for (const auto& c : cas) {
+    ConjugueurFormes conjugueur;
+    ASSERT_EQ(conjugueur.ConjuguePronominal("dissoudre", Temps::PasseCompose, c.choix),
+              ResultatModele::Conjugue);
+    for (int rang = 1; rang <= 6; ++rang) {
+      const Forme* forme = conjugueur.Valeur().Rang(rang);
+      ASSERT_NE(forme, nullptr);
+      EXPECT_EQ(forme->Texte(), c.rangs[static_cast<std::size_t>(rang - 1)]);
+    }
+  }
+}
+
+// The header's participle follows the 1990 spelling, the verb's own rules included.
+TEST(FormesEntete, ParticipeRectifie) {
+  const struct {
+    const char* verbe;
+    const char* participe;
+  } cas[] = {{"absoudre", "absout"}, {"dissoudre", "dissout"}, {"arguer", "argüé"},
+             {"épousseter", "épousseté"}, {"plaire", "plu"}, {"mouvoir", "mu"}};
+  for (const auto& c : cas) {
+    ConjugueurFormes formes;
+    ASSERT_EQ(formes.Conjugue(c.verbe, Temps::PresentIndicatif, kRectifiee),
+              ResultatModele::Conjugue);
+    EXPECT_EQ(formes.Entete().participe, c.participe) << c.verbe;
+  }
+  ConjugueurFormes traditionnelle;
+  ASSERT_EQ(traditionnelle.Conjugue("absoudre", Temps::PresentIndicatif, ChoixFormes{}),
+            ResultatModele::Conjugue);
+  EXPECT_EQ(traditionnelle.Entete().participe, "absous");
 }
 
 TEST(FormesTitre, DitLaFormeMontree) {
