@@ -37,10 +37,12 @@ struct RegleRectifiee {
   std::array<Temps, 2> gardentLeCirconflexe;
   // ...and in the forms it tells apart from another word (croître from croire, dû from du).
   std::array<std::string_view, 4> formesDistinctes;
-  // Verbs whose forms change from their beginning on: the ü of argüer marks the u that is
-  // heard; rasseoir and surseoir lose the e their future did not sound (je sursoirai).
-  // asseoir writes that e in none of its forms.
-  std::array<Reecriture, 3> debutsDesVerbes;
+  // Verbs the rules respell, whose forms change from their beginning on: the ü of argüer
+  // marks the u that is heard; rasseoir and surseoir lose the e their future did not sound
+  // (je sursoirai; asseoir writes it in none of its forms); asséner, recéler and réfréner
+  // take the accent they are said with; boursouffler and persiffler double their f as
+  // souffler and siffler do. The rules above then apply to the new spelling.
+  std::array<Reecriture, 8> verbesRecrits;
   // Participles that take the t of their feminine, and then agree as regular ones (absouts).
   std::array<Reecriture, 2> participes;
 };
@@ -52,7 +54,12 @@ constexpr RegleRectifiee kRectifiee = {
     {"croîs", "croît", "crû", "dû"},
     {{
         {"arguer", "argu", "argü"},
+        {"assener", "assen", "assén"},
+        {"boursoufler", "boursoufl", "boursouffl"},
+        {"persifler", "persifl", "persiffl"},
         {"rasseoir", "rasseoi", "rassoi"},
+        {"receler", "recel", "recél"},
+        {"refréner", "refr", "réfr"},
         {"surseoir", "surseoi", "sursoi"},
     }},
     {{
@@ -240,9 +247,11 @@ std::pair<std::string_view, std::string_view> TypeCeder(std::string_view infinit
   return {sansEr.substr(0, e), entre};
 }
 
-// What the 1990 rules change in the forms of one verb in one tense: the beginnings they
-// rewrite, the participle they rewrite, and whether î and û lose their circumflex.
+// What the 1990 rules change in the forms of one verb in one tense: the verb's own new
+// spelling, then the beginnings the rules rewrite, the participle they rewrite, and whether
+// î and û lose their circumflex.
 struct Rectification {
+  const Reecriture* verbe = nullptr;  // refr -> réfr
   std::string ancienDebut;   // "époussett", "céder"
   std::string nouveauDebut;  // "époussèt", "cèder"
   const Reecriture* participe = nullptr;  // absous -> absout
@@ -252,17 +261,18 @@ struct Rectification {
 Rectification PrepareRectification(std::string_view verbe, Temps temps) {
   Rectification r;
   r.circonflexes = !Contient(kRectifiee.gardentLeCirconflexe, temps);
-  const std::string_view infinitif = PartieVerbe(verbe);
+  const std::string_view traditionnel = PartieVerbe(verbe);
   for (const Reecriture& p : kRectifiee.participes) {
-    if (infinitif == p.verbe) r.participe = &p;
+    if (traditionnel == p.verbe) r.participe = &p;
   }
-  for (const Reecriture& d : kRectifiee.debutsDesVerbes) {
-    if (infinitif == d.verbe) {
-      r.ancienDebut = d.ancien;
-      r.nouveauDebut = d.nouveau;
-      return r;
+  std::string recrit;
+  for (const Reecriture& v : kRectifiee.verbesRecrits) {
+    if (traditionnel == v.verbe) {
+      r.verbe = &v;
+      recrit = std::string(v.nouveau) + std::string(traditionnel.substr(v.ancien.size()));
     }
   }
+  const std::string_view infinitif = r.verbe != nullptr ? std::string_view(recrit) : traditionnel;
   // époussetter -> époussèter: the stem's e and doubled consonant become è and one consonant.
   const bool eler = FinitPar(infinitif, "eler") || FinitPar(infinitif, "eter");
   if (eler && std::none_of(kRectifiee.doublentToujours.begin(), kRectifiee.doublentToujours.end(),
@@ -284,6 +294,9 @@ Rectification PrepareRectification(std::string_view verbe, Temps temps) {
 }
 
 void Rectifie(const Rectification& r, std::string& forme) {
+  if (r.verbe != nullptr && CommencePar(forme, r.verbe->ancien)) {
+    forme = std::string(r.verbe->nouveau) + forme.substr(r.verbe->ancien.size());
+  }
   if (!r.ancienDebut.empty() && CommencePar(forme, r.ancienDebut)) {
     forme = r.nouveauDebut + forme.substr(r.ancienDebut.size());
   }
@@ -303,7 +316,8 @@ void Rectifie(const Rectification& r, std::string& forme) {
 // in line, and the copy stays out of the row loop.
 [[gnu::always_inline]] inline void Rectifie(const Rectification& r, Morceau& forme) {
   const std::string_view texte = forme;
-  if ((!r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut)) ||
+  if ((r.verbe != nullptr && CommencePar(texte, r.verbe->ancien)) ||
+      (!r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut)) ||
       (r.circonflexes && AUnCirconflexe(texte))) {
     RectifieMorceau(r, forme);
   }
@@ -730,8 +744,8 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                     duVerbe.jeInverse,
                     changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr,
                     // A tense where the rules change nothing of this verb is not looked at.
-                    rectification.circonflexes || !rectification.ancienDebut.empty() ||
-                            rectification.participe != nullptr
+                    rectification.circonflexes || rectification.verbe != nullptr ||
+                            !rectification.ancienDebut.empty() || rectification.participe != nullptr
                         ? &rectification
                         : nullptr};
   SelonPhrase(choix, [&](auto negative, auto interrogative) {

@@ -389,6 +389,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasFormes{"rasseoir_conditionnel", "rasseoir", Temps::PresentConditionnel, kRectifiee,
                   {"je rassoirais", "tu rassoirais", "il rassoirait", "nous rassoirions",
                    "vous rassoiriez", "ils rassoiraient"}},
+        CasFormes{"refrener_futur", "refréner", Temps::FuturSimple, kRectifiee,
+                  {"je réfrènerai", "tu réfrèneras", "il réfrènera", "nous réfrènerons",
+                   "vous réfrènerez", "ils réfrèneront"}},
+        CasFormes{"assener_present", "assener", Temps::PresentIndicatif, kRectifiee,
+                  {"j'assène", "tu assènes", "il assène", "nous assénons", "vous assénez",
+                   "ils assènent"}},
+        CasFormes{"receler_imparfait", "receler", Temps::ImparfaitIndicatif, kRectifiee,
+                  {"je recélais", "tu recélais", "il recélait", "nous recélions",
+                   "vous recéliez", "ils recélaient"}},
+        CasFormes{"persifler_present", "persifler", Temps::PresentIndicatif, kRectifiee,
+                  {"je persiffle", "tu persiffles", "il persiffle", "nous persifflons",
+                   "vous persifflez", "ils persifflent"}},
         CasFormes{"absoudre_present_inchange", "absoudre", Temps::PresentIndicatif, kRectifiee,
                   {"j'absous", "tu absous", "il absout", "nous absolvons", "vous absolvez",
                    "ils absolvent"}},
@@ -579,8 +591,10 @@ TEST(FormesEntete, ParticipeRectifie) {
   const struct {
     const char* verbe;
     const char* participe;
-  } cas[] = {{"absoudre", "absout"}, {"dissoudre", "dissout"}, {"arguer", "argüé"},
-             {"épousseter", "épousseté"}, {"plaire", "plu"}, {"mouvoir", "mu"}};
+  } cas[] = {{"absoudre", "absout"},      {"dissoudre", "dissout"},
+             {"arguer", "argüé"},         {"boursoufler", "boursoufflé"},
+             {"épousseter", "épousseté"}, {"plaire", "plu"},
+             {"mouvoir", "mu"}};
   for (const auto& c : cas) {
     ConjugueurFormes formes;
     ASSERT_EQ(formes.Conjugue(c.verbe, Temps::PresentIndicatif, kRectifiee),
