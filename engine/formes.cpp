@@ -287,6 +287,41 @@ void Feminise(Morceau& pronom) {
   }
 }
 
+// What a sentence puts behind the word that carries the tense: the inverted subject with its
+// hyphen ("-" or "-t-"), " pas", and " ?" when nothing follows that word. One piece for each
+// case, made once: a row then appends it in one copy.
+enum class Inversion : std::uint8_t { Aucune, Trait, TraitT };
+struct Suites {
+  // [inversion][rang][feminin][negative][fin]
+  std::array<std::array<std::array<std::array<std::array<std::string, 2>, 2>, 2>, 7>, 3> textes;
+
+  Suites() {
+    for (std::size_t inversion = 0; inversion < 3; ++inversion) {
+      for (std::size_t rang = 1; rang <= 6; ++rang) {
+        for (std::size_t feminin = 0; feminin < 2; ++feminin) {
+          std::string_view sujet = kPronomsSujets[rang];
+          if (feminin == 1 && rang == 3) sujet = "elle";
+          if (feminin == 1 && rang == 6) sujet = "elles";
+          for (std::size_t negative = 0; negative < 2; ++negative) {
+            for (std::size_t fin = 0; fin < 2; ++fin) {
+              std::string& texte = textes[inversion][rang][feminin][negative][fin];
+              if (inversion != 0) texte.append(inversion == 2 ? "-t-" : "-").append(sujet);
+              if (negative == 1) texte.append(" pas");
+              if (fin == 1) texte.append(" ?");
+            }
+          }
+        }
+      }
+    }
+  }
+  std::string_view De(Inversion inversion, int rang, bool feminin, bool negative, bool fin) const {
+    return textes[static_cast<std::size_t>(inversion)][static_cast<std::size_t>(rang)][feminin]
+                 [negative][fin];
+  }
+};
+const Suites kSuites;
+
+
 // Feminine subject, negation, inversion and question mark of one row, in place. The sentence
 // type is a template argument: the row loop is chosen once per tense, not tested per row.
 template <bool kNegative, bool kInterrogative>
@@ -299,7 +334,7 @@ template <bool kNegative, bool kInterrogative>
     // The word that carries the tense: the auxiliary, or the verb.
     const bool motDuVerbe = f.auxiliaire.empty();
     Morceau& mot = motDuVerbe ? f.verbe : f.auxiliaire;
-    if (imperatif && pronominal) {
+    if (imperatif && pronominal) [[unlikely]] {
       for (const auto& [suffixe, reflechi] : kImperatifPronominal) {
         if (FinitPar(mot, suffixe)) {
           mot.resize(mot.size() - suffixe.size());
@@ -309,10 +344,8 @@ template <bool kNegative, bool kInterrogative>
         }
       }
     }
+    Inversion inversion = Inversion::Aucune;
     if constexpr (kInterrogative) {
-      std::string_view sujet = kPronomsSujets[static_cast<std::size_t>(rang)];
-      if (feminin && rang == 3) sujet = "elle";
-      if (feminin && rang == 6) sujet = "elles";
       bool estCeQue = false;
       if (rang == 1 && temps == Temps::PresentIndicatif) {
         if (jeInverse.empty()) {
@@ -327,25 +360,37 @@ template <bool kNegative, bool kInterrogative>
           mot.pop_back();
           mot.append("é");
         }
-        mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
+        inversion = rang == 3 && FinitParVoyelle(mot) ? Inversion::TraitT : Inversion::Trait;
         f.pronom.clear();
       } else {
         f.pronom.prepend(kEstCeQue);
       }
     }
+    const bool questionSurLeMot = kInterrogative && f.participe.empty() && motDuVerbe;
     if constexpr (kNegative) {
       if (f.pronom.ends_with("j'")) {
         f.pronom.pop_back();
         f.pronom.push_back('e');
       }
+    }
+    // A text of known length is copied without looking at its length.
+    if constexpr (kInterrogative) {
+      mot.append(kSuites.De(inversion, rang, feminin, kNegative, questionSurLeMot));
+    } else {
+      mot.append(" pas");
+    }
+    if constexpr (kNegative) {
       const bool surReflechi = !f.reflechi.empty();
       Morceau& suivant = surReflechi ? f.reflechi : mot;
       const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && !surReflechi);
-      suivant.prepend(elide ? std::string_view("n'") : std::string_view("ne "));
-      mot.append(" pas");
+      if (elide) {
+        suivant.prepend("n'");
+      } else {
+        suivant.prepend("ne ");
+      }
     }
     if constexpr (kInterrogative) {
-      (f.participe.empty() ? f.verbe : f.participe).append(" ?");
+      if (!questionSurLeMot) (f.participe.empty() ? f.verbe : f.participe).append(" ?");
     }
   }
 }
