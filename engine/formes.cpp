@@ -172,7 +172,7 @@ constexpr bool ContientOctet(Mot mot, std::uint8_t octet) {
 
 // Whether a text of 4 to 16 bytes holds byte AE or BB, read as two overlapping words.
 template <typename Mot>
-bool PeutAvoirUnCirconflexe(const char* p, std::size_t n) {
+[[gnu::always_inline]] inline bool PeutAvoirUnCirconflexe(const char* p, std::size_t n) {
   Mot debut;
   Mot fin;
   std::memcpy(&debut, p, sizeof(Mot));
@@ -218,17 +218,8 @@ std::pair<std::string_view, std::string_view> TypeCeder(std::string_view infinit
   return {sansEr.substr(0, e), entre};
 }
 
-// What the 1990 rules change in the forms of one verb in one tense: the beginnings they
-// rewrite, and whether î and û lose their circumflex.
-struct Rectification {
-  std::string ancienDebut;   // "époussett", "céder"
-  std::string nouveauDebut;  // "époussèt", "cèder"
-  bool circonflexes = false;
-};
-
-Rectification PrepareRectification(std::string_view verbe, Temps temps) {
-  Rectification r;
-  r.circonflexes = !Contient(kRectifiee.gardentLeCirconflexe, temps);
+DebutsRectifies TrouveDebutsRectifies(std::string_view verbe) {
+  DebutsRectifies d;
   const std::string_view infinitif = PartieVerbe(verbe);
   // époussetter -> époussèter: the stem's e and doubled consonant become è and one consonant.
   const bool eler = FinitPar(infinitif, "eler") || FinitPar(infinitif, "eter");
@@ -236,23 +227,42 @@ Rectification PrepareRectification(std::string_view verbe, Temps temps) {
                            [infinitif](std::string_view v) { return FinitPar(infinitif, v); })) {
     const std::string_view radical = infinitif.substr(0, infinitif.size() - 4);  // "épouss"
     const char consonne = infinitif[infinitif.size() - 3];                       // 't'
-    r.ancienDebut = std::string(radical) + 'e' + consonne + consonne;
-    r.nouveauDebut = std::string(radical) + "è" + consonne;
-    return r;
+    d.ancienEler = std::string(radical) + 'e' + consonne + consonne;
+    d.nouveauEler = std::string(radical) + "è" + consonne;
+    return d;
   }
-  if (Contient(kRectifiee.tempsDeLInfinitif, temps)) {
-    const auto [avant, entre] = TypeCeder(infinitif);
-    if (!entre.empty()) {
-      r.ancienDebut = std::string(avant) + "é" + std::string(entre) + "er";
-      r.nouveauDebut = std::string(avant) + "è" + std::string(entre) + "er";
-    }
+  const auto [avant, entre] = TypeCeder(infinitif);
+  if (!entre.empty()) {
+    d.ancienCeder = std::string(avant) + "é" + std::string(entre) + "er";
+    d.nouveauCeder = std::string(avant) + "è" + std::string(entre) + "er";
+  }
+  return d;
+}
+
+// What the 1990 rules change in the forms of one verb in one tense: the beginnings they
+// rewrite, and whether î and û lose their circumflex.
+struct Rectification {
+  std::string_view ancienDebut;   // "époussett", "céder"
+  std::string_view nouveauDebut;  // "époussèt", "cèder"
+  bool circonflexes = false;
+};
+
+Rectification PrepareRectification(const DebutsRectifies& d, Temps temps) {
+  Rectification r;
+  r.circonflexes = !Contient(kRectifiee.gardentLeCirconflexe, temps);
+  if (!d.ancienEler.empty()) {
+    r.ancienDebut = d.ancienEler;
+    r.nouveauDebut = d.nouveauEler;
+  } else if (Contient(kRectifiee.tempsDeLInfinitif, temps)) {
+    r.ancienDebut = d.ancienCeder;
+    r.nouveauDebut = d.nouveauCeder;
   }
   return r;
 }
 
 void Rectifie(const Rectification& r, std::string& forme) {
   if (!r.ancienDebut.empty() && CommencePar(forme, r.ancienDebut)) {
-    forme = r.nouveauDebut + forme.substr(r.ancienDebut.size());
+    forme = std::string(r.nouveauDebut).append(forme, r.ancienDebut.size());
   }
   if (r.circonflexes && AUnCirconflexe(forme) && !Contient(kRectifiee.formesDistinctes, forme)) {
     OteCirconflexes(forme);
@@ -470,7 +480,8 @@ void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
 
 std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme) {
   std::string resultat(forme);
-  Rectifie(PrepareRectification(verbe, temps), resultat);
+  const DebutsRectifies debuts = TrouveDebutsRectifies(verbe);
+  Rectifie(PrepareRectification(debuts, temps), resultat);
   return resultat;
 }
 
@@ -510,10 +521,20 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
   return m_auxiliaires[a][t];
 }
 
+const DebutsRectifies& FormesChoisies::DebutsDuVerbe(std::string_view verbe) {
+  Verbe& v = m_verbe;
+  if (!v.debutsTrouves) {
+    v.debuts = TrouveDebutsRectifies(verbe);
+    v.debutsTrouves = true;
+  }
+  return v.debuts;
+}
+
 const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
   if (m_verbeConnu && m_verbe.infinitif == verbe) return m_verbe;
   m_verbeConnu = true;
   m_verbe.infinitif.assign(verbe);
+  m_verbe.debutsTrouves = false;
   m_verbe.impersonnel = Contient(kImpersonnels, verbe) || FinitPar(verbe, kFamillePleuvoir);
   m_verbe.hAspire = CommenceParHAspire(verbe);
   m_verbe.jeInverse = {};
@@ -708,7 +729,7 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
   }
 
   const Rectification rectification =
-      choix.rectifiee ? PrepareRectification(verbe, temps) : Rectification{};
+      choix.rectifiee ? PrepareRectification(DebutsDuVerbe(verbe), temps) : Rectification{};
   const Rangs rangs{temps,
                     description.compose,
                     imperatif,

@@ -49,6 +49,15 @@ std::string TitreDuTemps(Temps temps, const ChoixFormes& choix);
 // change nothing.
 std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme);
 
+// The beginnings of a verb's forms the 1990 spelling rewrites: the -eler/-eter stem in every
+// tense, the céder-type stem in the tenses built on the infinitive; empty where it has none.
+struct DebutsRectifies {
+  std::string ancienEler;    // "époussett"
+  std::string nouveauEler;   // "époussèt"
+  std::string ancienCeder;   // "céder"
+  std::string nouveauCeder;  // "cèder"
+};
+
 // Makes the chosen forms from the engine's value of one tense. Keeps the tenses of avoir and
 // être it needs, so one instance serves many verbs.
 class FormesChoisies {
@@ -125,8 +134,12 @@ class FormesChoisies {
     bool impersonnel = false;
     bool hAspire = false;
     std::string_view jeInverse;  // "puis" for pouvoir; "" where je asks "est-ce que"
+    bool debutsTrouves = false;  // debuts is found when the 1990 spelling first asks
+    DebutsRectifies debuts;
   };
   const Verbe& DuVerbe(std::string_view verbe);
+  // REQUIRES: DuVerbe(verbe) was the last DuVerbe.
+  const DebutsRectifies& DebutsDuVerbe(std::string_view verbe);
 
   Verbe m_verbe;
   bool m_verbeConnu = false;
