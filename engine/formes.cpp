@@ -550,6 +550,8 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
+  // The passive takes only the rows that stand from the verb's own forms.
+  m_moteur.RangsSeuls(choix.passif);
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   m_valeurAilleurs = &m_formes.Choisit(verbe, m_moteur.AuxiliaireDuVerbe(),
@@ -562,6 +564,7 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
                                                     const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
+  m_moteur.RangsSeuls(choix.passif);
   const ResultatModele resultat = m_moteur.ConjuguePronominal(simple, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   if (m_pronominalDe != simple) {
@@ -622,6 +625,7 @@ FormesChoisies::ModelePassif& FormesChoisies::Passif(Temps temps, const ChoixFor
                                              participe.substr(marque + 1));
     Forme& rang = modele.valeur.formes[k];
     rang = Forme{};
+    rang.que = e.que;
     rang.pronom = f.pronom;
     rang.auxiliaire = f.auxiliaire;
     std::size_t& variante = modele.variantes[k];
@@ -783,11 +787,10 @@ const TempsConjugue& FormesChoisies::Passive(std::string_view verbe, std::string
   valeur.rangs = source.rangs;
   valeur.presente = source.presente;
   if (!valeur.absence.empty() || !source.absence.empty()) valeur.absence = source.absence;
-  const bool imperatif = Description(source.temps).mode == Mode::Imperatif;
+  // The rows are être's, made once for the tense; only which of them stand is the verb's.
   for (int rang = 1; rang <= source.rangs; ++rang) {
     if (source.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
-    const Forme& s = source.formes[k];
     Forme& f = valeur.formes[k];
     const std::size_t variante = modele.variantes[k];
     if (!accord.fait[variante]) {
@@ -799,11 +802,6 @@ const TempsConjugue& FormesChoisies::Passive(std::string_view verbe, std::string
       }
       accord.fait[variante] = true;
     }
-    // What the verb's own row holds beside its subject, auxiliary and participle; in the
-    // imperative, its (empty) subject too. Both are nearly always empty: not copied then.
-    f.que = s.que;
-    if (!f.reflechi.empty() || !s.reflechi.empty()) f.reflechi = s.reflechi;
-    if (imperatif && (!f.pronom.empty() || !s.pronom.empty())) f.pronom = s.pronom;
     f.participe = accord.participes[variante][rang >= 4 ? 1 : 0];
   }
   return valeur;
