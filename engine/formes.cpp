@@ -299,11 +299,11 @@ void Feminise(Morceau& pronom) {
 
 // What a sentence puts behind the word that carries the tense: the inverted subject with its
 // hyphen ("-" or "-t-"), " pas", and " ?" when nothing follows that word. One piece for each
-// case, made once: a row then appends it in one copy.
+// case, made once: a row then appends it in one fixed-size copy.
 enum class Inversion : std::uint8_t { Aucune, Trait, TraitT };
 struct Suites {
   // [inversion][rang][feminin][negative][fin]
-  std::array<std::array<std::array<std::array<std::array<std::string, 2>, 2>, 2>, 7>, 3> textes;
+  std::array<std::array<std::array<std::array<std::array<Morceau, 2>, 2>, 2>, 7>, 3> textes;
 
   Suites() {
     for (std::size_t inversion = 0; inversion < 3; ++inversion) {
@@ -314,7 +314,7 @@ struct Suites {
           if (feminin == 1 && rang == 6) sujet = "elles";
           for (std::size_t negative = 0; negative < 2; ++negative) {
             for (std::size_t fin = 0; fin < 2; ++fin) {
-              std::string& texte = textes[inversion][rang][feminin][negative][fin];
+              Morceau& texte = textes[inversion][rang][feminin][negative][fin];
               if (inversion != 0) texte.append(inversion == 2 ? "-t-" : "-").append(sujet);
               if (negative == 1) texte.append(" pas");
               if (fin == 1) texte.append(" ?");
@@ -324,7 +324,7 @@ struct Suites {
       }
     }
   }
-  std::string_view De(Inversion inversion, int rang, bool feminin, bool negative, bool fin) const {
+  const Morceau& De(Inversion inversion, int rang, bool feminin, bool negative, bool fin) const {
     return textes[static_cast<std::size_t>(inversion)][static_cast<std::size_t>(rang)][feminin]
                  [negative][fin];
   }
