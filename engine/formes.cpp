@@ -331,7 +331,6 @@ struct Suites {
 };
 const Suites kSuites;
 
-
 // Feminine subject, negation, inversion and question mark of one row, in place. The sentence
 // type is a template argument: the row loop is chosen once per tense, not tested per row.
 template <bool kNegative, bool kInterrogative>
