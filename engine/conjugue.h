@@ -43,6 +43,10 @@ class Conjugueur {
 
   const std::string& Note() const { return m_etat.DerniereNote(); }
 
+  // From now on, Valeur() tells only which rows stand in the person cases: their pieces are
+  // left as they were. For a caller that builds the rows itself (the passive voice).
+  void RangsSeuls(bool oui) { m_etat.RangsSeuls = oui; }
+
  private:
   EtatConjugaison m_etat;
 };

@@ -71,6 +71,9 @@ class EtatConjugaison {
   // holds only the plain one ("laver" for "se laver"); empty otherwise. Such a
   // form is conjugated from the plain verb's model.
   std::string FormePronominaleDe;
+  // For a caller that reads only which rows stand (the passive voice, made of être's forms):
+  // the rows of the person cases are marked present, their pieces are not written.
+  bool RangsSeuls = false;
 
   // What the last ConjugueVerbe produced.
   TempsConjugue Valeur;

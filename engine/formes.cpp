@@ -201,7 +201,7 @@ constexpr bool ContientOctet(Mot mot, std::uint8_t octet) {
 
 // Whether a text of 4 to 16 bytes holds byte AE or BB, read as two overlapping words.
 template <typename Mot>
-bool PeutAvoirUnCirconflexe(const char* p, std::size_t n) {
+[[gnu::always_inline]] inline bool PeutAvoirUnCirconflexe(const char* p, std::size_t n) {
   Mot debut;
   Mot fin;
   std::memcpy(&debut, p, sizeof(Mot));
@@ -247,58 +247,84 @@ std::pair<std::string_view, std::string_view> TypeCeder(std::string_view infinit
   return {sansEr.substr(0, e), entre};
 }
 
-// What the 1990 rules change in the forms of one verb in one tense: the verb's own new
-// spelling, then the beginnings the rules rewrite, the participle they rewrite, and whether
-// î and û lose their circumflex.
-struct Rectification {
-  const Reecriture* verbe = nullptr;  // refr -> réfr
-  std::string ancienDebut;   // "époussett", "céder"
-  std::string nouveauDebut;  // "époussèt", "cèder"
-  const Reecriture* participe = nullptr;  // absous -> absout
-  bool circonflexes = false;
-};
-
-Rectification PrepareRectification(std::string_view verbe, Temps temps) {
-  Rectification r;
-  r.circonflexes = !Contient(kRectifiee.gardentLeCirconflexe, temps);
+DebutsRectifies TrouveDebutsRectifies(std::string_view verbe) {
+  DebutsRectifies d;
   const std::string_view traditionnel = PartieVerbe(verbe);
   for (const Reecriture& p : kRectifiee.participes) {
-    if (traditionnel == p.verbe) r.participe = &p;
+    if (traditionnel == p.verbe) {
+      d.ancienParticipe = p.ancien;
+      d.nouveauParticipe = p.nouveau;
+    }
   }
   std::string recrit;
   for (const Reecriture& v : kRectifiee.verbesRecrits) {
     if (traditionnel == v.verbe) {
-      r.verbe = &v;
-      recrit = std::string(v.nouveau) + std::string(traditionnel.substr(v.ancien.size()));
+      d.ancienVerbe = v.ancien;
+      d.nouveauVerbe = v.nouveau;
+      recrit = std::string(v.nouveau).append(traditionnel.substr(v.ancien.size()));
     }
   }
-  const std::string_view infinitif = r.verbe != nullptr ? std::string_view(recrit) : traditionnel;
+  // The rules below read the new spelling.
+  const std::string_view infinitif = recrit.empty() ? traditionnel : std::string_view(recrit);
   // époussetter -> époussèter: the stem's e and doubled consonant become è and one consonant.
   const bool eler = FinitPar(infinitif, "eler") || FinitPar(infinitif, "eter");
   if (eler && std::none_of(kRectifiee.doublentToujours.begin(), kRectifiee.doublentToujours.end(),
                            [infinitif](std::string_view v) { return FinitPar(infinitif, v); })) {
     const std::string_view radical = infinitif.substr(0, infinitif.size() - 4);  // "épouss"
     const char consonne = infinitif[infinitif.size() - 3];                       // 't'
-    r.ancienDebut = std::string(radical) + 'e' + consonne + consonne;
-    r.nouveauDebut = std::string(radical) + "è" + consonne;
-    return r;
+    d.ancienEler = std::string(radical) + 'e' + consonne + consonne;
+    d.nouveauEler = std::string(radical) + "è" + consonne;
+    return d;
   }
-  if (Contient(kRectifiee.tempsDeLInfinitif, temps)) {
-    const auto [avant, entre] = TypeCeder(infinitif);
-    if (!entre.empty()) {
-      r.ancienDebut = std::string(avant) + "é" + std::string(entre) + "er";
-      r.nouveauDebut = std::string(avant) + "è" + std::string(entre) + "er";
-    }
+  const auto [avant, entre] = TypeCeder(infinitif);
+  if (!entre.empty()) {
+    d.ancienCeder = std::string(avant) + "é" + std::string(entre) + "er";
+    d.nouveauCeder = std::string(avant) + "è" + std::string(entre) + "er";
+  }
+  return d;
+}
+
+// What the 1990 rules change in the forms of one verb in one tense: the verb's own new
+// spelling, then the beginnings the rules rewrite, the participle they rewrite, and whether
+// î and û lose their circumflex.
+struct Rectification {
+  std::string_view ancienVerbe;       // "refr"
+  std::string_view nouveauVerbe;      // "réfr"
+  std::string_view ancienDebut;       // "époussett", "céder"
+  std::string_view nouveauDebut;      // "époussèt", "cèder"
+  std::string_view ancienParticipe;   // "absous"
+  std::string_view nouveauParticipe;  // "absout"
+  bool circonflexes = false;
+
+  bool ChangeQuelqueChose() const {
+    return circonflexes || !ancienVerbe.empty() || !ancienDebut.empty() ||
+           !ancienParticipe.empty();
+  }
+};
+
+Rectification PrepareRectification(const DebutsRectifies& d, Temps temps) {
+  Rectification r;
+  r.circonflexes = !Contient(kRectifiee.gardentLeCirconflexe, temps);
+  r.ancienVerbe = d.ancienVerbe;
+  r.nouveauVerbe = d.nouveauVerbe;
+  r.ancienParticipe = d.ancienParticipe;
+  r.nouveauParticipe = d.nouveauParticipe;
+  if (!d.ancienEler.empty()) {
+    r.ancienDebut = d.ancienEler;
+    r.nouveauDebut = d.nouveauEler;
+  } else if (Contient(kRectifiee.tempsDeLInfinitif, temps)) {
+    r.ancienDebut = d.ancienCeder;
+    r.nouveauDebut = d.nouveauCeder;
   }
   return r;
 }
 
 void Rectifie(const Rectification& r, std::string& forme) {
-  if (r.verbe != nullptr && CommencePar(forme, r.verbe->ancien)) {
-    forme = std::string(r.verbe->nouveau) + forme.substr(r.verbe->ancien.size());
+  if (!r.ancienVerbe.empty() && CommencePar(forme, r.ancienVerbe)) {
+    forme = std::string(r.nouveauVerbe).append(forme, r.ancienVerbe.size());
   }
   if (!r.ancienDebut.empty() && CommencePar(forme, r.ancienDebut)) {
-    forme = r.nouveauDebut + forme.substr(r.ancienDebut.size());
+    forme = std::string(r.nouveauDebut).append(forme, r.ancienDebut.size());
   }
   if (r.circonflexes && AUnCirconflexe(forme) && !Contient(kRectifiee.formesDistinctes, forme)) {
     OteCirconflexes(forme);
@@ -316,7 +342,7 @@ void Rectifie(const Rectification& r, std::string& forme) {
 // in line, and the copy stays out of the row loop.
 [[gnu::always_inline]] inline void Rectifie(const Rectification& r, Morceau& forme) {
   const std::string_view texte = forme;
-  if ((r.verbe != nullptr && CommencePar(texte, r.verbe->ancien)) ||
+  if ((!r.ancienVerbe.empty() && CommencePar(texte, r.ancienVerbe)) ||
       (!r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut)) ||
       (r.circonflexes && AUnCirconflexe(texte))) {
     RectifieMorceau(r, forme);
@@ -328,8 +354,8 @@ void Rectifie(const Rectification& r, std::string& forme) {
 template <typename Texte>
 bool RectifieParticipe(const Rectification& r, Texte& participe) {
   Rectifie(r, participe);
-  if (r.participe == nullptr || std::string_view(participe) != r.participe->ancien) return false;
-  participe = r.participe->nouveau;
+  if (r.ancienParticipe.empty() || std::string_view(participe) != r.ancienParticipe) return false;
+  participe = r.nouveauParticipe;
   return true;
 }
 
@@ -344,6 +370,40 @@ void Feminise(Morceau& pronom) {
   }
 }
 
+// What a sentence puts behind the word that carries the tense: the inverted subject with its
+// hyphen ("-" or "-t-"), " pas", and " ?" when nothing follows that word. One piece for each
+// case, made once: a row then appends it in one fixed-size copy.
+enum class Inversion : std::uint8_t { Aucune, Trait, TraitT };
+struct Suites {
+  // [inversion][rang][feminin][negative][fin]
+  std::array<std::array<std::array<std::array<std::array<Morceau, 2>, 2>, 2>, 7>, 3> textes;
+
+  Suites() {
+    for (std::size_t inversion = 0; inversion < 3; ++inversion) {
+      for (std::size_t rang = 1; rang <= 6; ++rang) {
+        for (std::size_t feminin = 0; feminin < 2; ++feminin) {
+          std::string_view sujet = kPronomsSujets[rang];
+          if (feminin == 1 && rang == 3) sujet = "elle";
+          if (feminin == 1 && rang == 6) sujet = "elles";
+          for (std::size_t negative = 0; negative < 2; ++negative) {
+            for (std::size_t fin = 0; fin < 2; ++fin) {
+              Morceau& texte = textes[inversion][rang][feminin][negative][fin];
+              if (inversion != 0) texte.append(inversion == 2 ? "-t-" : "-").append(sujet);
+              if (negative == 1) texte.append(" pas");
+              if (fin == 1) texte.append(" ?");
+            }
+          }
+        }
+      }
+    }
+  }
+  const Morceau& De(Inversion inversion, int rang, bool feminin, bool negative, bool fin) const {
+    return textes[static_cast<std::size_t>(inversion)][static_cast<std::size_t>(rang)][feminin]
+                 [negative][fin];
+  }
+};
+const Suites kSuites;
+
 // Feminine subject, negation, inversion and question mark of one row, in place. The sentence
 // type is a template argument: the row loop is chosen once per tense, not tested per row.
 template <bool kNegative, bool kInterrogative>
@@ -356,7 +416,7 @@ template <bool kNegative, bool kInterrogative>
     // The word that carries the tense: the auxiliary, or the verb.
     const bool motDuVerbe = f.auxiliaire.empty();
     Morceau& mot = motDuVerbe ? f.verbe : f.auxiliaire;
-    if (imperatif && pronominal) {
+    if (imperatif && pronominal) [[unlikely]] {
       for (const auto& [suffixe, reflechi] : kImperatifPronominal) {
         if (FinitPar(mot, suffixe)) {
           mot.resize(mot.size() - suffixe.size());
@@ -366,10 +426,8 @@ template <bool kNegative, bool kInterrogative>
         }
       }
     }
+    Inversion inversion = Inversion::Aucune;
     if constexpr (kInterrogative) {
-      std::string_view sujet = kPronomsSujets[static_cast<std::size_t>(rang)];
-      if (feminin && rang == 3) sujet = "elle";
-      if (feminin && rang == 6) sujet = "elles";
       bool estCeQue = false;
       if (rang == 1 && temps == Temps::PresentIndicatif) {
         if (jeInverse.empty()) {
@@ -384,25 +442,37 @@ template <bool kNegative, bool kInterrogative>
           mot.pop_back();
           mot.append("é");
         }
-        mot.append(rang == 3 && FinitParVoyelle(mot) ? "-t-" : "-").append(sujet);
+        inversion = rang == 3 && FinitParVoyelle(mot) ? Inversion::TraitT : Inversion::Trait;
         f.pronom.clear();
       } else {
         f.pronom.prepend(kEstCeQue);
       }
     }
+    const bool questionSurLeMot = kInterrogative && f.participe.empty() && motDuVerbe;
     if constexpr (kNegative) {
       if (f.pronom.ends_with("j'")) {
         f.pronom.pop_back();
         f.pronom.push_back('e');
       }
+    }
+    // A text of known length is copied without looking at its length.
+    if constexpr (kInterrogative) {
+      mot.append(kSuites.De(inversion, rang, feminin, kNegative, questionSurLeMot));
+    } else {
+      mot.append(" pas");
+    }
+    if constexpr (kNegative) {
       const bool surReflechi = !f.reflechi.empty();
       Morceau& suivant = surReflechi ? f.reflechi : mot;
       const bool elide = ElideDevant(suivant, hAspire && motDuVerbe && !surReflechi);
-      suivant.prepend(elide ? std::string_view("n'") : std::string_view("ne "));
-      mot.append(" pas");
+      if (elide) {
+        suivant.prepend("n'");
+      } else {
+        suivant.prepend("ne ");
+      }
     }
     if constexpr (kInterrogative) {
-      (f.participe.empty() ? f.verbe : f.participe).append(" ?");
+      if (!questionSurLeMot) (f.participe.empty() ? f.verbe : f.participe).append(" ?");
     }
   }
 }
@@ -485,13 +555,15 @@ void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
 
 std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme) {
   std::string resultat(forme);
-  Rectifie(PrepareRectification(verbe, temps), resultat);
+  const DebutsRectifies debuts = TrouveDebutsRectifies(verbe);
+  Rectifie(PrepareRectification(debuts, temps), resultat);
   return resultat;
 }
 
 std::string RectifieParticipe(std::string_view verbe, std::string_view participe) {
   std::string resultat(participe);
-  RectifieParticipe(PrepareRectification(verbe, Temps::PasseCompose), resultat);
+  const DebutsRectifies debuts = TrouveDebutsRectifies(verbe);
+  RectifieParticipe(PrepareRectification(debuts, Temps::PasseCompose), resultat);
   return resultat;
 }
 
@@ -531,10 +603,20 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
   return m_auxiliaires[a][t];
 }
 
+const DebutsRectifies& FormesChoisies::DebutsDuVerbe(std::string_view verbe) {
+  Verbe& v = m_verbe;
+  if (!v.debutsTrouves) {
+    v.debuts = TrouveDebutsRectifies(verbe);
+    v.debutsTrouves = true;
+  }
+  return v.debuts;
+}
+
 const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
   if (m_verbeConnu && m_verbe.infinitif == verbe) return m_verbe;
   m_verbeConnu = true;
   m_verbe.infinitif.assign(verbe);
+  m_verbe.debutsTrouves = false;
   m_verbe.impersonnel = Contient(kImpersonnels, verbe) || FinitPar(verbe, kFamillePleuvoir);
   m_verbe.hAspire = CommenceParHAspire(verbe);
   m_verbe.jeInverse = {};
@@ -551,6 +633,8 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
   m_choix = choix;
   m_valeurAilleurs = false;
   if (m_verbe != verbe) m_verbe.assign(verbe);
+  // The passive takes only the rows that stand from the verb's own forms.
+  m_moteur.RangsSeuls(choix.passif);
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   m_valeurAilleurs = &m_formes.Choisit(verbe, m_moteur.AuxiliaireDuVerbe(),
@@ -563,6 +647,7 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
                                                     const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
+  m_moteur.RangsSeuls(choix.passif);
   const ResultatModele resultat = m_moteur.ConjuguePronominal(simple, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   if (m_pronominalDe != simple) {
@@ -625,6 +710,7 @@ FormesChoisies::ModelePassif& FormesChoisies::Passif(Temps temps, const ChoixFor
                                              participe.substr(marque + 1));
     Forme& rang = modele.valeur.formes[k];
     rang = Forme{};
+    rang.que = e.que;
     rang.pronom = f.pronom;
     rang.auxiliaire = f.auxiliaire;
     std::size_t& variante = modele.variantes[k];
@@ -732,7 +818,7 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
   }
 
   const Rectification rectification =
-      choix.rectifiee ? PrepareRectification(verbe, temps) : Rectification{};
+      choix.rectifiee ? PrepareRectification(DebutsDuVerbe(verbe), temps) : Rectification{};
   const Rangs rangs{temps,
                     description.compose,
                     imperatif,
@@ -744,10 +830,7 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                     duVerbe.jeInverse,
                     changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr,
                     // A tense where the rules change nothing of this verb is not looked at.
-                    rectification.circonflexes || rectification.verbe != nullptr ||
-                            !rectification.ancienDebut.empty() || rectification.participe != nullptr
-                        ? &rectification
-                        : nullptr};
+                    rectification.ChangeQuelqueChose() ? &rectification : nullptr};
   SelonPhrase(choix, [&](auto negative, auto interrogative) {
     AppliqueRangs<negative(), interrogative()>(rangs, sortie);
   });
@@ -787,11 +870,10 @@ const TempsConjugue& FormesChoisies::Passive(std::string_view verbe, std::string
   valeur.rangs = source.rangs;
   valeur.presente = source.presente;
   if (!valeur.absence.empty() || !source.absence.empty()) valeur.absence = source.absence;
-  const bool imperatif = Description(source.temps).mode == Mode::Imperatif;
+  // The rows are être's, made once for the tense; only which of them stand is the verb's.
   for (int rang = 1; rang <= source.rangs; ++rang) {
     if (source.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
-    const Forme& s = source.formes[k];
     Forme& f = valeur.formes[k];
     const std::size_t variante = modele.variantes[k];
     if (!accord.fait[variante]) {
@@ -803,11 +885,6 @@ const TempsConjugue& FormesChoisies::Passive(std::string_view verbe, std::string
       }
       accord.fait[variante] = true;
     }
-    // What the verb's own row holds beside its subject, auxiliary and participle; in the
-    // imperative, its (empty) subject too. Both are nearly always empty: not copied then.
-    f.que = s.que;
-    if (!f.reflechi.empty() || !s.reflechi.empty()) f.reflechi = s.reflechi;
-    if (imperatif && (!f.pronom.empty() || !s.pronom.empty())) f.pronom = s.pronom;
     f.participe = accord.participes[variante][rang >= 4 ? 1 : 0];
   }
   return valeur;

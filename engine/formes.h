@@ -51,6 +51,20 @@ std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme
 // The same for the past participle of `verbe` as its header gives it (absous: absout).
 std::string RectifieParticipe(std::string_view verbe, std::string_view participe);
 
+// What the 1990 spelling rewrites in a verb's forms: the beginning of a verb it respells, then
+// the -eler/-eter stem in every tense, the céder-type stem in the tenses built on the
+// infinitive, and the participle it respells; empty where it has none.
+struct DebutsRectifies {
+  std::string_view ancienVerbe;       // "refr": the verbs the rules respell
+  std::string_view nouveauVerbe;      // "réfr"
+  std::string ancienEler;             // "époussett"
+  std::string nouveauEler;            // "époussèt"
+  std::string ancienCeder;            // "céder"
+  std::string nouveauCeder;           // "cèder"
+  std::string_view ancienParticipe;   // "absous"
+  std::string_view nouveauParticipe;  // "absout"
+};
+
 // Makes the chosen forms from the engine's value of one tense. Keeps the tenses of avoir and
 // être it needs, so one instance serves many verbs.
 class FormesChoisies {
@@ -128,8 +142,12 @@ class FormesChoisies {
     bool impersonnel = false;
     bool hAspire = false;
     std::string_view jeInverse;  // "puis" for pouvoir; "" where je asks "est-ce que"
+    bool debutsTrouves = false;  // debuts is found when the 1990 spelling first asks
+    DebutsRectifies debuts;
   };
   const Verbe& DuVerbe(std::string_view verbe);
+  // REQUIRES: DuVerbe(verbe) was the last DuVerbe.
+  const DebutsRectifies& DebutsDuVerbe(std::string_view verbe);
 
   Verbe m_verbe;
   bool m_verbeConnu = false;

@@ -183,8 +183,17 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
   const auto sixRangs = [&](bool sansSingulier, bool sansPluriel, bool finApresTroisieme,
                             auto forme) {
     NouvelleValeur(finApresTroisieme ? 3 : (sansSixieme ? 5 : 6));
+    const auto absent = [&](int k) {
+      return (k <= 2 && sansSingulier) || ((k == 4 || k == 5) && sansPluriel);
+    };
+    if (RangsSeuls) [[unlikely]] {
+      for (int k = 1; k <= Valeur.rangs; ++k) {
+        Valeur.presente[static_cast<std::size_t>(k - 1)] = !absent(k);
+      }
+      return;
+    }
     for (int k = 1; k <= Valeur.rangs; ++k) {
-      if ((k <= 2 && sansSingulier) || ((k == 4 || k == 5) && sansPluriel)) continue;
+      if (absent(k)) continue;
       forme(k, Rang(k));
     }
   };

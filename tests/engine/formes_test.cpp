@@ -544,6 +544,37 @@ TEST(FormesReutilisees, CommeUnConjugueurNeuf) {
   EXPECT_EQ(neuf.Valeur().Rang(3)->Texte(), "n'a-t-il pas été aimé ?");
 }
 
+// The passive is made of être's forms; which rows stand is the verb's own, also for the verbs
+// that lack persons or tenses, and whatever the conjugator made before.
+TEST(FormesPassives, LesRangsDuVerbe) {
+  ConjugueurFormes garde;
+  for (const Temps temps : {Temps::PresentIndicatif, Temps::PresentSubjonctif}) {
+    ASSERT_EQ(garde.Conjugue("se lever", temps, kNegative), ResultatModele::Conjugue);
+    ASSERT_EQ(garde.Conjugue("se lever", temps, kPassif), ResultatModele::Conjugue);
+  }
+  for (const char* verbe : {"frire", "clore", "saillir", "faillir", "traire", "aimer"}) {
+    for (const DescriptionTemps& description : kTemps) {
+      const Temps temps = description.temps;
+      Conjugueur actif;
+      ASSERT_EQ(actif.Conjugue(verbe, temps), ResultatModele::Conjugue);
+      const TempsConjugue& rangs = actif.Valeur();
+      ConjugueurFormes neuf;
+      ASSERT_EQ(neuf.Conjugue(verbe, temps, kPassif), ResultatModele::Conjugue);
+      ASSERT_EQ(garde.Conjugue(verbe, temps, kPassif), ResultatModele::Conjugue);
+      const TempsConjugue& passif = garde.Valeur();
+      const std::string cas = std::string(verbe) + " " + TitreDuTemps(temps);
+      ASSERT_EQ(passif.existe, rangs.existe) << cas;
+      ASSERT_EQ(passif.rangs, rangs.rangs) << cas;
+      for (int rang = 1; rang <= rangs.rangs; ++rang) {
+        ASSERT_EQ(passif.Rang(rang) != nullptr, rangs.Rang(rang) != nullptr) << cas << " " << rang;
+        if (passif.Rang(rang) == nullptr) continue;
+        EXPECT_EQ(passif.Rang(rang)->Texte(), neuf.Valeur().Rang(rang)->Texte()) << cas;
+        EXPECT_EQ(passif.Rang(rang)->que, rangs.Rang(rang)->que) << cas << " " << rang;
+      }
+    }
+  }
+}
+
 TEST(FormesEntete, AuxiliaireEnUsageNommeDabord) {
   ConjugueurFormes formes;
   ASSERT_EQ(formes.Conjugue("monter", Temps::PresentIndicatif, kAvoir), ResultatModele::Conjugue);
