@@ -352,7 +352,7 @@ void Rectifie(const Rectification& r, std::string& forme) {
 // The participle alone, as the verb's compound tenses write it before any agreement.
 // Whether it was rewritten.
 template <typename Texte>
-bool RectifieParticipe(const Rectification& r, Texte& participe) {
+[[gnu::always_inline]] inline bool RectifieParticipe(const Rectification& r, Texte& participe) {
   Rectifie(r, participe);
   if (r.ancienParticipe.empty() || std::string_view(participe) != r.ancienParticipe) return false;
   participe = r.nouveauParticipe;
@@ -528,7 +528,7 @@ void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
     bool participeRefait = false;
     if (r.rectification != nullptr) {
       Rectifie(*r.rectification, f.verbe);
-      participeRefait = RectifieParticipe(*r.rectification, f.participe);
+      if (r.compose) participeRefait = RectifieParticipe(*r.rectification, f.participe);
     }
 
     if (r.compose) {
@@ -632,7 +632,8 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
-  if (m_verbe != verbe) m_verbe.assign(verbe);
+  // Only the 1990 spelling of the header reads it.
+  if (choix.rectifiee && m_verbe != verbe) m_verbe.assign(verbe);
   // The passive takes only the rows that stand from the verb's own forms.
   m_moteur.RangsSeuls(choix.passif);
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
@@ -654,7 +655,7 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
     m_pronominalDe.assign(simple);
     m_pronominal = FormePronominale(simple);
   }
-  if (m_verbe != m_pronominal) m_verbe = m_pronominal;
+  if (choix.rectifiee && m_verbe != m_pronominal) m_verbe = m_pronominal;
   m_valeurAilleurs = &m_formes.Choisit(m_pronominal, m_moteur.AuxiliaireDuVerbe(),
                                        m_moteur.ParticipeDuVerbe(), choix,
                                        m_moteur.Valeur()) != &m_moteur.Valeur();
