@@ -42,6 +42,8 @@ class Conjugueur {
   }
 
   const std::string& Note() const { return m_etat.DerniereNote(); }
+  // The verb of the last call: `verbe`, or the pronominal form of `simple`.
+  std::string_view Verbe() const { return m_etat.VerbeCourant; }
 
   // From now on, Valeur() tells only which rows stand in the person cases: their pieces are
   // left as they were. For a caller that builds the rows itself (the passive voice).

@@ -553,13 +553,6 @@ void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
 
 }  // namespace
 
-std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme) {
-  std::string resultat(forme);
-  const DebutsRectifies debuts = TrouveDebutsRectifies(verbe);
-  Rectifie(PrepareRectification(debuts, temps), resultat);
-  return resultat;
-}
-
 std::string RectifieParticipe(std::string_view verbe, std::string_view participe) {
   std::string resultat(participe);
   const DebutsRectifies debuts = TrouveDebutsRectifies(verbe);
@@ -632,8 +625,6 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
-  // Only the 1990 spelling of the header reads it.
-  if (choix.rectifiee && m_verbe != verbe) m_verbe.assign(verbe);
   // The passive takes only the rows that stand from the verb's own forms.
   m_moteur.RangsSeuls(choix.passif);
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
@@ -655,7 +646,6 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
     m_pronominalDe.assign(simple);
     m_pronominal = FormePronominale(simple);
   }
-  if (choix.rectifiee && m_verbe != m_pronominal) m_verbe = m_pronominal;
   m_valeurAilleurs = &m_formes.Choisit(m_pronominal, m_moteur.AuxiliaireDuVerbe(),
                                        m_moteur.ParticipeDuVerbe(), choix,
                                        m_moteur.Valeur()) != &m_moteur.Valeur();

@@ -45,10 +45,8 @@ std::string TexteFormes(const ChoixFormes& choix);
 // "Passé composé de l'indicatif – forme négative"; the plain title when nothing is chosen.
 std::string TitreDuTemps(Temps temps, const ChoixFormes& choix);
 
-// The 1990 spelling of one form of `verbe` in `temps`; the form itself where the rules
-// change nothing.
-std::string Rectifie(std::string_view verbe, Temps temps, std::string_view forme);
-// The same for the past participle of `verbe` as its header gives it (absous: absout).
+// The 1990 spelling of the past participle of `verbe` as its header gives it (absous: absout);
+// the participle itself where the rules change nothing.
 std::string RectifieParticipe(std::string_view verbe, std::string_view participe);
 
 // What the 1990 spelling rewrites in a verb's forms: the beginning of a verb it respells, then
@@ -172,7 +170,9 @@ class ConjugueurFormes {
   }
   // The header, its auxiliary written with the one in use named first.
   // REQUIRES: the last Conjugue answered Conjugue.
-  EnteteVerbe Entete() const { return FormesChoisies::Entete(m_moteur.Entete(), m_verbe, m_choix); }
+  EnteteVerbe Entete() const {
+    return FormesChoisies::Entete(m_moteur.Entete(), m_moteur.Verbe(), m_choix);
+  }
   const std::string& Note() const { return m_moteur.Note(); }
 
  private:
@@ -180,7 +180,6 @@ class ConjugueurFormes {
   FormesChoisies m_formes;
   ChoixFormes m_choix;
   bool m_valeurAilleurs = false;  // the value is the one Choisit made in m_formes
-  std::string m_verbe;            // the verb of the last call, as its header names it
   std::string m_pronominalDe;  // the plain verb of the last ConjuguePronominal
   std::string m_pronominal;    // and its pronominal infinitive
 };
