@@ -20,7 +20,7 @@ namespace tempora {
 // nothing is ever cut.
 class Morceau {
  public:
-  static constexpr std::size_t kEnPlace = 46;
+  static constexpr std::size_t kEnPlace = 47;
 
   Morceau() = default;
   Morceau(std::string_view texte) { assign(texte); }  // NOLINT: a piece stands for its text
@@ -36,11 +36,11 @@ class Morceau {
   Morceau& operator=(const char* texte) { return assign(std::string_view(texte)); }
   Morceau& operator=(const std::string& texte) { return assign(std::string_view(texte)); }
 
-  const char* data() const { return Long() ? m_long->data() : m_court; }
-  std::size_t size() const { return Long() ? m_long->size() : m_taille; }
-  bool empty() const { return m_taille == 0 || (Long() && m_long->empty()); }
+  const char* data() const { return Long() ? m_long->data() : m_bloc; }
+  std::size_t size() const { return Long() ? m_long->size() : Taille(); }
+  bool empty() const { return Taille() == 0 || (Long() && m_long->empty()); }
   std::string_view vue() const {
-    return Long() ? std::string_view(*m_long) : std::string_view(m_court, m_taille);
+    return Long() ? std::string_view(*m_long) : std::string_view(m_bloc, Taille());
   }
   operator std::string_view() const { return vue(); }  // NOLINT: read as a text everywhere
   char back() const { return data()[size() - 1]; }
@@ -49,57 +49,63 @@ class Morceau {
   bool ends_with(std::string_view fin) const { return vue().ends_with(fin); }
 
   // A heap text, once made, is kept for the next long one.
-  void clear() { m_taille = 0; }
+  void clear() { FixeTaille(0); }
 
   Morceau& assign(std::string_view texte) {
     if (texte.size() > kEnPlace) [[unlikely]] return AssigneLong(texte);
-    Copie(m_court, texte.data(), texte.size());
-    m_taille = static_cast<std::uint8_t>(texte.size());
+    Copie(m_bloc, texte.data(), texte.size());
+    FixeTaille(texte.size());
     return *this;
   }
   Morceau& assign(const char* texte) { return assign(std::string_view(texte)); }
-  // From another piece the whole room is copied: a fixed-size copy takes no branch on the
-  // length, and the row writing copies pieces into pieces all the time.
+  // From another piece the whole block, length byte included, is one fixed-size copy: the
+  // row writing copies pieces into pieces all the time.
   Morceau& assign(const Morceau& autre) {
     if (autre.Long()) [[unlikely]] return assign(autre.vue());
-    if (this != &autre) std::memcpy(m_court, autre.m_court, kEnPlace);
-    m_taille = autre.m_taille;
+    if (this != &autre) std::memcpy(m_bloc, autre.m_bloc, kBloc);
     return *this;
   }
 
-  // While the text is on the heap, m_taille (kLong) is above kEnPlace: one test tells both.
+  // While the text is on the heap, its length byte (kLong) is above kEnPlace: one test tells
+  // both.
   Morceau& append(std::string_view texte) {
-    if (m_taille + texte.size() > kEnPlace) [[unlikely]] return AjouteLong(texte);
-    Copie(m_court + m_taille, texte.data(), texte.size());
-    m_taille = static_cast<std::uint8_t>(m_taille + texte.size());
+    if (Taille() + texte.size() > kEnPlace) [[unlikely]] return AjouteLong(texte);
+    Copie(m_bloc + Taille(), texte.data(), texte.size());
+    FixeTaille(Taille() + texte.size());
     return *this;
   }
   Morceau& append(const char* texte) { return append(std::string_view(texte)); }
-  // A stem and its ending: the same fixed-size copy while both are short.
+  // A stem and its ending: one fixed 16-byte copy while the ending fits in it. The bytes are
+  // read before they are written, so a piece may be appended to itself.
   Morceau& append(const Morceau& autre) {
-    if (autre.Long() || m_taille > kEnPlace - kAjoutFixe || autre.m_taille > kAjoutFixe ||
-        this == &autre) [[unlikely]] {
+    const std::size_t taille = Taille();
+    const std::size_t ajout = autre.Taille();  // kLong, too big, for a heap text
+    if (taille > kEnPlace - kAjoutFixe || ajout > kAjoutFixe) [[unlikely]] {
       return append(autre.vue());
     }
-    std::memcpy(m_court + m_taille, autre.m_court, kAjoutFixe);
-    m_taille = static_cast<std::uint8_t>(m_taille + autre.m_taille);
+    char mot[kAjoutFixe];
+    std::memcpy(mot, autre.m_bloc, kAjoutFixe);
+    std::memcpy(m_bloc + taille, mot, kAjoutFixe);
+    FixeTaille(taille + ajout);
     return *this;
   }
   Morceau& operator+=(std::string_view texte) { return append(texte); }
 
   void push_back(char c) {
-    if (m_taille >= kEnPlace) [[unlikely]] {
+    const std::size_t taille = Taille();
+    if (taille >= kEnPlace) [[unlikely]] {
       AjouteLong(std::string_view(&c, 1));
       return;
     }
-    m_court[m_taille++] = c;
+    m_bloc[taille] = c;
+    FixeTaille(taille + 1);
   }
 
   void pop_back() {
     if (Long()) [[unlikely]] {
       m_long->pop_back();
     } else {
-      --m_taille;
+      FixeTaille(Taille() - 1);
     }
   }
 
@@ -108,16 +114,17 @@ class Morceau {
     if (Long()) [[unlikely]] {
       m_long->resize(taille);
     } else {
-      m_taille = static_cast<std::uint8_t>(taille);
+      FixeTaille(taille);
     }
   }
 
   // Puts `texte` in front. REQUIRES: `texte` does not stand in this piece.
   Morceau& prepend(std::string_view texte) {
-    if (m_taille + texte.size() > kEnPlace) [[unlikely]] return PrefixeLong(texte);
-    Copie(m_court + texte.size(), m_court, m_taille);  // reads all before it writes
-    Copie(m_court, texte.data(), texte.size());
-    m_taille = static_cast<std::uint8_t>(m_taille + texte.size());
+    const std::size_t taille = Taille();
+    if (taille + texte.size() > kEnPlace) [[unlikely]] return PrefixeLong(texte);
+    Copie(m_bloc + texte.size(), m_bloc, taille);  // reads all before it writes
+    Copie(m_bloc, texte.data(), texte.size());
+    FixeTaille(taille + texte.size());
     return *this;
   }
 
@@ -144,12 +151,16 @@ class Morceau {
   friend std::ostream& operator<<(std::ostream& flux, const Morceau& morceau);
 
  private:
-  static constexpr std::uint8_t kLong = 0xFF;  // m_taille while the text is in m_long
+  // The text, then in the block's last byte its length.
+  static constexpr std::size_t kBloc = kEnPlace + 1;
+  static constexpr std::uint8_t kLong = 0xFF;  // the length byte while the text is in m_long
   static_assert(kEnPlace < kLong);
-  static constexpr std::size_t kAjoutFixe = 32;
+  static constexpr std::size_t kAjoutFixe = 16;
   static_assert(kAjoutFixe <= kEnPlace);
 
-  bool Long() const { return m_taille == kLong; }
+  std::size_t Taille() const { return static_cast<std::uint8_t>(m_bloc[kEnPlace]); }
+  void FixeTaille(std::size_t taille) { m_bloc[kEnPlace] = static_cast<char>(taille); }
+  bool Long() const { return Taille() == kLong; }
 
   // Up to 32 bytes by CopieParMots.
   struct Mot16 {
@@ -173,13 +184,9 @@ class Morceau {
   }
 
   void Prend(Morceau& autre) noexcept {
-    if (autre.Long()) {
-      m_long = std::move(autre.m_long);
-    } else {
-      std::memcpy(m_court, autre.m_court, autre.m_taille);
-    }
-    m_taille = autre.m_taille;
-    autre.m_taille = 0;
+    if (autre.Long()) m_long = std::move(autre.m_long);
+    std::memcpy(m_bloc, autre.m_bloc, kBloc);
+    autre.clear();
   }
 
   // The rare texts longer than kEnPlace, and whatever is added to them.
@@ -189,9 +196,8 @@ class Morceau {
   // Moves the text in place to the heap.
   void PasseAuLong();
 
-  std::unique_ptr<std::string> m_long;  // the text while m_taille is kLong
-  std::uint8_t m_taille = 0;
-  char m_court[kEnPlace] = {};
+  std::unique_ptr<std::string> m_long;  // the text while the length byte is kLong
+  char m_bloc[kBloc] = {};
 };
 
 }  // namespace tempora

@@ -19,18 +19,18 @@ Morceau& Morceau::AssigneLong(std::string_view texte) {
   } else {
     m_long = std::make_unique<std::string>(texte);
   }
-  m_taille = kLong;
+  FixeTaille(kLong);
   return *this;
 }
 
 void Morceau::PasseAuLong() {
   if (Long()) return;
   if (m_long) {
-    m_long->assign(m_court, m_taille);
+    m_long->assign(m_bloc, Taille());
   } else {
-    m_long = std::make_unique<std::string>(m_court, m_taille);
+    m_long = std::make_unique<std::string>(m_bloc, Taille());
   }
-  m_taille = kLong;
+  FixeTaille(kLong);
 }
 
 Morceau& Morceau::AjouteLong(std::string_view texte) {

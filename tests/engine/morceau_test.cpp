@@ -142,12 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  Assigne(kLong), Vide(), Pousse('a')}},
         Cas{"partie_de_soi", {Assigne(kLong + "fin"), PartieDeSoi(kLong.size() - 2, 5),
                               Assigne("abcdefghij"), PartieDeSoi(2, 6)}},
-        // 14 + 32 bytes fill the place exactly; one more byte on either side goes another way.
+        // A 16-byte ending behind 31 bytes fills the place exactly; one more byte on either
+        // side goes another way.
         Cas{"morceau_a_morceau",
             {AssigneMorceau(kJuste), AssigneMorceau("aim"), AjouteMorceau("erions"),
-             AssigneMorceau(std::string(14, 'a')), AjouteMorceau(std::string(32, 'b')),
-             AssigneMorceau(std::string(15, 'a')), AjouteMorceau(std::string(31, 'b')),
-             AssigneMorceau(std::string(14, 'a')), AjouteMorceau(std::string(33, 'b')),
+             AssigneMorceau(std::string(31, 'a')), AjouteMorceau(std::string(16, 'b')),
+             AssigneMorceau(std::string(32, 'a')), AjouteMorceau(std::string(15, 'b')),
+             AssigneMorceau(std::string(31, 'a')), AjouteMorceau(std::string(17, 'b')),
+             AssigneMorceau(std::string(30, 'a')), AjouteMorceau(std::string(16, 'b')),
+             AjouteMorceau("c"),
              AssigneMorceau("court"), AjouteMorceau(kLong), AssigneMorceau(kLong),
              AssigneMorceau("é")}},
         Cas{"ajoute_soi", {Assigne("ab"), AjouteSoi(), AjouteSoi(), AjouteSoi(), AjouteSoi()}},
