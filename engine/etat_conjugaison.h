@@ -109,6 +109,11 @@ class EtatConjugaison {
     bool sansSixieme = false;          // falloir: not even "ils"
     bool seoir = false;                // seoir, messeoir: third persons only
     bool clore = false;                // "clos" alone in the imperative, no plural present
+    bool bruire = false;               // no singular in the present and imperfect
+    bool choir = false;                // no plural in the present
+    bool frire = false;                // the singular only
+    bool etre = false;                 // "j'étais"
+    bool aller = false;                // "je vais"
     bool elideJe = false;
   };
   // The facts of the verb PrendVerbe took.

@@ -59,10 +59,13 @@ class Morceau {
   }
   Morceau& assign(const char* texte) { return assign(std::string_view(texte)); }
   // From another piece the whole block, length byte included, is one fixed-size copy: the
-  // row writing copies pieces into pieces all the time.
+  // row writing copies pieces into pieces all the time. All is read before it is written, so
+  // a piece may be given itself.
   Morceau& assign(const Morceau& autre) {
     if (autre.Long()) [[unlikely]] return assign(autre.vue());
-    if (this != &autre) std::memcpy(m_bloc, autre.m_bloc, kBloc);
+    char bloc[kBloc];
+    std::memcpy(bloc, autre.m_bloc, kBloc);
+    std::memcpy(m_bloc, bloc, kBloc);
     return *this;
   }
 

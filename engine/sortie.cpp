@@ -147,6 +147,11 @@ void EtatConjugaison::TrouveFaits() {
   faits.sansSixieme = v == "falloir";
   faits.seoir = v == "seoir" || v == "messeoir";
   faits.clore = VerbeClore(v);
+  faits.bruire = v == "bruire";
+  faits.choir = v == "choir";
+  faits.frire = v == "frire";
+  faits.etre = v == "être";
+  faits.aller = v == "aller";
   faits.elideJe = EstLettreElidante(Premiers(v, 1)) && !CommenceParHAspire(v);
   m_faits = faits;
   m_generationFaits = m_generationVerbe;
@@ -173,43 +178,36 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
     Valeur.existe = false;
     return;
   }
-  const std::string_view v = VerbeCourant;
   const FaitsSortie& faits = Faits();
   const bool troisieme = faits.troisiemesPersonnes;
-  const bool sansSixieme = faits.sansSixieme;
   const auto que = [](int k) { return k == 3 || k == 6 ? kQuElide : kQue; };
-  // Rows 1..6 from `forme(k)`; a pair of rows the verb lacks (persons 1-2 or
-  // 4-5) stays empty, and the tense may stop after row 3 or row 5.
-  const auto sixRangs = [&](bool sansSingulier, bool sansPluriel, bool finApresTroisieme,
-                            auto forme) {
-    NouvelleValeur(finApresTroisieme ? 3 : (sansSixieme ? 5 : 6));
+  // Rows 1..`rangs` from `forme(k)`; a pair of rows the verb lacks (persons 1-2 or 4-5)
+  // stays empty.
+  const auto sixRangs = [&](bool sansSingulier, bool sansPluriel, std::uint8_t rangs, auto forme) {
+    NouvelleValeur(rangs);
     const auto absent = [&](int k) {
       return (k <= 2 && sansSingulier) || ((k == 4 || k == 5) && sansPluriel);
     };
     if (RangsSeuls) [[unlikely]] {
-      for (int k = 1; k <= Valeur.rangs; ++k) {
-        Valeur.presente[static_cast<std::size_t>(k - 1)] = !absent(k);
-      }
+      for (int k = 1; k <= rangs; ++k) Valeur.presente[static_cast<std::size_t>(k - 1)] = !absent(k);
       return;
     }
-    for (int k = 1; k <= Valeur.rangs; ++k) {
-      if (absent(k)) continue;
-      forme(k, Rang(k));
+    for (int k = 1; k <= rangs; ++k) {
+      if (!absent(k)) forme(k, Rang(k));
     }
   };
+  const std::uint8_t rangs = faits.sansSixieme ? 5 : 6;
 
   switch (cas) {
     case CasMiseEnPage::Simple: {
-      const bool sansPremieres =
-          troisieme || faits.seoir ||
-          (v == "bruire" && (Choisi(Temps::PresentIndicatif) || Choisi(Temps::ImparfaitIndicatif)));
-      const bool sansPluriel = sansPremieres || (v == "choir" && Choisi(Temps::PresentIndicatif)) ||
-                               (faits.clore && Choisi(Temps::PresentIndicatif));
-      std::string_view je = "j'";
-      if (!(v == "être" && Choisi(Temps::ImparfaitIndicatif)) &&
-          (!faits.elideJe || (v == "aller" && Choisi(Temps::PresentIndicatif))))
-        je = "je";
-      sixRangs(sansPremieres, sansPluriel, v == "frire", [&](int k, Forme& f) {
+      const bool present = Choisi(Temps::PresentIndicatif);
+      const bool sansPremieres = troisieme || faits.seoir ||
+                                 (faits.bruire && (present || Choisi(Temps::ImparfaitIndicatif)));
+      const bool sansPluriel = sansPremieres || ((faits.choir || faits.clore) && present);
+      const bool elide = (faits.etre && Choisi(Temps::ImparfaitIndicatif)) ||
+                         (faits.elideJe && !(faits.aller && present));
+      const std::string_view je = elide ? "j'" : "je";
+      sixRangs(sansPremieres, sansPluriel, faits.frire ? 3 : rangs, [&](int k, Forme& f) {
         if (k == 1) {
           f.pronom = je;
         } else {
@@ -230,7 +228,7 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
       // The plural rows agree with être.
       const std::string_view accord =
           AuxiliaireEtre() && !FinitPar(Participe, "s") ? kPluriel : std::string_view();
-      sixRangs(troisieme, troisieme, false, [&](int k, Forme& f) {
+      sixRangs(troisieme, troisieme, rangs, [&](int k, Forme& f) {
         if (subjonctif) f.que = que(k);
         if (k == 1) {
           f.pronom = je ? "je" : "j'";
@@ -245,10 +243,10 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
     }
 
     case CasMiseEnPage::Subjonctif: {
-      const bool sansPersonnes = troisieme || faits.seoir ||
-                                 (v == "bruire" && Choisi(Temps::PresentSubjonctif));
+      const bool sansPersonnes =
+          troisieme || faits.seoir || (faits.bruire && Choisi(Temps::PresentSubjonctif));
       const std::string_view je = faits.elideJe ? "j'" : "je";
-      sixRangs(sansPersonnes, sansPersonnes, false, [&](int k, Forme& f) {
+      sixRangs(sansPersonnes, sansPersonnes, rangs, [&](int k, Forme& f) {
         f.que = que(k);
         if (k == 1) {
           f.pronom = je;
@@ -262,10 +260,9 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
 
     case CasMiseEnPage::Imperatif: {
       // Rows 2, 4 and 5: the 2nd singular, 1st and 2nd plural.
-      const bool frire = v == "frire";
-      NouvelleValeur(frire ? 2 : 5);
+      NouvelleValeur(faits.frire ? 2 : 5);
       Rang(2).verbe.assign(Radical).append(Terminaisons[1]);
-      if (frire) return;
+      if (faits.frire) return;
       Rang(4).verbe.assign(Radical).append(Terminaisons[2]);
       Rang(5).verbe.assign(Radical).append(Terminaisons[3]);
       return;
