@@ -8,7 +8,7 @@
 namespace tempora {
 namespace {
 
-using Ligne = std::array<std::string_view, 6>;
+using Ligne = std::array<FinCourte, 6>;
 
 // Auxiliary tenses 1..8, persons je..ils. Tense 8 (imperative) fills slots 4..6 only.
 constexpr std::array<Ligne, 9> kFormesAvoir = {{

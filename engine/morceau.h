@@ -13,6 +13,32 @@
 
 namespace tempora {
 
+// An ending of the models' tables, held in a fixed 16-byte slot with its length in the last
+// byte: a piece takes it, or puts it behind a stem, with one 16-byte copy and no test of its
+// length. The tables are made at compile time, where an ending too long to fit is refused.
+class FinCourte {
+ public:
+  static constexpr std::size_t kBloc = 16;
+
+  constexpr FinCourte() = default;
+  consteval FinCourte(std::string_view texte) {  // NOLINT: an ending stands for its text
+    if (texte.size() >= kBloc) throw "une terminaison tient en 15 octets";
+    for (std::size_t i = 0; i < texte.size(); ++i) m_bloc[i] = texte[i];
+    m_bloc[kBloc - 1] = static_cast<char>(texte.size());
+  }
+  consteval FinCourte(const char* texte) : FinCourte(std::string_view(texte)) {}  // NOLINT
+
+  constexpr std::size_t size() const { return static_cast<std::uint8_t>(m_bloc[kBloc - 1]); }
+  constexpr bool empty() const { return size() == 0; }
+  constexpr std::string_view vue() const { return {m_bloc, size()}; }
+  constexpr operator std::string_view() const { return vue(); }  // NOLINT
+  // The whole slot, for the one fixed copy.
+  constexpr const char* bloc() const { return m_bloc; }
+
+ private:
+  char m_bloc[kBloc] = {};
+};
+
 // The pieces of a form are a few letters long and are rewritten for every row of every tense:
 // a whole dictionary run writes a few million of them. Held in place, a piece is written with
 // a couple of word copies and no library call, and copying a form copies no heap text. A text
@@ -35,6 +61,7 @@ class Morceau {
   Morceau& operator=(std::string_view texte) { return assign(texte); }
   Morceau& operator=(const char* texte) { return assign(std::string_view(texte)); }
   Morceau& operator=(const std::string& texte) { return assign(std::string_view(texte)); }
+  Morceau& operator=(const FinCourte& fin) { return assign(fin); }
 
   const char* data() const { return Long() ? m_long->data() : m_bloc; }
   std::size_t size() const { return Long() ? m_long->size() : Taille(); }
@@ -69,6 +96,12 @@ class Morceau {
     return *this;
   }
 
+  Morceau& assign(const FinCourte& fin) {
+    std::memcpy(m_bloc, fin.bloc(), FinCourte::kBloc);
+    FixeTaille(fin.size());
+    return *this;
+  }
+
   // While the text is on the heap, its length byte (kLong) is above kEnPlace: one test tells
   // both.
   Morceau& append(std::string_view texte) {
@@ -90,6 +123,13 @@ class Morceau {
     std::memcpy(mot, autre.m_bloc, kAjoutFixe);
     std::memcpy(m_bloc + taille, mot, kAjoutFixe);
     FixeTaille(taille + ajout);
+    return *this;
+  }
+  Morceau& append(const FinCourte& fin) {
+    const std::size_t taille = Taille();
+    if (taille > kEnPlace - FinCourte::kBloc) [[unlikely]] return append(fin.vue());
+    std::memcpy(m_bloc + taille, fin.bloc(), FinCourte::kBloc);
+    FixeTaille(taille + fin.size());
     return *this;
   }
   Morceau& operator+=(std::string_view texte) { return append(texte); }

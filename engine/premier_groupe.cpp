@@ -175,7 +175,7 @@ void EtatConjugaison::ModeleLever() {
 
   const std::optional<Temps> temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres,
-               [&](Morceau& slot, std::size_t personne, std::string_view fin) {
+               [&](Morceau& slot, std::size_t personne, const FinCourte& fin) {
                  slot.assign(Alterne(temps, personne) ? "è" : "e").append(consonnes).append(fin);
                });
   if (temps && FinitPar(v, "cer")) {
@@ -198,7 +198,7 @@ void EtatConjugaison::ModeleCeder() {
   // The future and the conditional keep "é" (céderai), unlike lever (lèverai).
   const bool fermeAuFutur = temps == Temps::FuturSimple || temps == Temps::PresentConditionnel;
   RemplitTemps(*this, kFinsRegulieres,
-               [&](Morceau& slot, std::size_t personne, std::string_view fin) {
+               [&](Morceau& slot, std::size_t personne, const FinCourte& fin) {
                  const bool ouvert = Alterne(temps, personne) && !fermeAuFutur;
                  slot.assign(ouvert ? "è" : "é").append(consonnes).append(fin);
                });
@@ -226,7 +226,7 @@ void EtatConjugaison::ModeleAppeler() {
 
   const std::optional<Temps> temps = TempsDuModele(*this);
   RemplitTemps(*this, kFinsRegulieres,
-               [&](Morceau& slot, std::size_t personne, std::string_view fin) {
+               [&](Morceau& slot, std::size_t personne, const FinCourte& fin) {
                  slot.assign(Alterne(temps, personne) ? consonne : std::string_view()).append(fin);
                });
   Sortie(*this);

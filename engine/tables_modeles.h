@@ -13,8 +13,8 @@
 
 namespace tempora::modeles {
 
-using Six = std::array<std::string_view, 6>;
-using Trois = std::array<std::string_view, 3>;
+using Six = std::array<FinCourte, 6>;
+using Trois = std::array<FinCourte, 3>;
 
 // One simple tense of a model: six endings in person order, or the number of
 // a shared ending set (TerminaisonsCommunes) or of an auxiliary tense
@@ -25,8 +25,8 @@ struct Rangee {
   int auxiliaire = 0;
 };
 
-constexpr Rangee Fins(std::string_view je, std::string_view tu, std::string_view il,
-                      std::string_view nous, std::string_view vous, std::string_view ils) {
+constexpr Rangee Fins(FinCourte je, FinCourte tu, FinCourte il, FinCourte nous, FinCourte vous,
+                      FinCourte ils) {
   return Rangee{{je, tu, il, nous, vous, ils}, 0, 0};
 }
 constexpr Rangee Commune(int ensemble) { return Rangee{{}, ensemble, 0}; }
@@ -123,7 +123,7 @@ inline bool RemplitCompose(EtatConjugaison& c) {
 
 // Writes ending `fin` into `slot` as it stands.
 struct FinTelleQuelle {
-  void operator()(Morceau& slot, std::size_t, std::string_view fin) const { slot.assign(fin); }
+  void operator()(Morceau& slot, std::size_t, const FinCourte& fin) const { slot.assign(fin); }
 };
 
 // Fills the slots of the chosen tense: a simple tense from `table`, a compound

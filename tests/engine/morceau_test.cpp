@@ -89,6 +89,19 @@ Edition AjouteSoi() {
     s.append(std::string(s));
   };
 }
+// A table's ending, which goes in by one fixed copy while the piece leaves room for its slot.
+Edition AssigneFin(FinCourte fin) {
+  return [fin](Morceau& m, std::string& s) {
+    m.assign(fin);
+    s.assign(fin.vue());
+  };
+}
+Edition AjouteFin(FinCourte fin) {
+  return [fin](Morceau& m, std::string& s) {
+    m.append(fin);
+    s.append(fin.vue());
+  };
+}
 // Copied and moved through other pieces, and back.
 Edition CopieEtDeplace() {
   return [](Morceau& m, std::string&) {
@@ -153,6 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
              AjouteMorceau("c"),
              AssigneMorceau("court"), AjouteMorceau(kLong), AssigneMorceau(kLong),
              AssigneMorceau("é")}},
+        // 31 bytes leave room for a whole slot; past that the ending is copied by its length.
+        Cas{"fins_de_table",
+            {AssigneFin("ons"), AjouteFin(""), Assigne(std::string(31, 'a')),
+             AjouteFin("abcdefghijklmno"), AjouteFin("p"), AjouteFin("q"), AssigneFin("ez"),
+             Assigne(kLong), AjouteFin("-vous"), AssigneFin("aient"), AjouteFin("-nous")}},
         Cas{"ajoute_soi", {Assigne("ab"), AjouteSoi(), AjouteSoi(), AjouteSoi(), AjouteSoi()}},
         Cas{"copie_et_deplace", {Assigne("court"), CopieEtDeplace(), Assigne(kLong),
                                  CopieEtDeplace(), Ajoute("!"), CopieEtDeplace()}}),
