@@ -86,26 +86,20 @@ constexpr std::string_view kNotes2[] = {"ouïr",    "accroire", "ester", "malfai
 // The model chain, read top to bottom: the first rule that takes a verb gives
 // its model. A rule takes a verb named in `verbes` or ending in one of `fins`,
 // unless it is named in `saufVerbes` or ends in one of `saufFins`.
-// `liste`, when given, names more verbs: the note lists.
+// `notes` adds the verbs of the note lists to `verbes`.
 struct Regle {
   std::initializer_list<std::string_view> verbes;
   std::initializer_list<std::string_view> fins;
   std::initializer_list<std::string_view> saufVerbes;
   std::initializer_list<std::string_view> saufFins;
   Modele modele;
-  bool (*liste)(std::string_view) = nullptr;
+  bool notes = false;
 };
-
-bool EstDansNotes(std::string_view v) {
-  return std::any_of(std::begin(kNotes1), std::end(kNotes1),
-                     [v](const NoteVerbe& n) { return n.verbe == v; }) ||
-         std::find(std::begin(kNotes2), std::end(kNotes2), v) != std::end(kNotes2);
-}
 
 const Regle kChaine[] = {
       {{"aller"}, {}, {}, {}, Modele::Aller},
       // The usage-note verbs, ahead of any ending: note lists 1, 2 and 3.
-      {{}, {}, {}, {}, Modele::Note, EstDansNotes},
+      {{}, {}, {}, {}, Modele::Note, true},
       {{"chaloir", "émotionner"}, {}, {}, {}, Modele::Note},
       {{}, {"ivre", "crire"}, {}, {}, Modele::Vivre},
       {{}, {"ire"}, {"maudire", "bruire"}, {"aire", "oire"}, Modele::Conduire},
@@ -196,13 +190,23 @@ bool EgalMotif(const Motif& nom, std::string_view v, std::uint64_t mot) {
          (v.size() <= 8 || v == nom.texte);
 }
 
+// A verb's last `octets` bytes folded to one bit of 64 (the top bits of a Fibonacci product).
+constexpr std::uint64_t BitDeFin(std::uint64_t mot, std::size_t octets) {
+  const std::uint64_t fin = mot & ((std::uint64_t{1} << (8 * octets)) - 1);
+  return std::uint64_t{1} << ((fin * 0x9E3779B97F4A7C15u) >> 58);
+}
+
 struct RegleMotifs {
   std::vector<Motif> verbes;
   std::vector<Motif> fins;
   std::vector<Motif> saufVerbes;
   std::vector<Motif> saufFins;
   Modele modele;
-  bool (*liste)(std::string_view);
+  // The bits of the last bytes of `verbes` and `fins`, three or, when one is shorter, two:
+  // most verbs end in bytes that none of a rule's names and endings ends in, and pass it by
+  // one test.
+  std::size_t octetsDeFin = 3;
+  std::uint64_t bitsDeFin = 0;
 };
 
 const std::vector<RegleMotifs>& ChaineMotifs() {
@@ -214,8 +218,27 @@ const std::vector<RegleMotifs>& ChaineMotifs() {
     };
     std::vector<RegleMotifs> chaine;
     for (const Regle& regle : kChaine) {
-      chaine.push_back({motifs(regle.verbes), motifs(regle.fins), motifs(regle.saufVerbes),
-                        motifs(regle.saufFins), regle.modele, regle.liste});
+      RegleMotifs motifsRegle{motifs(regle.verbes), motifs(regle.fins), motifs(regle.saufVerbes),
+                              motifs(regle.saufFins), regle.modele};
+      if (regle.notes) {
+        for (const NoteVerbe& note : kNotes1) motifsRegle.verbes.push_back(MotifDe(note.verbe));
+        for (std::string_view verbe : kNotes2) motifsRegle.verbes.push_back(MotifDe(verbe));
+      }
+      const auto motifsNommants = {&motifsRegle.verbes, &motifsRegle.fins};
+      for (const auto* liste : motifsNommants) {
+        for (const Motif& motif : *liste) {
+          motifsRegle.octetsDeFin = std::min(motifsRegle.octetsDeFin, motif.texte.size());
+        }
+      }
+      if (motifsRegle.octetsDeFin < 2) {
+        motifsRegle.bitsDeFin = ~std::uint64_t{0};  // too short a text to sort verbs by
+      }
+      for (const auto* liste : motifsNommants) {
+        for (const Motif& motif : *liste) {
+          motifsRegle.bitsDeFin |= BitDeFin(motif.mot, motifsRegle.octetsDeFin);
+        }
+      }
+      chaine.push_back(std::move(motifsRegle));
     }
     return chaine;
   }();
@@ -226,8 +249,7 @@ bool Prend(const RegleMotifs& regle, std::string_view v, std::uint64_t mot) {
   const auto egal = [&](const Motif& nom) { return EgalMotif(nom, v, mot); };
   const auto finit = [&](const Motif& fin) { return FinitParMotif(fin, v, mot); };
   const bool nomme = std::any_of(regle.verbes.begin(), regle.verbes.end(), egal) ||
-                     std::any_of(regle.fins.begin(), regle.fins.end(), finit) ||
-                     (regle.liste != nullptr && regle.liste(v));
+                     std::any_of(regle.fins.begin(), regle.fins.end(), finit);
   return nomme && std::none_of(regle.saufVerbes.begin(), regle.saufVerbes.end(), egal) &&
          std::none_of(regle.saufFins.begin(), regle.saufFins.end(), finit);
 }
@@ -259,8 +281,11 @@ constexpr std::array<Etape, kNombreModeles> kEtapes = {
 
 Modele ModeleDuVerbe(std::string_view v) {
   const std::uint64_t mot = MotDeFin(v);
+  const std::uint64_t deux = BitDeFin(mot, 2);
+  const std::uint64_t trois = BitDeFin(mot, 3);
   for (const RegleMotifs& regle : ChaineMotifs()) {
-    if (Prend(regle, v, mot)) return regle.modele;
+    const std::uint64_t bit = regle.octetsDeFin == 3 ? trois : deux;
+    if ((regle.bitsDeFin & bit) != 0 && Prend(regle, v, mot)) return regle.modele;
   }
   return Modele::Aucun;
 }
