@@ -7,7 +7,7 @@ namespace tempora {
 
 ResultatModele Conjugueur::Conjugue(std::string_view verbe, Temps temps) {
   // A verb is mostly conjugated tense after tense: the same text is not copied again.
-  if (m_etat.VerbeCourant != verbe) m_etat.VerbeCourant.assign(verbe);
+  if (!MemeTexte(m_etat.VerbeCourant, verbe)) m_etat.VerbeCourant.assign(verbe);
   m_etat.FormePronominaleDe.clear();
   m_etat.FixeTemps(temps);
   return m_etat.ConjugueVerbe();

@@ -1,4 +1,5 @@
-// Short copies as two overlapping words: a few instructions where memcpy would be a call.
+// Short copies and comparisons as two overlapping words: a few instructions where memcpy or
+// memcmp would be a call.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,20 @@ std::pair<Mot, Mot> CopieParMots(char* vers, const char* depuis, std::size_t n) 
   std::memcpy(vers, &debut, sizeof(Mot));
   std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
   return {debut, fin};
+}
+
+// True when the `n` bytes at `a` and at `b` are the same, sizeof(Mot) <= n <= 2 * sizeof(Mot).
+template <typename Mot>
+bool MemesMots(const char* a, const char* b, std::size_t n) {
+  Mot debutA;
+  Mot finA;
+  Mot debutB;
+  Mot finB;
+  std::memcpy(&debutA, a, sizeof(Mot));
+  std::memcpy(&finA, a + n - sizeof(Mot), sizeof(Mot));
+  std::memcpy(&debutB, b, sizeof(Mot));
+  std::memcpy(&finB, b + n - sizeof(Mot), sizeof(Mot));
+  return ((debutA ^ debutB) | (finA ^ finB)) == 0;
 }
 
 }  // namespace tempora

@@ -323,7 +323,7 @@ void EtatConjugaison::ChoisitTemps(int indice) {
 }
 
 void EtatConjugaison::PrendVerbe() {
-  if (m_modeleConnu && VerbeCourant == m_verbeModele) return;
+  if (m_modeleConnu && MemeTexte(VerbeCourant, m_verbeModele)) return;
   m_modele = ModeleDuVerbe(VerbeCourant);
   m_groupe = (FinitPar(VerbeCourant, "er") && VerbeCourant != "aller") ? 1 : 3;
   PremiereLettre.assign(Premiers(VerbeCourant, 1));

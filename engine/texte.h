@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "copie_par_mots.h"
 
 namespace tempora {
 
@@ -44,6 +47,16 @@ constexpr bool CommencePar(std::string_view texte, std::string_view debut) {
     if (texte[i] != debut[i]) return false;
   }
   return true;
+}
+
+// Equality of two texts. The engine asks it of the verb it is given against the one it holds,
+// at every tense: a verb of 4 to 16 bytes is compared as two pairs of words, without a call.
+inline bool MemeTexte(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8 && n <= 16) return MemesMots<std::uint64_t>(a.data(), b.data(), n);
+  if (n >= 4 && n < 8) return MemesMots<std::uint32_t>(a.data(), b.data(), n);
+  return a == b;
 }
 
 // A pronominal infinitive carries its reflexive pronoun: "s'" or "se ".

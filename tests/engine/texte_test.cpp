@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace tempora {
@@ -62,6 +63,23 @@ TEST(Texte, DebutsEtFins) {
   EXPECT_EQ(PartieVerbe("se lamenter"), "lamenter");
   EXPECT_EQ(PartieVerbe("s'absenter"), "absenter");
   EXPECT_EQ(PartieVerbe("sevrer"), "sevrer");
+}
+
+// Compared by words for some lengths: a byte changed anywhere, at every length around them,
+// tells the texts apart.
+TEST(Texte, MemeTexteVoitChaqueOctet) {
+  const std::string source = "s'entre-déchirerions";
+  for (std::size_t n = 0; n <= source.size(); ++n) {
+    const std::string texte = source.substr(0, n);
+    const std::string copie = texte;  // another buffer
+    EXPECT_TRUE(MemeTexte(texte, copie)) << n;
+    EXPECT_FALSE(MemeTexte(texte, texte + "s")) << n;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string autre = texte;
+      autre[i] = static_cast<char>(autre[i] ^ 0x20);
+      EXPECT_FALSE(MemeTexte(texte, autre)) << n << " " << i;
+    }
+  }
 }
 
 }  // namespace
