@@ -90,6 +90,9 @@ bool VerbeClore(std::string_view verbe) { return FinitPar(verbe, "clore") && ver
 constexpr std::string_view kQue = "que";
 constexpr std::string_view kQuElide = "qu'";
 constexpr std::string_view kPluriel = "s";
+// The first person's pronoun as a piece, copied like the others'.
+const Morceau kJe("je");
+const Morceau kJElide("j'");
 
 }  // namespace
 
@@ -181,8 +184,33 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
   const FaitsSortie& faits = Faits();
   const bool troisieme = faits.troisiemesPersonnes;
   const auto que = [](int k) { return k == 3 || k == 6 ? kQuElide : kQue; };
-  // Rows 1..`rangs` from `forme(k)`; a pair of rows the verb lacks (persons 1-2 or 4-5)
-  // stays empty.
+  const auto pronom = [this](int k, const Morceau& je) -> const Morceau& {
+    return k == 1 ? je : Pronoms[static_cast<std::size_t>(k)];
+  };
+  // Every piece of row k is written, the empty ones too, so the row is not emptied first:
+  // [que] pronoun, stem and ending.
+  const auto formeSimple = [this](Forme& f, int k, std::string_view que, const Morceau& pronom) {
+    f.que = que;
+    f.pronom = pronom;
+    f.reflechi.clear();
+    f.auxiliaire.clear();
+    f.verbe.assign(Radical).append(Terminaisons[static_cast<std::size_t>(k)]);
+    f.participe.clear();
+    f.accord = {};
+  };
+  // [que] pronoun, auxiliary, participle and its agreement.
+  const auto formeComposee = [this](Forme& f, int k, std::string_view que, const Morceau& pronom,
+                                    std::string_view accord) {
+    f.que = que;
+    f.pronom = pronom;
+    f.reflechi.clear();
+    f.auxiliaire = Terminaisons[static_cast<std::size_t>(k)];
+    f.verbe.clear();
+    f.participe = Participe;
+    f.accord = accord;
+  };
+  // Rows 1..`rangs` from `forme(k, f)`, which writes every piece of the row; a pair of rows
+  // the verb lacks (persons 1-2 or 4-5) stays empty.
   const auto sixRangs = [&](bool sansSingulier, bool sansPluriel, std::uint8_t rangs, auto forme) {
     NouvelleValeur(rangs);
     const auto absent = [&](int k) {
@@ -193,7 +221,10 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
       return;
     }
     for (int k = 1; k <= rangs; ++k) {
-      if (!absent(k)) forme(k, Rang(k));
+      if (absent(k)) continue;
+      const auto i = static_cast<std::size_t>(k - 1);
+      Valeur.presente[i] = true;
+      forme(k, Valeur.formes[i]);
     }
   };
   const std::uint8_t rangs = faits.sansSixieme ? 5 : 6;
@@ -206,14 +237,9 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
       const bool sansPluriel = sansPremieres || ((faits.choir || faits.clore) && present);
       const bool elide = (faits.etre && Choisi(Temps::ImparfaitIndicatif)) ||
                          (faits.elideJe && !(faits.aller && present));
-      const std::string_view je = elide ? "j'" : "je";
+      const Morceau& je = elide ? kJElide : kJe;
       sixRangs(sansPremieres, sansPluriel, faits.frire ? 3 : rangs, [&](int k, Forme& f) {
-        if (k == 1) {
-          f.pronom = je;
-        } else {
-          f.pronom = Pronoms[static_cast<std::size_t>(k)];
-        }
-        f.verbe.assign(Radical).append(Terminaisons[static_cast<std::size_t>(k)]);
+        formeSimple(f, k, {}, pronom(k, je));
       });
       return;
     }
@@ -229,15 +255,8 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
       const std::string_view accord =
           AuxiliaireEtre() && !FinitPar(Participe, "s") ? kPluriel : std::string_view();
       sixRangs(troisieme, troisieme, rangs, [&](int k, Forme& f) {
-        if (subjonctif) f.que = que(k);
-        if (k == 1) {
-          f.pronom = je ? "je" : "j'";
-        } else {
-          f.pronom = Pronoms[static_cast<std::size_t>(k)];
-        }
-        f.auxiliaire = Terminaisons[static_cast<std::size_t>(k)];
-        f.participe = Participe;
-        if (k >= 4) f.accord = accord;
+        formeComposee(f, k, subjonctif ? que(k) : std::string_view(), pronom(k, je ? kJe : kJElide),
+                      k >= 4 ? accord : std::string_view());
       });
       return;
     }
@@ -245,15 +264,9 @@ void EtatConjugaison::EcritTemps(CasMiseEnPage cas) {
     case CasMiseEnPage::Subjonctif: {
       const bool sansPersonnes =
           troisieme || faits.seoir || (faits.bruire && Choisi(Temps::PresentSubjonctif));
-      const std::string_view je = faits.elideJe ? "j'" : "je";
+      const Morceau& je = faits.elideJe ? kJElide : kJe;
       sixRangs(sansPersonnes, sansPersonnes, rangs, [&](int k, Forme& f) {
-        f.que = que(k);
-        if (k == 1) {
-          f.pronom = je;
-        } else {
-          f.pronom = Pronoms[static_cast<std::size_t>(k)];
-        }
-        f.verbe.assign(Radical).append(Terminaisons[static_cast<std::size_t>(k)]);
+        formeSimple(f, k, que(k), pronom(k, je));
       });
       return;
     }
