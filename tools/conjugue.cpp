@@ -245,7 +245,8 @@ class Pupitre {
       sortie << '\n' << Titre(temps) << '\n';
       m_page.Efface();
       EcritTemps(m_conjugueur.Valeur(), kColonnesEcran, Support::Ecran, m_page);
-      m_page.AjouteLignes(sortie.Texte());
+      m_page.TermineLigne();
+      sortie << m_page.Texte();
     }
     sortie << '\n';
     return Issue::Conjugue;
