@@ -66,8 +66,7 @@ SurfaceTexte::SurfaceTexte(int largeurUtile) {
 void SurfaceTexte::Efface() {
   m_plume.m_curseur = m_tampon.data();
   m_plume.m_debutLigne = m_tampon.data();
-  m_plume.m_compte = m_tampon.data();
-  m_plume.m_position = 0;
+  m_plume.m_origine = m_tampon.data();
   m_plume.m_horsAscii = false;
 }
 

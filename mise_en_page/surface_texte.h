@@ -78,17 +78,17 @@ class PlumeTexte {
 
   // Room for `n` more bytes behind m_curseur.
   void Reserve(std::size_t n) {
-    if (static_cast<std::size_t>(m_fin - m_curseur) < n) [[unlikely]] Agrandit(n);
+    if (n > static_cast<std::size_t>(m_fin - m_curseur)) [[unlikely]] Agrandit(n);
   }
   void Agrandit(std::size_t n) {
     const char* ancien = m_tampon->data();
     const auto ecrits = static_cast<std::size_t>(m_curseur - ancien);
     const auto debutLigne = static_cast<std::size_t>(m_debutLigne - ancien);
-    const auto compte = static_cast<std::size_t>(m_compte - ancien);
+    const auto origine = static_cast<std::size_t>(m_origine - ancien);
     char* tampon = Agrandi(*m_tampon, ecrits + n + kMarge);
     m_curseur = tampon + ecrits;
     m_debutLigne = tampon + debutLigne;
-    m_compte = tampon + compte;
+    m_origine = tampon + origine;
     m_fin = tampon + m_tampon->size() - kMarge;
   }
   // Grows `tampon` to `taille` bytes at least; answers its new data. The pen's own address is
@@ -101,11 +101,11 @@ class PlumeTexte {
   char* m_curseur = nullptr;
   char* m_debutLigne = nullptr;
   char* m_fin = nullptr;
-  // m_position characters of the open line stand in front of m_compte. The
-  // bytes behind it are characters unless m_horsAscii: most pieces are ASCII,
-  // and the last of a line (a participle with its accent) is never counted.
-  char* m_compte = nullptr;
-  int m_position = 0;
+  // Unless m_horsAscii, the open line's characters are its bytes behind
+  // m_origine: most pieces are ASCII, and the characters of a line are
+  // counted only when a column is asked for behind one that is not (the last
+  // piece of a row, a participle with its accent, is never counted).
+  char* m_origine = nullptr;
   bool m_horsAscii = false;
   int m_largeurUtile = kLargeurIllimitee;
 };
@@ -165,22 +165,26 @@ inline void PlumeTexte::Ecrit(std::string_view texte) {
 }
 
 inline int PlumeTexte::PositionHorizontale() const {
-  const std::string_view nonComptes(m_compte, static_cast<std::size_t>(m_curseur - m_compte));
-  return m_position + (m_horsAscii ? detail::Caracteres(nonComptes)
-                                   : static_cast<int>(nonComptes.size()));
+  if (m_horsAscii) [[unlikely]] {
+    return detail::Caracteres({m_debutLigne, static_cast<std::size_t>(m_curseur - m_debutLigne)});
+  }
+  return static_cast<int>(m_curseur - m_origine);
 }
 
 inline void PlumeTexte::Tab(int colonne) {
-  const int cible = colonne < 1 ? 0 : colonne - 1;  // characters in front of the column
-  int blancs = cible - PositionHorizontale();
-  if (blancs < 0) {
-    FinLigne();
-    blancs = cible;
+  if (m_horsAscii) [[unlikely]] {
+    m_origine = m_curseur - PositionHorizontale();
+    m_horsAscii = false;
+  }
+  int blancs = colonne - 1 - PositionHorizontale();
+  if (blancs < 0) [[unlikely]] {
+    // Past the column, or a column left of the first.
+    if (colonne < 1) colonne = 1;
+    if (PositionHorizontale() > colonne - 1) FinLigne();
+    blancs = colonne - 1 - PositionHorizontale();
   }
   const auto n = static_cast<std::size_t>(blancs);
   Reserve(n);
-  m_position = cible;
-  m_horsAscii = false;
   if (n > kMarge) [[unlikely]] {
     std::memset(m_curseur, ' ', n);
   } else {
@@ -193,15 +197,13 @@ inline void PlumeTexte::Tab(int colonne) {
     std::memcpy(m_curseur, kBlancs.data(), kMarge);
   }
   m_curseur += n;
-  m_compte = m_curseur;
 }
 
 inline void PlumeTexte::FinLigne() {
   Reserve(1);
   *m_curseur++ = '\n';
   m_debutLigne = m_curseur;
-  m_compte = m_curseur;
-  m_position = 0;
+  m_origine = m_curseur;
   m_horsAscii = false;
 }
 
