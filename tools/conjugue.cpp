@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -76,50 +77,51 @@ int& ErreurSortie() {
   return erreur;
 }
 
-// Writes `texte` on standard output and flushes it, so that standard error
-// and a reader waiting on a pipe see it in order. After a failed write (full
-// disk, closed output, a reader gone) nothing more is written: the failure is
-// told on standard error, once, and false is returned from then on.
+// Writes `texte` on standard output at once, so that standard error and a
+// reader waiting on a pipe see it in order. After a failed write (full disk,
+// closed output, a reader gone) nothing more is written: the failure is told
+// on standard error, once, and false is returned from then on.
 bool EcritSortieStandard(std::string_view texte) {
   if (ErreurSortie() != 0) return false;
-  errno = 0;
-  std::cout.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-  std::cout.flush();
-  if (std::cout) return true;
-  ErreurSortie() = errno != 0 ? errno : EIO;
-  Erreur("écriture impossible sur la sortie standard (" +
-         std::string(std::strerror(ErreurSortie())) + ").");
-  return false;
+  while (!texte.empty()) {
+    const ssize_t ecrits = write(STDOUT_FILENO, texte.data(), texte.size());
+    if (ecrits > 0) {
+      texte.remove_prefix(static_cast<std::size_t>(ecrits));
+      continue;
+    }
+    if (ecrits < 0 && errno == EINTR) continue;
+    ErreurSortie() = ecrits < 0 ? errno : EIO;
+    Erreur("écriture impossible sur la sortie standard (" +
+           std::string(std::strerror(ErreurSortie())) + ").");
+    return false;
+  }
+  return true;
 }
 
-// Standard output, gathered in one text and written in large blocks: --tous
-// writes some twenty megabytes, line by line.
+// One line of output made of `morceaux`.
+void EcritLigne(SurfaceTexte& page, std::initializer_list<std::string_view> morceaux) {
+  for (std::string_view morceau : morceaux) page.Ecrit(morceau);
+  page.FinLigne();
+}
+
+// Standard output: lines gathered on one text page and written in large
+// blocks (--tous writes some twenty megabytes, line by line).
 class Sortie {
  public:
   static constexpr std::size_t kBloc = 64 * 1024;
 
-  Sortie() { m_texte.reserve(2 * kBloc); }
-
-  std::string& Texte() { return m_texte; }
-  Sortie& operator<<(std::string_view texte) {
-    m_texte.append(texte);
-    return *this;
-  }
-  Sortie& operator<<(char c) {
-    m_texte.push_back(c);
-    return *this;
-  }
-  // Writes the gathered text once a block is full. False once a write has failed.
-  bool VideSiPlein() { return m_texte.size() < kBloc ? ErreurSortie() == 0 : Vide(); }
+  SurfaceTexte& Page() { return m_page; }
+  // Writes the gathered lines once a block is full. False once a write has failed.
+  bool VideSiPlein() { return m_page.Texte().size() < kBloc ? ErreurSortie() == 0 : Vide(); }
   // Writes everything gathered. False once a write has failed.
   bool Vide() {
-    const bool ecrit = EcritSortieStandard(m_texte);
-    m_texte.clear();
+    const bool ecrit = EcritSortieStandard(m_page.Texte());
+    m_page.Efface();
     return ecrit;
   }
 
  private:
-  std::string m_texte;
+  SurfaceTexte m_page;
 };
 
 // Standard input line by line, read in blocks. A line ends at LF, CR LF or CR
@@ -218,11 +220,12 @@ class Pupitre {
   Pupitre(std::vector<Temps> temps, const ChoixFormes& choix)
       : m_temps(std::move(temps)), m_choix(choix) {}
 
-  // Writes the verb's header and its tenses to `sortie`, or nothing at all
+  // Writes the verb's header and its tenses on `page`, or nothing at all
   // when the engine has no model for it (Refuse). A verb that the engine
   // answers with a usage note gets its header line and the note.
   // `pronominalDe`: the plain entry whose pronominal form `verbe` is, or "".
-  Issue Conjugue(const std::string& verbe, Sortie& sortie, std::string_view pronominalDe = {}) {
+  Issue Conjugue(const std::string& verbe, SurfaceTexte& page,
+                 std::string_view pronominalDe = {}) {
     const auto conjugue = [&](Temps temps) {
       return pronominalDe.empty()
                  ? m_conjugueur.Conjugue(verbe, temps, m_choix)
@@ -231,35 +234,35 @@ class Pupitre {
     // The header is the one the present indicative leaves.
     const ResultatModele resultat = conjugue(Temps::PresentIndicatif);
     if (resultat == ResultatModele::SansModele) return Issue::Refuse;
-    sortie << "Verbe \"" << verbe << "\"\n";
+    EcritLigne(page, {"Verbe \"", verbe, "\""});
     if (resultat == ResultatModele::Note) {
-      sortie << m_conjugueur.Note() << "\n\n";
+      EcritLigne(page, {m_conjugueur.Note()});
+      page.FinLigne();
       return Issue::Note;
     }
-    EcritEntete(m_conjugueur.Entete(), sortie);
+    EcritEntete(m_conjugueur.Entete(), page);
     // The engine still holds the present conjugated for the header.
     bool presentConjugue = true;
     for (const Temps temps : m_temps) {
       if (temps != Temps::PresentIndicatif || !presentConjugue) conjugue(temps);
       presentConjugue = false;
-      sortie << '\n' << Titre(temps) << '\n';
-      m_page.Efface();
-      EcritTemps(m_conjugueur.Valeur(), kColonnesEcran, Support::Ecran, m_page);
-      m_page.TermineLigne();
-      sortie << m_page.Texte();
+      page.FinLigne();
+      EcritLigne(page, {Titre(temps)});
+      EcritTemps(m_conjugueur.Valeur(), kColonnesEcran, Support::Ecran, page);
+      page.TermineLigne();
     }
-    sortie << '\n';
+    page.FinLigne();
     return Issue::Conjugue;
   }
 
  private:
-  static void EcritEntete(const EnteteVerbe& entete, Sortie& sortie) {
+  static void EcritEntete(const EnteteVerbe& entete, SurfaceTexte& page) {
     if (!entete.pronominalDe.empty()) {
-      sortie << "Forme pronominale du verbe \"" << entete.pronominalDe << "\"\n";
+      EcritLigne(page, {"Forme pronominale du verbe \"", entete.pronominalDe, "\""});
     }
-    sortie << TexteGroupe(entete.groupe) << '\n';
-    if (!entete.participe.empty()) sortie << LigneParticipe(entete) << '\n';
-    sortie << LigneAuxiliaire(entete) << '\n';
+    EcritLigne(page, {TexteGroupe(entete.groupe)});
+    if (!entete.participe.empty()) EcritLigne(page, {LigneParticipe(entete)});
+    EcritLigne(page, {LigneAuxiliaire(entete)});
   }
 
   // The seventeen titles, composed once.
@@ -273,7 +276,6 @@ class Pupitre {
   }
 
   ConjugueurFormes m_conjugueur;
-  SurfaceTexte m_page;
   std::vector<Temps> m_temps;
   ChoixFormes m_choix;
   std::array<std::string, kNombreTemps> m_titres;
@@ -453,13 +455,17 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
   const RechercheVerbe recherche = ChercheVerbe(verbe);
   if (recherche.Trouve()) {
     if (recherche.renvoiDepartir) {
-      sortie << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
+      EcritLigne(sortie.Page(), {"Verbe \"", kVerbeDepartir, "\""});
+      EcritLigne(sortie.Page(), {kNoteDepartir});
+      sortie.Page().FinLigne();
     }
-    if (pupitre.Conjugue(recherche.verbe, sortie) != Issue::Refuse) return true;
+    if (pupitre.Conjugue(recherche.verbe, sortie.Page()) != Issue::Refuse) return true;
     return refuse("\"" + recherche.verbe + "\" : " + std::string(kSansModele));
   }
   if (const std::optional<VerbeConnu> connu = VerbeOuFormePronominale(verbe)) {
-    if (pupitre.Conjugue(connu->verbe, sortie, connu->pronominalDe) != Issue::Refuse) return true;
+    if (pupitre.Conjugue(connu->verbe, sortie.Page(), connu->pronominalDe) != Issue::Refuse) {
+      return true;
+    }
     return refuse("\"" + connu->verbe + "\" : " + std::string(kSansModele));
   }
 
@@ -477,7 +483,9 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
   std::cerr << "Suggestions : " << noms << '\n';
   if (!corrige) return false;
   const Proposition& premiere = propositions.front();
-  if (pupitre.Conjugue(premiere.verbe, sortie, premiere.pronominalDe) != Issue::Refuse) return true;
+  if (pupitre.Conjugue(premiere.verbe, sortie.Page(), premiere.pronominalDe) != Issue::Refuse) {
+    return true;
+  }
   return refuse("\"" + premiere.verbe + "\" : " + std::string(kSansModele));
 }
 
@@ -495,9 +503,11 @@ bool AnalyseForme(std::string_view saisie, bool tropLongue, std::string_view ori
     return false;
   }
   for (const Lecture& lecture : lectures) {
-    sortie << forme << '\t' << lecture.Verbe() << '\t'
-           << (lecture.temps ? std::to_string(Indice(*lecture.temps)) : std::string("participe"))
-           << '\t' << static_cast<char>('0' + lecture.personne) << '\n';
+    const char personne = static_cast<char>('0' + lecture.personne);
+    EcritLigne(sortie.Page(),
+               {forme, "\t", lecture.Verbe(), "\t",
+                lecture.temps ? std::to_string(Indice(*lecture.temps)) : std::string("participe"),
+                "\t", std::string_view(&personne, 1)});
   }
   return true;
 }
@@ -509,8 +519,10 @@ void ConjugueTout(Pupitre& pupitre, Sortie& sortie) {
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
     const std::string entree(EntreeListe(numero));
     if (EstDoublon(numero)) continue;
-    if (pupitre.Conjugue(entree, sortie) == Issue::Refuse) {
-      sortie << "Verbe \"" << entree << "\"\n" << kSansModele << "\n\n";
+    if (pupitre.Conjugue(entree, sortie.Page()) == Issue::Refuse) {
+      EcritLigne(sortie.Page(), {"Verbe \"", entree, "\""});
+      EcritLigne(sortie.Page(), {kSansModele});
+      sortie.Page().FinLigne();
     }
     if (!sortie.VideSiPlein()) return;
   }
@@ -569,12 +581,13 @@ int Principal(int argc, char** argv) {
 }  // namespace tempora
 
 int main(int argc, char** argv) {
-  // Standard output is written in blocks by Sortie; the C streams are not used.
+  // Standard output is written in blocks by Sortie, straight to its descriptor; the C streams
+  // are not used.
   std::ios::sync_with_stdio(false);
   // The system's reasons for a failed read or write in the user's language.
   std::setlocale(LC_MESSAGES, "");
   const int statut = tempora::Principal(argc, argv);
-  // Whatever is still buffered must reach standard output too.
+  // A write that failed on the way fails the run.
   if (!tempora::EcritSortieStandard({})) return tempora::kStatutEntreeSortie;
   return statut;
 }
