@@ -11,8 +11,15 @@ namespace detail {
 
 bool CopieLongue(char* vers, const char* depuis, std::size_t n) {
   std::memcpy(vers, depuis, n);
-  return std::any_of(depuis, depuis + n,
-                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  // The bytes tested eight at a time, the last eight overlapping the others.
+  std::uint64_t octets = 0;
+  std::uint64_t mot;
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    std::memcpy(&mot, depuis + i, 8);
+    octets |= mot;
+  }
+  std::memcpy(&mot, depuis + n - 8, 8);
+  return ((octets | mot) & 0x8080808080808080) != 0;
 }
 
 namespace {
