@@ -122,11 +122,10 @@ void EcritParticipe(const Forme& forme, Page& page) {
   if (!forme.accord.empty()) page.Ecrit(forme.accord);
 }
 
-// One row of a tense in its layout case.
+// One row of a tense in the columns of its layout case.
 template <typename Page>
-void EcritForme(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
-                const ColonnesPage& c, Page& page) {
-  if (temps.disposition != DispositionRangs::Colonnes) return EcritPhrase(temps, cas, forme, c, page);
+void EcritColonnes(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
+                   const ColonnesPage& c, Page& page) {
   const bool pronominal = temps.pronominal;
   if (temps.troisiemesPersonnesSeules) {
     page.Tab(c.TabVerbe);
@@ -199,19 +198,17 @@ bool Barre(const TempsConjugue& temps, CasMiseEnPage cas, int rang) {
   return cas == CasMiseEnPage::Imperatif ? rang == 2 : rang <= 3;
 }
 
-// The lines of a tense on any page; the text surface gets its own copy, where
-// its short calls are made in place.
-template <typename Page>
-void EcritLignes(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
-                 Page& page) {
-  if (!temps.existe && !temps.absence.empty()) return EcritAbsence(temps.absence, page);
-  if (!temps.existe) return EcritInexistant(support, page);
+// The rows of a tense that has forms; `ecritForme(cas, forme)` writes the row of a form.
+// Always inlined: a text pen passed by reference to a call would have to live in memory.
+template <typename Page, typename EcritForme>
+[[gnu::always_inline]] inline void EcritRangs(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
+                Page& page, EcritForme&& ecritForme) {
   const CasMiseEnPage cas = Description(temps.temps).cas;
   const int dernier = temps.troisiemesPersonnesSeules ? 0 : DernierRang(cas);
   for (int rang = 1; rang <= temps.rangs; ++rang) {
     const Forme* forme = temps.Rang(rang);
     if (forme != nullptr) {
-      EcritForme(temps, cas, *forme, colonnes, page);
+      ecritForme(cas, *forme);
     } else if (Barre(temps, cas, rang)) {
       page.Tab(colonnes.TabVerbePron);
       page.Ecrit(kBarre);
@@ -222,6 +219,21 @@ void EcritLignes(const TempsConjugue& temps, const ColonnesPage& colonnes, Suppo
     if (rang == dernier && support == Support::Ecran) continue;
     page.FinLigne();
   }
+}
+
+// The lines of a tense on any page; the text surface gets its own copy, where its short calls
+// are made in place.
+template <typename Page>
+void EcritLignes(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
+                 Page& page) {
+  if (!temps.existe && !temps.absence.empty()) return EcritAbsence(temps.absence, page);
+  if (!temps.existe) return EcritInexistant(support, page);
+  EcritRangs(temps, colonnes, support, page, [&](CasMiseEnPage cas, const Forme& forme) {
+    if (temps.disposition != DispositionRangs::Colonnes) {
+      return EcritPhrase(temps, cas, forme, colonnes, page);
+    }
+    EcritColonnes(temps, cas, forme, colonnes, page);
+  });
 }
 
 }  // namespace
@@ -244,7 +256,16 @@ void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Suppor
 
 void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
                 SurfaceTexte& page) {
-  EcritLignes(temps, colonnes, support, page);
+  // The rows in columns, nearly every tense of the dictionary, are written with a pen held in
+  // a local; the rest goes through the surface.
+  if (!temps.existe || temps.disposition != DispositionRangs::Colonnes) {
+    return EcritLignes(temps, colonnes, support, page);
+  }
+  PlumeTexte plume = page.Plume();
+  EcritRangs(temps, colonnes, support, plume, [&](CasMiseEnPage cas, const Forme& forme) {
+    EcritColonnes(temps, cas, forme, colonnes, plume);
+  });
+  page.Reprend(plume);
 }
 
 std::array<std::string, 7> TextesDesRangs(const TempsConjugue& temps) {

@@ -7,43 +7,85 @@
 
 namespace tempora {
 
-void SurfaceTexte::Agrandit(std::size_t n) {
-  m_tampon.resize(std::max(2 * m_tampon.size(), m_taille + n));
+namespace detail {
+
+bool CopieLongue(char* vers, const char* depuis, std::size_t n) {
+  std::memcpy(vers, depuis, n);
+  // The bytes tested eight at a time, the last eight overlapping the others.
+  std::uint64_t octets = 0;
+  std::uint64_t mot;
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    std::memcpy(&mot, depuis + i, 8);
+    octets |= mot;
+  }
+  std::memcpy(&mot, depuis + n - 8, 8);
+  return ((octets | mot) & 0x8080808080808080) != 0;
 }
 
-bool SurfaceTexte::Tient(std::string_view texte) const {
+namespace {
+
+// Bytes of `mot` that continue a character (10xxxxxx): bit 7 set, bit 6 clear; the flags, one
+// per byte, are summed into the top byte by the multiplication.
+int Suites(std::uint64_t mot) {
+  const std::uint64_t drapeaux = (mot & ~(mot << 1) & 0x8080808080808080) >> 7;
+  return static_cast<int>((drapeaux * 0x0101010101010101) >> 56);
+}
+
+}  // namespace
+
+// Eight bytes at a time: the texts are the few letters behind a column.
+int Caracteres(std::string_view texte) {
+  const std::size_t taille = texte.size();
+  int suites = 0;
+  std::uint64_t mot;
+  std::size_t i = 0;
+  for (; i + 8 <= taille; i += 8) {
+    std::memcpy(&mot, texte.data() + i, 8);
+    suites += Suites(mot);
+  }
+  for (; i < taille; ++i) suites += (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80;
+  return static_cast<int>(taille) - suites;
+}
+
+}  // namespace detail
+
+char* PlumeTexte::Agrandi(std::string& tampon, std::size_t taille) {
+  tampon.resize(std::max(2 * tampon.size(), taille));
+  return tampon.data();
+}
+
+bool PlumeTexte::Tient(std::string_view texte) const {
   if (m_largeurUtile == kLargeurIllimitee) return true;
   return static_cast<long long>(PositionHorizontale()) +
              static_cast<long long>(NombreCaracteres(texte)) <=
          m_largeurUtile - 1;
 }
 
-void SurfaceTexte::LigneVide() { FinLigne(); }
+SurfaceTexte::SurfaceTexte(int largeurUtile) {
+  // Room for a few tenses before the first growth; the margin is always there.
+  m_tampon.resize(4096);
+  m_plume.m_tampon = &m_tampon;
+  m_plume.m_fin = m_tampon.data() + m_tampon.size() - PlumeTexte::kMarge;
+  m_plume.m_largeurUtile = largeurUtile;
+  Efface();
+}
 
 void SurfaceTexte::Efface() {
-  m_taille = 0;
-  m_fins.clear();
-  m_debutLigne = 0;
-  m_compte = 0;
-  m_horsAscii = false;
-  m_position = 0;
+  m_plume.m_curseur = m_tampon.data();
+  m_plume.m_debutLigne = m_tampon.data();
+  m_plume.m_origine = m_tampon.data();
+  m_plume.m_horsAscii = false;
 }
 
 std::vector<std::string> SurfaceTexte::Lignes() const {
   std::vector<std::string> lignes;
-  lignes.reserve(m_fins.size() + 1);
-  std::size_t debut = 0;
-  for (std::size_t fin : m_fins) {
-    lignes.emplace_back(Texte().substr(debut, fin - debut));
-    debut = fin + 1;
+  std::string_view reste = Texte();
+  while (!reste.empty()) {
+    const std::size_t fin = reste.find('\n');
+    lignes.emplace_back(reste.substr(0, fin));
+    reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin + 1);
   }
-  if (m_debutLigne < m_taille) lignes.emplace_back(Texte().substr(m_debutLigne));
   return lignes;
-}
-
-void SurfaceTexte::AjouteLignes(std::string& sortie) const {
-  sortie.append(Texte());
-  if (m_debutLigne < m_taille) sortie.push_back('\n');
 }
 
 }  // namespace tempora

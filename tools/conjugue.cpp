@@ -7,13 +7,17 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "analyse.h"
@@ -76,50 +80,51 @@ int& ErreurSortie() {
   return erreur;
 }
 
-// Writes `texte` on standard output and flushes it, so that standard error
-// and a reader waiting on a pipe see it in order. After a failed write (full
-// disk, closed output, a reader gone) nothing more is written: the failure is
-// told on standard error, once, and false is returned from then on.
+// Writes `texte` on standard output at once, so that standard error and a
+// reader waiting on a pipe see it in order. After a failed write (full disk,
+// closed output, a reader gone) nothing more is written: the failure is told
+// on standard error, once, and false is returned from then on.
 bool EcritSortieStandard(std::string_view texte) {
   if (ErreurSortie() != 0) return false;
-  errno = 0;
-  std::cout.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-  std::cout.flush();
-  if (std::cout) return true;
-  ErreurSortie() = errno != 0 ? errno : EIO;
-  Erreur("écriture impossible sur la sortie standard (" +
-         std::string(std::strerror(ErreurSortie())) + ").");
-  return false;
+  while (!texte.empty()) {
+    const ssize_t ecrits = write(STDOUT_FILENO, texte.data(), texte.size());
+    if (ecrits > 0) {
+      texte.remove_prefix(static_cast<std::size_t>(ecrits));
+      continue;
+    }
+    if (ecrits < 0 && errno == EINTR) continue;
+    ErreurSortie() = ecrits < 0 ? errno : EIO;
+    Erreur("écriture impossible sur la sortie standard (" +
+           std::string(std::strerror(ErreurSortie())) + ").");
+    return false;
+  }
+  return true;
 }
 
-// Standard output, gathered in one text and written in large blocks: --tous
-// writes some twenty megabytes, line by line.
+// One line of output made of `morceaux`.
+void EcritLigne(SurfaceTexte& page, std::initializer_list<std::string_view> morceaux) {
+  for (std::string_view morceau : morceaux) page.Ecrit(morceau);
+  page.FinLigne();
+}
+
+// Standard output: lines gathered on one text page and written in large
+// blocks (--tous writes some twenty megabytes, line by line).
 class Sortie {
  public:
   static constexpr std::size_t kBloc = 64 * 1024;
 
-  Sortie() { m_texte.reserve(2 * kBloc); }
-
-  std::string& Texte() { return m_texte; }
-  Sortie& operator<<(std::string_view texte) {
-    m_texte.append(texte);
-    return *this;
-  }
-  Sortie& operator<<(char c) {
-    m_texte.push_back(c);
-    return *this;
-  }
-  // Writes the gathered text once a block is full. False once a write has failed.
-  bool VideSiPlein() { return m_texte.size() < kBloc ? ErreurSortie() == 0 : Vide(); }
+  SurfaceTexte& Page() { return m_page; }
+  // Writes the gathered lines once a block is full. False once a write has failed.
+  bool VideSiPlein() { return m_page.Texte().size() < kBloc ? ErreurSortie() == 0 : Vide(); }
   // Writes everything gathered. False once a write has failed.
   bool Vide() {
-    const bool ecrit = EcritSortieStandard(m_texte);
-    m_texte.clear();
+    const bool ecrit = EcritSortieStandard(m_page.Texte());
+    m_page.Efface();
     return ecrit;
   }
 
  private:
-  std::string m_texte;
+  SurfaceTexte m_page;
 };
 
 // Standard input line by line, read in blocks. A line ends at LF, CR LF or CR
@@ -218,11 +223,12 @@ class Pupitre {
   Pupitre(std::vector<Temps> temps, const ChoixFormes& choix)
       : m_temps(std::move(temps)), m_choix(choix) {}
 
-  // Writes the verb's header and its tenses to `sortie`, or nothing at all
+  // Writes the verb's header and its tenses on `page`, or nothing at all
   // when the engine has no model for it (Refuse). A verb that the engine
   // answers with a usage note gets its header line and the note.
   // `pronominalDe`: the plain entry whose pronominal form `verbe` is, or "".
-  Issue Conjugue(const std::string& verbe, Sortie& sortie, std::string_view pronominalDe = {}) {
+  Issue Conjugue(const std::string& verbe, SurfaceTexte& page,
+                 std::string_view pronominalDe = {}) {
     const auto conjugue = [&](Temps temps) {
       return pronominalDe.empty()
                  ? m_conjugueur.Conjugue(verbe, temps, m_choix)
@@ -231,34 +237,35 @@ class Pupitre {
     // The header is the one the present indicative leaves.
     const ResultatModele resultat = conjugue(Temps::PresentIndicatif);
     if (resultat == ResultatModele::SansModele) return Issue::Refuse;
-    sortie << "Verbe \"" << verbe << "\"\n";
+    EcritLigne(page, {"Verbe \"", verbe, "\""});
     if (resultat == ResultatModele::Note) {
-      sortie << m_conjugueur.Note() << "\n\n";
+      EcritLigne(page, {m_conjugueur.Note()});
+      page.FinLigne();
       return Issue::Note;
     }
-    EcritEntete(m_conjugueur.Entete(), sortie);
+    EcritEntete(m_conjugueur.Entete(), page);
     // The engine still holds the present conjugated for the header.
     bool presentConjugue = true;
     for (const Temps temps : m_temps) {
       if (temps != Temps::PresentIndicatif || !presentConjugue) conjugue(temps);
       presentConjugue = false;
-      sortie << '\n' << Titre(temps) << '\n';
-      m_page.Efface();
-      EcritTemps(m_conjugueur.Valeur(), kColonnesEcran, Support::Ecran, m_page);
-      m_page.AjouteLignes(sortie.Texte());
+      page.FinLigne();
+      EcritLigne(page, {Titre(temps)});
+      EcritTemps(m_conjugueur.Valeur(), kColonnesEcran, Support::Ecran, page);
+      page.TermineLigne();
     }
-    sortie << '\n';
+    page.FinLigne();
     return Issue::Conjugue;
   }
 
  private:
-  static void EcritEntete(const EnteteVerbe& entete, Sortie& sortie) {
+  static void EcritEntete(const EnteteVerbe& entete, SurfaceTexte& page) {
     if (!entete.pronominalDe.empty()) {
-      sortie << "Forme pronominale du verbe \"" << entete.pronominalDe << "\"\n";
+      EcritLigne(page, {"Forme pronominale du verbe \"", entete.pronominalDe, "\""});
     }
-    sortie << TexteGroupe(entete.groupe) << '\n';
-    if (!entete.participe.empty()) sortie << LigneParticipe(entete) << '\n';
-    sortie << LigneAuxiliaire(entete) << '\n';
+    EcritLigne(page, {TexteGroupe(entete.groupe)});
+    if (!entete.participe.empty()) EcritLigne(page, {LigneParticipe(entete)});
+    EcritLigne(page, {LigneAuxiliaire(entete)});
   }
 
   // The seventeen titles, composed once.
@@ -272,7 +279,6 @@ class Pupitre {
   }
 
   ConjugueurFormes m_conjugueur;
-  SurfaceTexte m_page;
   std::vector<Temps> m_temps;
   ChoixFormes m_choix;
   std::array<std::string, kNombreTemps> m_titres;
@@ -452,13 +458,17 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
   const RechercheVerbe recherche = ChercheVerbe(verbe);
   if (recherche.Trouve()) {
     if (recherche.renvoiDepartir) {
-      sortie << "Verbe \"" << kVerbeDepartir << "\"\n" << kNoteDepartir << "\n\n";
+      EcritLigne(sortie.Page(), {"Verbe \"", kVerbeDepartir, "\""});
+      EcritLigne(sortie.Page(), {kNoteDepartir});
+      sortie.Page().FinLigne();
     }
-    if (pupitre.Conjugue(recherche.verbe, sortie) != Issue::Refuse) return true;
+    if (pupitre.Conjugue(recherche.verbe, sortie.Page()) != Issue::Refuse) return true;
     return refuse("\"" + recherche.verbe + "\" : " + std::string(kSansModele));
   }
   if (const std::optional<VerbeConnu> connu = VerbeOuFormePronominale(verbe)) {
-    if (pupitre.Conjugue(connu->verbe, sortie, connu->pronominalDe) != Issue::Refuse) return true;
+    if (pupitre.Conjugue(connu->verbe, sortie.Page(), connu->pronominalDe) != Issue::Refuse) {
+      return true;
+    }
     return refuse("\"" + connu->verbe + "\" : " + std::string(kSansModele));
   }
 
@@ -476,7 +486,9 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
   std::cerr << "Suggestions : " << noms << '\n';
   if (!corrige) return false;
   const Proposition& premiere = propositions.front();
-  if (pupitre.Conjugue(premiere.verbe, sortie, premiere.pronominalDe) != Issue::Refuse) return true;
+  if (pupitre.Conjugue(premiere.verbe, sortie.Page(), premiere.pronominalDe) != Issue::Refuse) {
+    return true;
+  }
   return refuse("\"" + premiere.verbe + "\" : " + std::string(kSansModele));
 }
 
@@ -494,24 +506,112 @@ bool AnalyseForme(std::string_view saisie, bool tropLongue, std::string_view ori
     return false;
   }
   for (const Lecture& lecture : lectures) {
-    sortie << forme << '\t' << lecture.Verbe() << '\t'
-           << (lecture.temps ? std::to_string(Indice(*lecture.temps)) : std::string("participe"))
-           << '\t' << static_cast<char>('0' + lecture.personne) << '\n';
+    const char personne = static_cast<char>('0' + lecture.personne);
+    EcritLigne(sortie.Page(),
+               {forme, "\t", lecture.Verbe(), "\t",
+                lecture.temps ? std::to_string(Indice(*lecture.temps)) : std::string("participe"),
+                "\t", std::string_view(&personne, 1)});
   }
   return true;
 }
 
-// Every distinct entry once, in dictionary order. The entries that no model
-// takes are listed with their reason and do not make the run fail. Stops at
-// the first failed write.
-void ConjugueTout(Pupitre& pupitre, Sortie& sortie) {
-  for (int numero = 1; numero <= kNombreEntrees; ++numero) {
-    const std::string entree(EntreeListe(numero));
+// --tous takes the dictionary in runs of entries, small enough that a run's
+// text stays a block or two.
+constexpr int kEntreesParLot = 32;
+constexpr int kNombreLots = (kNombreEntrees + kEntreesParLot - 1) / kEntreesParLot;
+
+// Every distinct entry of run `lot` once, in dictionary order, on `page`. The
+// entries that no model takes are listed with their reason.
+void EcritLot(int lot, Pupitre& pupitre, SurfaceTexte& page) {
+  const int premier = lot * kEntreesParLot + 1;
+  const int dernier = std::min(premier + kEntreesParLot - 1, kNombreEntrees);
+  for (int numero = premier; numero <= dernier; ++numero) {
     if (EstDoublon(numero)) continue;
-    if (pupitre.Conjugue(entree, sortie) == Issue::Refuse) {
-      sortie << "Verbe \"" << entree << "\"\n" << kSansModele << "\n\n";
+    const std::string entree(EntreeListe(numero));
+    if (pupitre.Conjugue(entree, page) == Issue::Refuse) {
+      EcritLigne(page, {"Verbe \"", entree, "\""});
+      EcritLigne(page, {kSansModele});
+      page.FinLigne();
     }
-    if (!sortie.VideSiPlein()) return;
+  }
+}
+
+// A second thread that conjugates the odd runs, each on one of two pages of
+// its own, while the first one does the even runs and writes every run out
+// in order.
+class LotsImpairs {
+ public:
+  explicit LotsImpairs(const Options& options)
+      : m_pupitre(options.temps, options.choix), m_fil([this] { Conjugue(); }) {}
+  ~LotsImpairs() {
+    {
+      const std::lock_guard<std::mutex> verrou(m_mutex);
+      m_arret = true;
+    }
+    m_signal.notify_all();
+    m_fil.join();
+  }
+
+  // The page of odd run `lot`, once conjugated; give it back with Rend(lot).
+  const SurfaceTexte& Attend(int lot) {
+    std::unique_lock<std::mutex> verrou(m_mutex);
+    m_signal.wait(verrou, [this, lot] { return m_prets > Rang(lot); });
+    return m_pages[Rang(lot) % 2];
+  }
+  void Rend(int lot) {
+    {
+      const std::lock_guard<std::mutex> verrou(m_mutex);
+      m_rendus = Rang(lot) + 1;
+    }
+    m_signal.notify_all();
+  }
+
+ private:
+  static int Rang(int lot) { return lot / 2; }
+
+  void Conjugue() {
+    for (int lot = 1; lot < kNombreLots; lot += 2) {
+      {
+        // Its page is free once the run two before has been written.
+        std::unique_lock<std::mutex> verrou(m_mutex);
+        m_signal.wait(verrou, [this, lot] { return m_arret || Rang(lot) - m_rendus < 2; });
+        if (m_arret) return;
+      }
+      SurfaceTexte& page = m_pages[Rang(lot) % 2];
+      page.Efface();
+      EcritLot(lot, m_pupitre, page);
+      {
+        const std::lock_guard<std::mutex> verrou(m_mutex);
+        m_prets = Rang(lot) + 1;
+      }
+      m_signal.notify_all();
+    }
+  }
+
+  Pupitre m_pupitre;
+  std::array<SurfaceTexte, 2> m_pages;
+  std::mutex m_mutex;
+  std::condition_variable m_signal;
+  int m_prets = 0;   // odd runs conjugated
+  int m_rendus = 0;  // odd runs written out
+  bool m_arret = false;
+  std::thread m_fil;  // last: it starts once everything above is made
+};
+
+// Every distinct entry once, in dictionary order, on two threads. The entries
+// that no model takes do not make the run fail. Stops at the first failed
+// write.
+void ConjugueTout(const Options& options, Pupitre& pupitre, Sortie& sortie) {
+  LotsImpairs impairs(options);
+  for (int lot = 0; lot < kNombreLots; ++lot) {
+    if (lot % 2 == 0) {
+      EcritLot(lot, pupitre, sortie.Page());
+      if (!sortie.Vide()) return;
+    } else {
+      const bool ecrit = EcritSortieStandard(impairs.Attend(lot).Texte());
+      impairs.Rend(lot);
+      if (!ecrit) return;
+    }
   }
 }
 
@@ -529,7 +629,7 @@ int Principal(int argc, char** argv) {
                : TraiteVerbe(texte, tropLongue, origine, options->corrige, pupitre, sortie);
   };
   if (options->tous) {
-    ConjugueTout(pupitre, sortie);
+    ConjugueTout(*options, pupitre, sortie);
   } else if (!options->verbes.empty()) {
     for (std::size_t i = 0; i < options->verbes.size() && ErreurSortie() == 0; ++i) {
       const std::string& verbe = options->verbes[i];
@@ -568,12 +668,13 @@ int Principal(int argc, char** argv) {
 }  // namespace tempora
 
 int main(int argc, char** argv) {
-  // Standard output is written in blocks by Sortie; the C streams are not used.
+  // Standard output is written in blocks by Sortie, straight to its descriptor; the C streams
+  // are not used.
   std::ios::sync_with_stdio(false);
   // The system's reasons for a failed read or write in the user's language.
   std::setlocale(LC_MESSAGES, "");
   const int statut = tempora::Principal(argc, argv);
-  // Whatever is still buffered must reach standard output too.
+  // A write that failed on the way fails the run.
   if (!tempora::EcritSortieStandard({})) return tempora::kStatutEntreeSortie;
   return statut;
 }

@@ -67,7 +67,7 @@ TEST(SurfaceTexte, MorceauxDeToutesLongueurs) {
   SurfaceTexte page;
   const std::string longue = "anticonstitutionnellement";  // 25 bytes
   for (std::string_view morceau : {"a", "é", "tu", "où", "vous", "fûtes", "eussions", "ç",
-                                   "s'être tû", "anticonstitutionnellement"}) {
+                                   "s'être tû", "pénétrèrent-ils", "anticonstitutionnellement"}) {
     page.Efface();
     page.Ecrit(morceau);
     page.Tab(40);
@@ -109,11 +109,10 @@ TEST(SurfaceTexte, GrandePageEtEffacement) {
 
 // The text the command-line tool prints: the same lines, each ended by a
 // line feed, the open one only when something stands on it.
-TEST(SurfaceTexte, AjouteLignesDonneLesMemesLignes) {
+TEST(SurfaceTexte, TexteDesLignesTerminees) {
   SurfaceTexte page;
-  std::string texte = "avant\n";
-  page.AjouteLignes(texte);
-  EXPECT_EQ(texte, "avant\n");
+  page.TermineLigne();
+  EXPECT_EQ(page.Texte(), "");
   page.LigneVide();
   page.Ecrit("que");
   page.Tab(6);
@@ -122,13 +121,12 @@ TEST(SurfaceTexte, AjouteLignesDonneLesMemesLignes) {
   page.Ecrit("qu'");
   page.Tab(6);
   page.Ecrit("il");
-  page.AjouteLignes(texte);
-  EXPECT_EQ(texte, "avant\n\nque  j'\nqu'  il\n");
+  EXPECT_EQ(page.Texte(), "\nque  j'\nqu'  il");
+  page.TermineLigne();
+  EXPECT_EQ(page.Texte(), "\nque  j'\nqu'  il\n");
+  page.TermineLigne();
+  EXPECT_EQ(page.Texte(), "\nque  j'\nqu'  il\n");
   EXPECT_EQ(page.Lignes(), (Lignes{"", "que  j'", "qu'  il"}));
-  page.FinLigne();
-  texte.clear();
-  page.AjouteLignes(texte);
-  EXPECT_EQ(texte, "\nque  j'\nqu'  il\n");
 }
 
 TEST(SurfaceTexte, LargeurUtileReglable) {
