@@ -107,7 +107,7 @@ TEST(ElideJe, HAspireGardeJeHMuetElide) {
     bool elide;
   };
   Conjugaison c;
-  c.PremiereLettre = "h";
+  c.PremiereLettre.assign(1, 'h');  // GCC 12 warns wrongly (-Wrestrict) on assigning a literal here
   for (const Cas& cas :
        {// h aspiré
         Cas{"haïr", false}, Cas{"hennir", false}, Cas{"hululer", false}, Cas{"hérisser", false},
