@@ -114,6 +114,12 @@ constexpr std::string_view kSansPassif = "Ce verbe n'a pas de voix passive.";
 constexpr std::string_view kSansInterrogativeImperatif = "L'impératif n'a pas de forme interrogative.";
 constexpr std::string_view kSansInterrogativeSubjonctif = "Le subjonctif n'a pas de forme interrogative.";
 
+// The imperative and the subjunctive ask no question: a sentence stands instead of their rows.
+bool SansInterrogative(const ChoixFormes& choix, Temps temps) {
+  const Mode mode = Description(temps).mode;
+  return choix.Interrogative() && (mode == Mode::Imperatif || mode == Mode::Subjonctif);
+}
+
 // The simple tense whose auxiliary forms make a compound tense.
 Temps TempsDeLAuxiliaire(Temps temps) {
   switch (temps) {
@@ -625,8 +631,9 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
-  // The passive takes only the rows that stand from the verb's own forms.
-  m_moteur.RangsSeuls(choix.passif);
+  // The passive takes only the rows that stand from the verb's own forms, and a tense that
+  // asks no question not even those.
+  m_moteur.RangsSeuls(choix.passif || SansInterrogative(choix, temps));
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   m_valeurAilleurs = &m_formes.Choisit(verbe, m_moteur.AuxiliaireDuVerbe(),
@@ -639,7 +646,7 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
                                                     const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
-  m_moteur.RangsSeuls(choix.passif);
+  m_moteur.RangsSeuls(choix.passif || SansInterrogative(choix, temps));
   const ResultatModele resultat = m_moteur.ConjuguePronominal(simple, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   if (m_pronominalDe != simple) {
@@ -758,11 +765,9 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
     return sortie;
   };
 
-  if (choix.Interrogative() && description.mode == Mode::Imperatif) {
-    return absente(kSansInterrogativeImperatif);
-  }
-  if (choix.Interrogative() && description.mode == Mode::Subjonctif) {
-    return absente(kSansInterrogativeSubjonctif);
+  if (SansInterrogative(choix, temps)) {
+    return absente(description.mode == Mode::Imperatif ? kSansInterrogativeImperatif
+                                                       : kSansInterrogativeSubjonctif);
   }
 
   // The auxiliary in use.
