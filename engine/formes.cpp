@@ -456,7 +456,8 @@ template <bool kNegative, bool kInterrogative>
     }
     const bool questionSurLeMot = kInterrogative && f.participe.empty() && motDuVerbe;
     if constexpr (kNegative) {
-      if (f.pronom.ends_with("j'")) {
+      // Only je elides.
+      if (rang == 1 && f.pronom.ends_with("j'")) {
         f.pronom.pop_back();
         f.pronom.push_back('e');
       }
@@ -520,8 +521,30 @@ struct Rangs {
   const Rectification* rectification;     // with the 1990 spelling
 };
 
+// The rows of a tense where only the sentence is asked: the agreement stays the engine's,
+// written behind the participle before the question mark.
+// Flattened, as AppliqueRangs: the piece operations of every row are made in place.
 template <bool kNegative, bool kInterrogative>
-void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
+[[gnu::flatten]] void PhrasesSeules(const Rangs& r, TempsConjugue& sortie) {
+  for (int rang = 1; rang <= sortie.rangs; ++rang) {
+    if (sortie.Rang(rang) == nullptr) continue;
+    Forme& f = sortie.formes[static_cast<std::size_t>(rang - 1)];
+    const std::string_view accord = f.accord;
+    f.accord = {};
+    if (r.compose && !accord.empty()) f.participe.append(accord);
+    Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
+                                      r.jeInverse, false);
+  }
+}
+
+// Flattened: the piece operations of every row are made in place, where the compiler would
+// leave some of them out of line.
+template <bool kNegative, bool kInterrogative>
+[[gnu::flatten]] void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
+  // Most tenses ask for the sentence alone, and take no other step in the row loop.
+  if (!r.feminin && !r.changeAuxiliaire && r.rectification == nullptr) {
+    return PhrasesSeules<kNegative, kInterrogative>(r, sortie);
+  }
   for (int rang = 1; rang <= sortie.rangs; ++rang) {
     if (sortie.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
