@@ -634,8 +634,13 @@ const DebutsRectifies& FormesChoisies::DebutsDuVerbe(std::string_view verbe) {
   return v.debuts;
 }
 
+// Asked at every tense, and the verb changes every seventeen: the test stays in line.
 const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
-  if (m_verbeConnu && m_verbe.infinitif == verbe) return m_verbe;
+  if (m_verbeConnu && std::string_view(m_verbe.infinitif) == verbe) [[likely]] return m_verbe;
+  return NouveauVerbe(verbe);
+}
+
+const FormesChoisies::Verbe& FormesChoisies::NouveauVerbe(std::string_view verbe) {
   m_verbeConnu = true;
   m_verbe.infinitif.assign(verbe);
   m_verbe.debutsTrouves = false;
@@ -806,7 +811,6 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
     etre = choix.auxiliaire == ChoixAuxiliaire::Etre;
   }
 
-  const std::string_view infinitif = PartieVerbe(verbe);
   const Verbe& duVerbe = DuVerbe(verbe);
   const bool imperatif = description.mode == Mode::Imperatif;
   if (choix.passif) {
@@ -816,7 +820,7 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
     }
     if (etre) return absente(kSansPassifEtre);
     // être itself takes avoir, but is no more transitive for it.
-    if (participe.empty() || infinitif == "être") return absente(kSansPassif);
+    if (participe.empty() || PartieVerbe(verbe) == "être") return absente(kSansPassif);
     return Passive(verbe, participe, choix, sortie);
   }
 
@@ -838,6 +842,9 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
 
   const Rectification rectification =
       choix.rectifiee ? PrepareRectification(DebutsDuVerbe(verbe), temps) : Rectification{};
+  // A tense where the rules change nothing of this verb is not looked at.
+  const Rectification* regles =
+      choix.rectifiee && rectification.ChangeQuelqueChose() ? &rectification : nullptr;
   const Rangs rangs{temps,
                     description.compose,
                     imperatif,
@@ -848,8 +855,7 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                     accordAvecEtre,
                     duVerbe.jeInverse,
                     changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr,
-                    // A tense where the rules change nothing of this verb is not looked at.
-                    rectification.ChangeQuelqueChose() ? &rectification : nullptr};
+                    regles};
   SelonPhrase(choix, [&](auto negative, auto interrogative) {
     AppliqueRangs<negative(), interrogative()>(rangs, sortie);
   });

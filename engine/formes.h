@@ -144,6 +144,7 @@ class FormesChoisies {
     DebutsRectifies debuts;
   };
   const Verbe& DuVerbe(std::string_view verbe);
+  const Verbe& NouveauVerbe(std::string_view verbe);
   // REQUIRES: DuVerbe(verbe) was the last DuVerbe.
   const DebutsRectifies& DebutsDuVerbe(std::string_view verbe);
 
