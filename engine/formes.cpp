@@ -642,6 +642,7 @@ const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
 
 const FormesChoisies::Verbe& FormesChoisies::NouveauVerbe(std::string_view verbe) {
   m_verbeConnu = true;
+  m_accordPassif.pret = false;
   m_verbe.infinitif.assign(verbe);
   m_verbe.debutsTrouves = false;
   m_verbe.impersonnel = Contient(kImpersonnels, verbe) || FinitPar(verbe, kFamillePleuvoir);
@@ -659,11 +660,12 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
+  const bool parDefaut = choix.ParDefaut();
   // The passive takes only the rows that stand from the verb's own forms, and a tense that
   // asks no question not even those.
-  m_moteur.RangsSeuls(choix.passif || SansInterrogative(choix, temps));
+  m_moteur.RangsSeuls(!parDefaut && (choix.passif || SansInterrogative(choix, temps)));
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
-  if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
+  if (resultat != ResultatModele::Conjugue || parDefaut) return resultat;
   m_valeurAilleurs = &m_formes.Choisit(verbe, m_moteur.AuxiliaireDuVerbe(),
                                        m_moteur.ParticipeDuVerbe(), choix,
                                        m_moteur.Valeur()) != &m_moteur.Valeur();
@@ -874,8 +876,8 @@ const TempsConjugue& FormesChoisies::Passive(std::string_view verbe, std::string
   ModelePassif& modele = Passif(source.temps, choix);
   m_dernierPassif = static_cast<std::size_t>(Indice(source.temps));
   AccordPassif& accord = m_accordPassif;
-  if (!accord.pret || accord.verbe != verbe || accord.participe != participe) {
-    accord.verbe.assign(verbe);
+  // A new verb was told by DuVerbe, which Choisit asked first.
+  if (!accord.pret || accord.participe != participe) {
     accord.participe.assign(participe);
     accord.fait.fill(false);
     const std::string rectifie =

@@ -124,9 +124,9 @@ class FormesChoisies {
   std::size_t m_nombreVariantes = 0;
 
   // The passive participle of the last verb, in each variant, singular ([0]) and plural.
+  // Made again for a new verb (NouveauVerbe) or participle.
   struct AccordPassif {
     bool pret = false;
-    std::string verbe;
     std::string participe;
     std::array<bool, kVariantes> fait{};
     std::array<std::array<Morceau, 2>, kVariantes> participes;
