@@ -522,8 +522,7 @@ struct Rangs {
 };
 
 // The rows of a tense where only the sentence is asked: the agreement stays the engine's,
-// written behind the participle before the question mark.
-// Flattened, as AppliqueRangs: the piece operations of every row are made in place.
+// written behind the participle before any question mark. Flattened as AppliqueRangs is.
 template <bool kNegative, bool kInterrogative>
 [[gnu::flatten]] void PhrasesSeules(const Rangs& r, TempsConjugue& sortie) {
   for (int rang = 1; rang <= sortie.rangs; ++rang) {
