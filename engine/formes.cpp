@@ -114,6 +114,12 @@ constexpr std::string_view kSansPassif = "Ce verbe n'a pas de voix passive.";
 constexpr std::string_view kSansInterrogativeImperatif = "L'impératif n'a pas de forme interrogative.";
 constexpr std::string_view kSansInterrogativeSubjonctif = "Le subjonctif n'a pas de forme interrogative.";
 
+// The imperative and the subjunctive ask no question: a sentence stands instead of their rows.
+bool SansInterrogative(const ChoixFormes& choix, Temps temps) {
+  const Mode mode = Description(temps).mode;
+  return choix.Interrogative() && (mode == Mode::Imperatif || mode == Mode::Subjonctif);
+}
+
 // The simple tense whose auxiliary forms make a compound tense.
 Temps TempsDeLAuxiliaire(Temps temps) {
   switch (temps) {
@@ -450,7 +456,8 @@ template <bool kNegative, bool kInterrogative>
     }
     const bool questionSurLeMot = kInterrogative && f.participe.empty() && motDuVerbe;
     if constexpr (kNegative) {
-      if (f.pronom.ends_with("j'")) {
+      // Only je elides.
+      if (rang == 1 && f.pronom.ends_with("j'")) {
         f.pronom.pop_back();
         f.pronom.push_back('e');
       }
@@ -514,8 +521,29 @@ struct Rangs {
   const Rectification* rectification;     // with the 1990 spelling
 };
 
+// The rows of a tense where only the sentence is asked: the agreement stays the engine's,
+// written behind the participle before any question mark. Flattened as AppliqueRangs is.
 template <bool kNegative, bool kInterrogative>
-void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
+[[gnu::flatten]] void PhrasesSeules(const Rangs& r, TempsConjugue& sortie) {
+  for (int rang = 1; rang <= sortie.rangs; ++rang) {
+    if (sortie.Rang(rang) == nullptr) continue;
+    Forme& f = sortie.formes[static_cast<std::size_t>(rang - 1)];
+    const std::string_view accord = f.accord;
+    f.accord = {};
+    if (r.compose && !accord.empty()) f.participe.append(accord);
+    Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
+                                      r.jeInverse, false);
+  }
+}
+
+// Flattened: the piece operations of every row are made in place, where the compiler would
+// leave some of them out of line.
+template <bool kNegative, bool kInterrogative>
+[[gnu::flatten]] void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
+  // Most tenses ask for the sentence alone, and take no other step in the row loop.
+  if (!r.feminin && !r.changeAuxiliaire && r.rectification == nullptr) {
+    return PhrasesSeules<kNegative, kInterrogative>(r, sortie);
+  }
   for (int rang = 1; rang <= sortie.rangs; ++rang) {
     if (sortie.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
@@ -605,9 +633,15 @@ const DebutsRectifies& FormesChoisies::DebutsDuVerbe(std::string_view verbe) {
   return v.debuts;
 }
 
+// Asked at every tense, and the verb changes every seventeen: the test stays in line.
 const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
-  if (m_verbeConnu && m_verbe.infinitif == verbe) return m_verbe;
+  if (m_verbeConnu && std::string_view(m_verbe.infinitif) == verbe) [[likely]] return m_verbe;
+  return NouveauVerbe(verbe);
+}
+
+const FormesChoisies::Verbe& FormesChoisies::NouveauVerbe(std::string_view verbe) {
   m_verbeConnu = true;
+  m_accordPassif.pret = false;
   m_verbe.infinitif.assign(verbe);
   m_verbe.debutsTrouves = false;
   m_verbe.impersonnel = Contient(kImpersonnels, verbe) || FinitPar(verbe, kFamillePleuvoir);
@@ -625,10 +659,12 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
-  // The passive takes only the rows that stand from the verb's own forms.
-  m_moteur.RangsSeuls(choix.passif);
+  const bool parDefaut = choix.ParDefaut();
+  // The passive takes only the rows that stand from the verb's own forms, and a tense that
+  // asks no question not even those.
+  m_moteur.RangsSeuls(!parDefaut && (choix.passif || SansInterrogative(choix, temps)));
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
-  if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
+  if (resultat != ResultatModele::Conjugue || parDefaut) return resultat;
   m_valeurAilleurs = &m_formes.Choisit(verbe, m_moteur.AuxiliaireDuVerbe(),
                                        m_moteur.ParticipeDuVerbe(), choix,
                                        m_moteur.Valeur()) != &m_moteur.Valeur();
@@ -639,7 +675,7 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
                                                     const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
-  m_moteur.RangsSeuls(choix.passif);
+  m_moteur.RangsSeuls(choix.passif || SansInterrogative(choix, temps));
   const ResultatModele resultat = m_moteur.ConjuguePronominal(simple, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   if (m_pronominalDe != simple) {
@@ -758,11 +794,9 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
     return sortie;
   };
 
-  if (choix.Interrogative() && description.mode == Mode::Imperatif) {
-    return absente(kSansInterrogativeImperatif);
-  }
-  if (choix.Interrogative() && description.mode == Mode::Subjonctif) {
-    return absente(kSansInterrogativeSubjonctif);
+  if (SansInterrogative(choix, temps)) {
+    return absente(description.mode == Mode::Imperatif ? kSansInterrogativeImperatif
+                                                       : kSansInterrogativeSubjonctif);
   }
 
   // The auxiliary in use.
@@ -778,7 +812,6 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
     etre = choix.auxiliaire == ChoixAuxiliaire::Etre;
   }
 
-  const std::string_view infinitif = PartieVerbe(verbe);
   const Verbe& duVerbe = DuVerbe(verbe);
   const bool imperatif = description.mode == Mode::Imperatif;
   if (choix.passif) {
@@ -788,7 +821,7 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
     }
     if (etre) return absente(kSansPassifEtre);
     // être itself takes avoir, but is no more transitive for it.
-    if (participe.empty() || infinitif == "être") return absente(kSansPassif);
+    if (participe.empty() || PartieVerbe(verbe) == "être") return absente(kSansPassif);
     return Passive(verbe, participe, choix, sortie);
   }
 
@@ -810,6 +843,9 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
 
   const Rectification rectification =
       choix.rectifiee ? PrepareRectification(DebutsDuVerbe(verbe), temps) : Rectification{};
+  // A tense where the rules change nothing of this verb is not looked at.
+  const Rectification* regles =
+      choix.rectifiee && rectification.ChangeQuelqueChose() ? &rectification : nullptr;
   const Rangs rangs{temps,
                     description.compose,
                     imperatif,
@@ -820,8 +856,7 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                     accordAvecEtre,
                     duVerbe.jeInverse,
                     changeAuxiliaire ? &Auxiliaire(etre, TempsDeLAuxiliaire(temps)) : nullptr,
-                    // A tense where the rules change nothing of this verb is not looked at.
-                    rectification.ChangeQuelqueChose() ? &rectification : nullptr};
+                    regles};
   SelonPhrase(choix, [&](auto negative, auto interrogative) {
     AppliqueRangs<negative(), interrogative()>(rangs, sortie);
   });
@@ -840,8 +875,8 @@ const TempsConjugue& FormesChoisies::Passive(std::string_view verbe, std::string
   ModelePassif& modele = Passif(source.temps, choix);
   m_dernierPassif = static_cast<std::size_t>(Indice(source.temps));
   AccordPassif& accord = m_accordPassif;
-  if (!accord.pret || accord.verbe != verbe || accord.participe != participe) {
-    accord.verbe.assign(verbe);
+  // A new verb was told by DuVerbe, which Choisit asked first.
+  if (!accord.pret || accord.participe != participe) {
     accord.participe.assign(participe);
     accord.fait.fill(false);
     const std::string rectifie =

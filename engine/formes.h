@@ -124,9 +124,9 @@ class FormesChoisies {
   std::size_t m_nombreVariantes = 0;
 
   // The passive participle of the last verb, in each variant, singular ([0]) and plural.
+  // Made again for a new verb (NouveauVerbe) or participle.
   struct AccordPassif {
     bool pret = false;
-    std::string verbe;
     std::string participe;
     std::array<bool, kVariantes> fait{};
     std::array<std::array<Morceau, 2>, kVariantes> participes;
@@ -144,6 +144,7 @@ class FormesChoisies {
     DebutsRectifies debuts;
   };
   const Verbe& DuVerbe(std::string_view verbe);
+  const Verbe& NouveauVerbe(std::string_view verbe);
   // REQUIRES: DuVerbe(verbe) was the last DuVerbe.
   const DebutsRectifies& DebutsDuVerbe(std::string_view verbe);
 

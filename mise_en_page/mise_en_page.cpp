@@ -93,11 +93,16 @@ void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& for
   if constexpr (std::is_same_v<Page, SurfaceTexte>) {
     sansLimite = page.LargeurUtile() == SurfaceTexte::kLargeurIllimitee;
   }
+  // The pieces of a sentence row written in one call, in which the page's short copies are
+  // made in place rather than called one by one.
   const auto ecrit = [&page](std::string_view morceau) { page.Ecrit(morceau); };
+  const auto parcourt = [&](bool sujet) __attribute__((flatten, noinline)) {
+    forme.Parcourt(ecrit, sujet);
+  };
   thread_local std::string texte;
   texte.clear();
   if (temps.disposition == DispositionRangs::PhraseEntiere) {
-    if (sansLimite) return forme.Parcourt(ecrit);
+    if (sansLimite) return parcourt(true);
     forme.AjouteTexte(texte);
     EcritCoupe(texte, c.TabVerbe, page);
     return;
@@ -111,7 +116,7 @@ void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& for
   if (!imperatif) page.Ecrit(forme.pronom);
   const int colonne = subjonctif ? c.TabVerbeSubj : c.TabVerbe;
   page.Tab(colonne);
-  if (sansLimite) return forme.Parcourt(ecrit, false);
+  if (sansLimite) return parcourt(false);
   forme.AjouteTexte(texte, false);
   EcritCoupe(texte, colonne, page);
 }

@@ -510,6 +510,8 @@ TEST(FormesReutilisees, CommeUnConjugueurNeuf) {
       {"épousseter", Temps::FuturAnterieur, passifFeminin},
       {"aimer", Temps::PresentImperatif, kPassif},
       {"aimer", Temps::PasseImperatif, passifRectifie},
+      {"finir", Temps::PresentSubjonctif, kInterroNegative},
+      {"finir", Temps::PresentSubjonctif, kNegative},
       {"monter", Temps::PasseCompose, kAvoir},
       {"monter", Temps::PasseCompose, passifFeminin},
   };
