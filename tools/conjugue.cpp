@@ -7,17 +7,14 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <iostream>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "analyse.h"
@@ -515,103 +512,19 @@ bool AnalyseForme(std::string_view saisie, bool tropLongue, std::string_view ori
   return true;
 }
 
-// --tous takes the dictionary in runs of entries, small enough that a run's
-// text stays a block or two.
-constexpr int kEntreesParLot = 32;
-constexpr int kNombreLots = (kNombreEntrees + kEntreesParLot - 1) / kEntreesParLot;
-
-// Every distinct entry of run `lot` once, in dictionary order, on `page`. The
-// entries that no model takes are listed with their reason.
-void EcritLot(int lot, Pupitre& pupitre, SurfaceTexte& page) {
-  const int premier = lot * kEntreesParLot + 1;
-  const int dernier = std::min(premier + kEntreesParLot - 1, kNombreEntrees);
-  for (int numero = premier; numero <= dernier; ++numero) {
-    if (EstDoublon(numero)) continue;
+// Every distinct entry once, in dictionary order. The entries that no model
+// takes are listed with their reason and do not make the run fail. Stops at
+// the first failed write.
+void ConjugueTout(Pupitre& pupitre, Sortie& sortie) {
+  for (int numero = 1; numero <= kNombreEntrees; ++numero) {
     const std::string entree(EntreeListe(numero));
-    if (pupitre.Conjugue(entree, page) == Issue::Refuse) {
-      EcritLigne(page, {"Verbe \"", entree, "\""});
-      EcritLigne(page, {kSansModele});
-      page.FinLigne();
+    if (EstDoublon(numero)) continue;
+    if (pupitre.Conjugue(entree, sortie.Page()) == Issue::Refuse) {
+      EcritLigne(sortie.Page(), {"Verbe \"", entree, "\""});
+      EcritLigne(sortie.Page(), {kSansModele});
+      sortie.Page().FinLigne();
     }
-  }
-}
-
-// A second thread that conjugates the odd runs, each on one of two pages of
-// its own, while the first one does the even runs and writes every run out
-// in order.
-class LotsImpairs {
- public:
-  explicit LotsImpairs(const Options& options)
-      : m_pupitre(options.temps, options.choix), m_fil([this] { Conjugue(); }) {}
-  ~LotsImpairs() {
-    {
-      const std::lock_guard<std::mutex> verrou(m_mutex);
-      m_arret = true;
-    }
-    m_signal.notify_all();
-    m_fil.join();
-  }
-
-  // The page of odd run `lot`, once conjugated; give it back with Rend(lot).
-  const SurfaceTexte& Attend(int lot) {
-    std::unique_lock<std::mutex> verrou(m_mutex);
-    m_signal.wait(verrou, [this, lot] { return m_prets > Rang(lot); });
-    return m_pages[Rang(lot) % 2];
-  }
-  void Rend(int lot) {
-    {
-      const std::lock_guard<std::mutex> verrou(m_mutex);
-      m_rendus = Rang(lot) + 1;
-    }
-    m_signal.notify_all();
-  }
-
- private:
-  static int Rang(int lot) { return lot / 2; }
-
-  void Conjugue() {
-    for (int lot = 1; lot < kNombreLots; lot += 2) {
-      {
-        // Its page is free once the run two before has been written.
-        std::unique_lock<std::mutex> verrou(m_mutex);
-        m_signal.wait(verrou, [this, lot] { return m_arret || Rang(lot) - m_rendus < 2; });
-        if (m_arret) return;
-      }
-      SurfaceTexte& page = m_pages[Rang(lot) % 2];
-      page.Efface();
-      EcritLot(lot, m_pupitre, page);
-      {
-        const std::lock_guard<std::mutex> verrou(m_mutex);
-        m_prets = Rang(lot) + 1;
-      }
-      m_signal.notify_all();
-    }
-  }
-
-  Pupitre m_pupitre;
-  std::array<SurfaceTexte, 2> m_pages;
-  std::mutex m_mutex;
-  std::condition_variable m_signal;
-  int m_prets = 0;   // odd runs conjugated
-  int m_rendus = 0;  // odd runs written out
-  bool m_arret = false;
-  std::thread m_fil;  // last: it starts once everything above is made
-};
-
-// Every distinct entry once, in dictionary order, on two threads. The entries
-// that no model takes do not make the run fail. Stops at the first failed
-// write.
-void ConjugueTout(const Options& options, Pupitre& pupitre, Sortie& sortie) {
-  LotsImpairs impairs(options);
-  for (int lot = 0; lot < kNombreLots; ++lot) {
-    if (lot % 2 == 0) {
-      EcritLot(lot, pupitre, sortie.Page());
-      if (!sortie.Vide()) return;
-    } else {
-      const bool ecrit = EcritSortieStandard(impairs.Attend(lot).Texte());
-      impairs.Rend(lot);
-      if (!ecrit) return;
-    }
+    if (!sortie.VideSiPlein()) return;
   }
 }
 
@@ -629,7 +542,7 @@ int Principal(int argc, char** argv) {
                : TraiteVerbe(texte, tropLongue, origine, options->corrige, pupitre, sortie);
   };
   if (options->tous) {
-    ConjugueTout(*options, pupitre, sortie);
+    ConjugueTout(pupitre, sortie);
   } else if (!options->verbes.empty()) {
     for (std::size_t i = 0; i < options->verbes.size() && ErreurSortie() == 0; ++i) {
       const std::string& verbe = options->verbes[i];
