@@ -1,17 +1,21 @@
 // Lines of a conjugation on a page surface, and the rows as plain texts.
 #include "mise_en_page.h"
 
-#include <type_traits>
-
+#include "rangs.h"
 #include "surface_texte.h"
 #include "texte.h"
 
 namespace tempora {
+
+using rangs::Barre;
+using rangs::EcritPhrase;
+using rangs::EcritRangs;
+using rangs::kBarre;
+
 namespace {
 
 constexpr std::string_view kRetraitPlusEmployee = "     ";  // screen: five blanks in front
 constexpr int kColonnePlusEmployeeImprimante = 6;
-constexpr std::string_view kBarre = "/";
 
 template <typename Page>
 void EcritInexistant(Support support, Page& page) {
@@ -55,70 +59,6 @@ void EcritAbsence(std::string_view phrase, Page& page) {
     ligne.append(mot);
   }
   termine();
-}
-
-// `texte` from the current position; when the page cannot hold it, the words that do not fit
-// go on to the next line, from column `suite`.
-template <typename Page>
-void EcritCoupe(std::string_view texte, int suite, Page& page) {
-  if (page.Tient(texte)) return page.Ecrit(texte);
-  bool debutDeLigne = true;
-  while (!texte.empty()) {
-    std::size_t blanc = texte.find(' ');
-    // The question mark stays with its word.
-    if (blanc != std::string_view::npos && texte.substr(blanc + 1, 1) == "?") {
-      blanc = texte.find(' ', blanc + 1);
-    }
-    const std::string_view mot = texte.substr(0, blanc);
-    texte = blanc == std::string_view::npos ? std::string_view() : texte.substr(blanc + 1);
-    if (!debutDeLigne && !page.Tient(std::string(" ").append(mot))) {
-      page.FinLigne();
-      page.Tab(suite);
-      debutDeLigne = true;
-    }
-    if (!debutDeLigne) page.Ecrit(" ");
-    page.Ecrit(mot);
-    debutDeLigne = false;
-  }
-}
-
-// A row written as a sentence: behind its subject in the verb's column, or whole from the
-// left edge.
-template <typename Page>
-void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
-                 const ColonnesPage& c, Page& page) {
-  // A page that holds any line takes the pieces as they come; another one needs the whole
-  // text to cut it. The texts are built in one buffer kept from row to row.
-  bool sansLimite = false;
-  if constexpr (std::is_same_v<Page, SurfaceTexte>) {
-    sansLimite = page.LargeurUtile() == SurfaceTexte::kLargeurIllimitee;
-  }
-  // The pieces of a sentence row written in one call, in which the page's short copies are
-  // made in place rather than called one by one.
-  const auto ecrit = [&page](std::string_view morceau) { page.Ecrit(morceau); };
-  const auto parcourt = [&](bool sujet) __attribute__((flatten, noinline)) {
-    forme.Parcourt(ecrit, sujet);
-  };
-  thread_local std::string texte;
-  texte.clear();
-  if (temps.disposition == DispositionRangs::PhraseEntiere) {
-    if (sansLimite) return parcourt(true);
-    forme.AjouteTexte(texte);
-    EcritCoupe(texte, c.TabVerbe, page);
-    return;
-  }
-  const bool subjonctif = cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
-  const bool imperatif = cas == CasMiseEnPage::Imperatif || cas == CasMiseEnPage::ImperatifPasse;
-  if (subjonctif) {
-    page.Ecrit(forme.que);
-    page.Tab(c.TabPronomSubj);
-  }
-  if (!imperatif) page.Ecrit(forme.pronom);
-  const int colonne = subjonctif ? c.TabVerbeSubj : c.TabVerbe;
-  page.Tab(colonne);
-  if (sansLimite) return parcourt(false);
-  forme.AjouteTexte(texte, false);
-  EcritCoupe(texte, colonne, page);
 }
 
 template <typename Page>
@@ -183,49 +123,6 @@ void EcritColonnes(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& f
   EcritParticipe(forme, page);
 }
 
-// The row that closes a complete tense: the one the screen leaves open.
-int DernierRang(CasMiseEnPage cas) {
-  switch (cas) {
-    case CasMiseEnPage::ImperatifPasse: return 5;
-    case CasMiseEnPage::Imperatif:
-    case CasMiseEnPage::Inexistant: return 0;
-    case CasMiseEnPage::Simple:
-    case CasMiseEnPage::Compose:
-    case CasMiseEnPage::Subjonctif:
-    case CasMiseEnPage::SubjonctifCompose: return 6;
-  }
-  return 0;
-}
-
-// A reciprocal verb's singular rows show "/" (in the imperative, the 2nd singular's).
-bool Barre(const TempsConjugue& temps, CasMiseEnPage cas, int rang) {
-  if (!temps.reciproque) return false;
-  return cas == CasMiseEnPage::Imperatif ? rang == 2 : rang <= 3;
-}
-
-// The rows of a tense that has forms; `ecritForme(cas, forme)` writes the row of a form.
-// Always inlined: a text pen passed by reference to a call would have to live in memory.
-template <typename Page, typename EcritForme>
-[[gnu::always_inline]] inline void EcritRangs(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
-                Page& page, EcritForme&& ecritForme) {
-  const CasMiseEnPage cas = Description(temps.temps).cas;
-  const int dernier = temps.troisiemesPersonnesSeules ? 0 : DernierRang(cas);
-  for (int rang = 1; rang <= temps.rangs; ++rang) {
-    const Forme* forme = temps.Rang(rang);
-    if (forme != nullptr) {
-      ecritForme(cas, *forme);
-    } else if (Barre(temps, cas, rang)) {
-      page.Tab(colonnes.TabVerbePron);
-      page.Ecrit(kBarre);
-    } else {
-      page.LigneVide();
-      continue;
-    }
-    if (rang == dernier && support == Support::Ecran) continue;
-    page.FinLigne();
-  }
-}
-
 // The lines of a tense on any page; the text surface gets its own copy, where its short calls
 // are made in place.
 template <typename Page>
@@ -261,10 +158,11 @@ void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Suppor
 
 void EcritTemps(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
                 SurfaceTexte& page) {
-  // The rows in columns, nearly every tense of the dictionary, are written with a pen held in
-  // a local; the rest goes through the surface.
-  if (!temps.existe || temps.disposition != DispositionRangs::Colonnes) {
-    return EcritLignes(temps, colonnes, support, page);
+  // The rows, nearly every tense of the dictionary in columns, are written with a pen held in
+  // a local; a tense without forms goes through the surface.
+  if (!temps.existe) return EcritLignes(temps, colonnes, support, page);
+  if (temps.disposition != DispositionRangs::Colonnes) {
+    return rangs::EcritPhrasesTexte(temps, colonnes, support, page);
   }
   PlumeTexte plume = page.Plume();
   EcritRangs(temps, colonnes, support, plume, [&](CasMiseEnPage cas, const Forme& forme) {
