@@ -1,6 +1,11 @@
 // Lines of a conjugation on a page surface, and the rows as plain texts.
 #include "mise_en_page.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "rangs.h"
 #include "surface_texte.h"
 #include "texte.h"
@@ -38,27 +43,54 @@ void EcritInexistant(Support support, Page& page) {
 // where "cette forme n'existe pas" would, and must fit the narrowest page.
 constexpr std::size_t kCaracteresParLigneAbsence = 24;
 
-template <typename Page>
-void EcritAbsence(std::string_view phrase, Page& page) {
-  page.LigneVide();
+// The lines of `phrase`, cut to kCaracteresParLigneAbsence.
+std::vector<std::string> CoupeAbsence(std::string_view phrase) {
+  std::vector<std::string> lignes;
   std::string ligne;
-  const auto termine = [&page, &ligne] {
-    page.Ecrit(ligne);
-    page.FinLigne();
-    ligne.clear();
-  };
   while (!phrase.empty()) {
     const std::size_t blanc = phrase.find(' ');
     const std::string_view mot = phrase.substr(0, blanc);
     phrase = blanc == std::string_view::npos ? std::string_view() : phrase.substr(blanc + 1);
     if (!ligne.empty() &&
         NombreCaracteres(ligne) + 1 + NombreCaracteres(mot) > kCaracteresParLigneAbsence) {
-      termine();
+      lignes.push_back(std::move(ligne));
+      ligne.clear();
     }
     if (!ligne.empty()) ligne.push_back(' ');
     ligne.append(mot);
   }
-  termine();
+  lignes.push_back(std::move(ligne));
+  return lignes;
+}
+
+// The lines of an absence sentence, kept from call to call: a run over the dictionary meets
+// the same few sentences (one for each kind of tense) verb after verb, and cutting one again
+// costs as much as writing a tense.
+const std::vector<std::string>& LignesAbsence(std::string_view phrase) {
+  struct Coupee {
+    std::string phrase;
+    std::vector<std::string> lignes;
+  };
+  static constexpr std::size_t kGardees = 8;
+  thread_local std::array<Coupee, kGardees> coupees;
+  thread_local std::size_t nombre = 0;  // made so far; the oldest goes first when all are
+  const std::size_t gardees = std::min(nombre, kGardees);
+  for (std::size_t i = 0; i < gardees; ++i) {
+    if (coupees[i].phrase == phrase) return coupees[i].lignes;
+  }
+  Coupee& nouvelle = coupees[nombre++ % kGardees];
+  nouvelle.phrase.assign(phrase);
+  nouvelle.lignes = CoupeAbsence(phrase);
+  return nouvelle.lignes;
+}
+
+template <typename Page>
+void EcritAbsence(std::string_view phrase, Page& page) {
+  page.LigneVide();
+  for (const std::string& ligne : LignesAbsence(phrase)) {
+    page.Ecrit(ligne);
+    page.FinLigne();
+  }
 }
 
 template <typename Page>
