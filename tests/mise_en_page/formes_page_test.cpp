@@ -81,6 +81,35 @@ TEST(FormesPage, InterrogativeEntiere) {
             (Lignes{"", "Le subjonctif n'a pas de", "forme interrogative."}));
 }
 
+// The cut lines of a sentence are kept for the next tense: more sentences than are kept, met
+// again after others and in a different order, must each come back cut as their own.
+TEST(FormesPage, PhrasesDAbsenceGardees) {
+  const auto lignes = [](int numero) {
+    TempsConjugue valeur;
+    valeur.existe = false;
+    valeur.absence = "Le temps " + std::to_string(numero) + " n'a pas de forme interrogative.";
+    SurfaceTexte page;
+    EcritTemps(valeur, kColonnesEcran, Support::Ecran, page);
+    return page.Lignes();
+  };
+  const auto attendues = [](int numero) {
+    return Lignes{"", "Le temps " + std::to_string(numero) + " n'a pas de",
+                  "forme interrogative."};
+  };
+  for (const int numero : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 11, 5, 5, 1, 12, 0}) {
+    SCOPED_TRACE(numero);
+    EXPECT_EQ(lignes(numero), attendues(numero));
+  }
+  // A longer sentence after shorter ones is cut afresh, not laid on their lines.
+  TempsConjugue longue;
+  longue.existe = false;
+  longue.absence = "Le temps 1 n'a pas de forme interrogative ni de forme négative.";
+  SurfaceTexte page;
+  EcritTemps(longue, kColonnesImprimante, Support::Imprimante, page);
+  EXPECT_EQ(page.Lignes(), (Lignes{"", "Le temps 1 n'a pas de", "forme interrogative ni",
+                                   "de forme négative."}));
+}
+
 // Each row that the page cannot hold goes on at the verb's column, cut between words.
 TEST(FormesPage, FormeTropLongueSurDeuxLignes) {
   const Lignes lignes =
