@@ -25,7 +25,7 @@ bool CopieAscii(char* vers, const char* depuis, std::size_t n) {
   return ((debut | fin) & static_cast<Mot>(0x8080808080808080)) != 0;
 }
 
-// The same for n >= 8.
+// The same for n > 16, out of line: few pieces are that long.
 bool CopieLongue(char* vers, const char* depuis, std::size_t n);
 
 // Copies `n` bytes; true when one of them is not ASCII. The pieces of a line

@@ -61,13 +61,16 @@ TEST(SurfaceTexte, LaLigneOuverteNeCompteQueSiEllePorteDuTexte) {
   EXPECT_EQ(page.PositionHorizontale(), 0);
 }
 
-// Pieces of every length the page copies in its own way (1, 2-3, 4-7, 8-16
-// bytes, longer), ASCII or not, and runs of blanks wider than its blank block.
+// Pieces of every length the page copies in its own way (1, 2-3, 4-7, 8-16,
+// 17-32 bytes, longer), ASCII or not wherever the accent stands, and runs of
+// blanks wider than its blank block.
 TEST(SurfaceTexte, MorceauxDeToutesLongueurs) {
   SurfaceTexte page;
   const std::string longue = "anticonstitutionnellement";  // 25 bytes
   for (std::string_view morceau : {"a", "é", "tu", "où", "vous", "fûtes", "eussions", "ç",
-                                   "s'être tû", "pénétrèrent-ils", "anticonstitutionnellement"}) {
+                                   "s'être tû", "pénétrèrent-ils", "anticonstitutionnellement",
+                                   "ne se fût-il pas", "ne nous étions-nous pas", "n'eussiez-vous pas aperçu",
+                                   "aaaaaaaaaaaaaaaéaaaaaaaaaaaaaaa", "ne vous seriez-vous pas dépêché"}) {
     page.Efface();
     page.Ecrit(morceau);
     page.Tab(40);
