@@ -38,16 +38,30 @@ void EcritCoupe(std::string_view texte, int suite, Page& page) {
   }
 }
 
-// EcritCoupe takes the page's address: a pen gets it on a copy, so that the caller's own
-// stays in registers.
+// The text of a row, or of its part behind the subject, cut to the page from column `suite`.
+// The texts are built in one buffer kept from row to row.
 template <typename Page>
-void EcritCoupeSur(std::string_view texte, int suite, Page& page) {
+[[gnu::noinline]] void EcritRangCoupe(const Forme& forme, bool sujet, int suite, Page& page) {
+  thread_local std::string texte;
+  texte.clear();
+  forme.AjouteTexte(texte, sujet);
+  EcritCoupe(texte, suite, page);
+}
+
+// The same on a pen, passed and given back by value: the caller's own, whose address is
+// never taken, stays in registers.
+[[gnu::noinline]] inline PlumeTexte PlumeRangCoupe(const Forme& forme, bool sujet, int suite,
+                                                   PlumeTexte plume) {
+  EcritRangCoupe(forme, sujet, suite, plume);
+  return plume;
+}
+
+template <typename Page>
+void EcritCoupeSur(const Forme& forme, bool sujet, int suite, Page& page) {
   if constexpr (std::is_same_v<Page, PlumeTexte>) {
-    PlumeTexte copie = page;
-    EcritCoupe(texte, suite, copie);
-    page = copie;
+    page = PlumeRangCoupe(forme, sujet, suite, page);
   } else {
-    EcritCoupe(texte, suite, page);
+    EcritRangCoupe(forme, sujet, suite, page);
   }
 }
 
@@ -57,20 +71,16 @@ template <typename Page>
 [[gnu::always_inline]] inline void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
                  const ColonnesPage& c, Page& page) {
   // A page that holds any line takes the pieces as they come; another one needs the whole
-  // text to cut it. The texts are built in one buffer kept from row to row.
+  // text to cut it.
   bool sansLimite = false;
   if constexpr (std::is_same_v<Page, PlumeTexte>) {
     sansLimite = page.LargeurUtile() == PlumeTexte::kLargeurIllimitee;
   }
   const auto ecrit = [&page](std::string_view morceau) { page.Ecrit(morceau); };
   const auto parcourt = [&](bool sujet) { forme.Parcourt(ecrit, sujet); };
-  thread_local std::string texte;
-  texte.clear();
   if (temps.disposition == DispositionRangs::PhraseEntiere) {
     if (sansLimite) return parcourt(true);
-    forme.AjouteTexte(texte);
-    EcritCoupeSur(texte, c.TabVerbe, page);
-    return;
+    return EcritCoupeSur(forme, true, c.TabVerbe, page);
   }
   const bool subjonctif = cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
   const bool imperatif = cas == CasMiseEnPage::Imperatif || cas == CasMiseEnPage::ImperatifPasse;
@@ -82,8 +92,7 @@ template <typename Page>
   const int colonne = subjonctif ? c.TabVerbeSubj : c.TabVerbe;
   page.Tab(colonne);
   if (sansLimite) return parcourt(false);
-  forme.AjouteTexte(texte, false);
-  EcritCoupeSur(texte, colonne, page);
+  EcritCoupeSur(forme, false, colonne, page);
 }
 
 // The row that closes a complete tense: the one the screen leaves open.
