@@ -116,8 +116,15 @@ constexpr std::string_view kSansInterrogativeSubjonctif = "Le subjonctif n'a pas
 
 // The imperative and the subjunctive ask no question: a sentence stands instead of their rows.
 bool SansInterrogative(const ChoixFormes& choix, Temps temps) {
+  if (!choix.Interrogative()) return false;
   const Mode mode = Description(temps).mode;
-  return choix.Interrogative() && (mode == Mode::Imperatif || mode == Mode::Subjonctif);
+  return mode == Mode::Imperatif || mode == Mode::Subjonctif;
+}
+
+// The passive takes only the rows that stand from the verb's own forms, and a tense that asks
+// no question not even those: the engine need not write their pieces.
+bool RangsSeulsDemandes(const ChoixFormes& choix, Temps temps) {
+  return choix.passif || SansInterrogative(choix, temps);
 }
 
 // The simple tense whose auxiliary forms make a compound tense.
@@ -659,12 +666,9 @@ ResultatModele ConjugueurFormes::Conjugue(std::string_view verbe, Temps temps,
                                           const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
-  const bool parDefaut = choix.ParDefaut();
-  // The passive takes only the rows that stand from the verb's own forms, and a tense that
-  // asks no question not even those.
-  m_moteur.RangsSeuls(!parDefaut && (choix.passif || SansInterrogative(choix, temps)));
+  m_moteur.RangsSeuls(RangsSeulsDemandes(choix, temps));
   const ResultatModele resultat = m_moteur.Conjugue(verbe, temps);
-  if (resultat != ResultatModele::Conjugue || parDefaut) return resultat;
+  if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   m_valeurAilleurs = &m_formes.Choisit(verbe, m_moteur.AuxiliaireDuVerbe(),
                                        m_moteur.ParticipeDuVerbe(), choix,
                                        m_moteur.Valeur()) != &m_moteur.Valeur();
@@ -675,7 +679,7 @@ ResultatModele ConjugueurFormes::ConjuguePronominal(std::string_view simple, Tem
                                                     const ChoixFormes& choix) {
   m_choix = choix;
   m_valeurAilleurs = false;
-  m_moteur.RangsSeuls(choix.passif || SansInterrogative(choix, temps));
+  m_moteur.RangsSeuls(RangsSeulsDemandes(choix, temps));
   const ResultatModele resultat = m_moteur.ConjuguePronominal(simple, temps);
   if (resultat != ResultatModele::Conjugue || choix.ParDefaut()) return resultat;
   if (m_pronominalDe != simple) {

@@ -10,16 +10,9 @@
 
 namespace tempora {
 
-// Number of code points in a UTF-8 text: the bytes that do not continue a character.
-// The texts are a few letters long, so the loop stays a plain one: it walks
-// the ASCII run first and counts only from the first byte above it.
-constexpr std::size_t NombreCaracteres(std::string_view texte) {
-  std::size_t i = 0;
-  while (i < texte.size() && static_cast<unsigned char>(texte[i]) < 0x80) ++i;
-  std::size_t suites = 0;
-  for (; i < texte.size(); ++i) suites += (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80;
-  return texte.size() - suites;
-}
+// Number of code points in a UTF-8 text: the bytes that do not continue a character. Eight
+// bytes are read at a time: the page counts whole lines with it.
+std::size_t NombreCaracteres(std::string_view texte);
 
 // The first / last `n` characters, or the text without them. When the text is
 // shorter than `n`, the whole text (or nothing) is the answer.

@@ -68,8 +68,9 @@ void EcritCoupeSur(const Forme& forme, bool sujet, int suite, Page& page) {
 // A row written as a sentence: behind its subject in the verb's column, or whole from the
 // left edge. Inlined where a pen writes it, for the pen to stay in registers.
 template <typename Page>
-[[gnu::always_inline]] inline void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas, const Forme& forme,
-                 const ColonnesPage& c, Page& page) {
+[[gnu::always_inline]] inline void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas,
+                                               const Forme& forme, const ColonnesPage& c,
+                                               Page& page) {
   // A page that holds any line takes the pieces as they come; another one needs the whole
   // text to cut it.
   bool sansLimite = false;
@@ -82,7 +83,8 @@ template <typename Page>
     if (sansLimite) return parcourt(true);
     return EcritCoupeSur(forme, true, c.TabVerbe, page);
   }
-  const bool subjonctif = cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
+  const bool subjonctif =
+      cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
   const bool imperatif = cas == CasMiseEnPage::Imperatif || cas == CasMiseEnPage::ImperatifPasse;
   if (subjonctif) {
     page.Ecrit(forme.que);
@@ -118,8 +120,9 @@ inline bool Barre(const TempsConjugue& temps, CasMiseEnPage cas, int rang) {
 // The rows of a tense that has forms; `ecritForme(cas, forme)` writes the row of a form.
 // Always inlined: a text pen passed by reference to a call would have to live in memory.
 template <typename Page, typename EcritForme>
-[[gnu::always_inline]] inline void EcritRangs(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
-                Page& page, EcritForme&& ecritForme) {
+[[gnu::always_inline]] inline void EcritRangs(const TempsConjugue& temps,
+                                              const ColonnesPage& colonnes, Support support,
+                                              Page& page, EcritForme&& ecritForme) {
   const CasMiseEnPage cas = Description(temps.temps).cas;
   const int dernier = temps.troisiemesPersonnesSeules ? 0 : DernierRang(cas);
   for (int rang = 1; rang <= temps.rangs; ++rang) {

@@ -30,31 +30,6 @@ bool CopieLongue(char* vers, const char* depuis, std::size_t n) {
   return ((octets | mot) & 0x8080808080808080) != 0;
 }
 
-namespace {
-
-// Bytes of `mot` that continue a character (10xxxxxx): bit 7 set, bit 6 clear; the flags, one
-// per byte, are summed into the top byte by the multiplication.
-int Suites(std::uint64_t mot) {
-  const std::uint64_t drapeaux = (mot & ~(mot << 1) & 0x8080808080808080) >> 7;
-  return static_cast<int>((drapeaux * 0x0101010101010101) >> 56);
-}
-
-}  // namespace
-
-// Eight bytes at a time: the texts are the few letters behind a column.
-int Caracteres(std::string_view texte) {
-  const std::size_t taille = texte.size();
-  int suites = 0;
-  std::uint64_t mot;
-  std::size_t i = 0;
-  for (; i + 8 <= taille; i += 8) {
-    std::memcpy(&mot, texte.data() + i, 8);
-    suites += Suites(mot);
-  }
-  for (; i < taille; ++i) suites += (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80;
-  return static_cast<int>(taille) - suites;
-}
-
 }  // namespace detail
 
 char* PlumeTexte::Agrandi(std::string& tampon, std::size_t taille) {

@@ -12,6 +12,7 @@
 
 #include "copie_par_mots.h"
 #include "surface_page.h"
+#include "texte.h"
 
 namespace tempora {
 
@@ -43,9 +44,6 @@ inline bool CopieCourte(char* vers, const char* depuis, std::size_t n) {
   }
   return false;
 }
-
-// Characters of a UTF-8 text.
-int Caracteres(std::string_view texte);
 
 }  // namespace detail
 
@@ -167,7 +165,8 @@ inline void PlumeTexte::Ecrit(std::string_view texte) {
 
 inline int PlumeTexte::PositionHorizontale() const {
   if (m_horsAscii) [[unlikely]] {
-    return detail::Caracteres({m_debutLigne, static_cast<std::size_t>(m_curseur - m_debutLigne)});
+    return static_cast<int>(
+        NombreCaracteres({m_debutLigne, static_cast<std::size_t>(m_curseur - m_debutLigne)}));
   }
   return static_cast<int>(m_curseur - m_origine);
 }

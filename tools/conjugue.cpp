@@ -104,6 +104,13 @@ void EcritLigne(SurfaceTexte& page, std::initializer_list<std::string_view> morc
   page.FinLigne();
 }
 
+// A verb that is answered with one message instead of its conjugation.
+void EcritVerbeEtMessage(SurfaceTexte& page, std::string_view verbe, std::string_view message) {
+  EcritLigne(page, {"Verbe \"", verbe, "\""});
+  EcritLigne(page, {message});
+  page.FinLigne();
+}
+
 // Standard output: lines gathered on one text page and written in large
 // blocks (--tous writes some twenty megabytes, line by line).
 class Sortie {
@@ -234,12 +241,11 @@ class Pupitre {
     // The header is the one the present indicative leaves.
     const ResultatModele resultat = conjugue(Temps::PresentIndicatif);
     if (resultat == ResultatModele::SansModele) return Issue::Refuse;
-    EcritLigne(page, {"Verbe \"", verbe, "\""});
     if (resultat == ResultatModele::Note) {
-      EcritLigne(page, {m_conjugueur.Note()});
-      page.FinLigne();
+      EcritVerbeEtMessage(page, verbe, m_conjugueur.Note());
       return Issue::Note;
     }
+    EcritLigne(page, {"Verbe \"", verbe, "\""});
     EcritEntete(m_conjugueur.Entete(), page);
     // The engine still holds the present conjugated for the header.
     bool presentConjugue = true;
@@ -455,9 +461,7 @@ bool TraiteVerbe(std::string_view saisie, bool tropLongue, std::string_view orig
   const RechercheVerbe recherche = ChercheVerbe(verbe);
   if (recherche.Trouve()) {
     if (recherche.renvoiDepartir) {
-      EcritLigne(sortie.Page(), {"Verbe \"", kVerbeDepartir, "\""});
-      EcritLigne(sortie.Page(), {kNoteDepartir});
-      sortie.Page().FinLigne();
+      EcritVerbeEtMessage(sortie.Page(), kVerbeDepartir, kNoteDepartir);
     }
     if (pupitre.Conjugue(recherche.verbe, sortie.Page()) != Issue::Refuse) return true;
     return refuse("\"" + recherche.verbe + "\" : " + std::string(kSansModele));
@@ -520,9 +524,7 @@ void ConjugueTout(Pupitre& pupitre, Sortie& sortie) {
     const std::string entree(EntreeListe(numero));
     if (EstDoublon(numero)) continue;
     if (pupitre.Conjugue(entree, sortie.Page()) == Issue::Refuse) {
-      EcritLigne(sortie.Page(), {"Verbe \"", entree, "\""});
-      EcritLigne(sortie.Page(), {kSansModele});
-      sortie.Page().FinLigne();
+      EcritVerbeEtMessage(sortie.Page(), entree, kSansModele);
     }
     if (!sortie.VideSiPlein()) return;
   }
