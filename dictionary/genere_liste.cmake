@@ -1,6 +1,8 @@
 # Turns resources/verbes.txt into the constexpr verb list: cmake -DSOURCE=... -DCIBLE=... -P this.
 file(STRINGS "${SOURCE}" lignes ENCODING UTF-8)
-set(entrees "")
+set(textes "")
+set(debuts "0")
+set(octets 0)
 set(doublons "")
 set(index "")
 set(horsOrdre 0)
@@ -17,7 +19,10 @@ foreach(ligne IN LISTS lignes)
   else()
     set(entree "${ligne}")
   endif()
-  string(APPEND entrees "    \"${entree}\",\n")
+  string(APPEND textes "    \"${entree}\"\n")
+  string(LENGTH "${entree}" longueur)
+  math(EXPR octets "${octets} + ${longueur}")
+  string(APPEND debuts ", ${octets}")
   if(marque STREQUAL "=doublon")
     string(APPEND doublons "${numero}, ")
   elseif(marque STREQUAL "=hors-ordre")
@@ -34,26 +39,27 @@ list(SORT index COMPARE STRING)
 set(indexTexte "")
 foreach(element IN LISTS index)
   string(REGEX MATCH "^([^\t]+)\t([0-9]+)$" _ "${element}")
-  string(APPEND indexTexte "    {\"${CMAKE_MATCH_1}\", ${CMAKE_MATCH_2}},\n")
+  string(APPEND indexTexte "${CMAKE_MATCH_2}, ")
 endforeach()
 list(LENGTH index distinctes)
 
+math(EXPR bornes "${numero} + 1")
+# Offsets and numbers rather than pointers: the tables need no relocation when a program
+# starts, so they stay read-only pages of the file, read only where they are used.
 file(WRITE "${CIBLE}.tmp" "// The verb list as data, generated from resources/verbes.txt by genere_liste.cmake.
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <cstdint>
 
 namespace tempora::donnees {
 
-struct EntreeIndex {
-  std::string_view texte;
-  int numero;
-};
+// Every entry's bytes, one after another, in the list's order.
+inline constexpr char kTextes[] =
+${textes}    \"\";
 
-// kEntrees[n - 1] is entry number n.
-inline constexpr std::array<std::string_view, ${numero}> kEntrees = {{
-${entrees}}};
+// Entry number n is kTextes from kDebuts[n - 1] up to kDebuts[n].
+inline constexpr std::array<std::uint32_t, ${bornes}> kDebuts = {${debuts}};
 
 // Entries that repeat the one before them, by number.
 inline constexpr std::array<int, 16> kDoublons = {${doublons}};
@@ -61,9 +67,8 @@ inline constexpr std::array<int, 16> kDoublons = {${doublons}};
 // The one entry out of alphabetical order.
 inline constexpr int kHorsOrdre = ${horsOrdre};
 
-// Every distinct entry with its number, sorted by bytes, for the lookup.
-inline constexpr std::array<EntreeIndex, ${distinctes}> kIndex = {{
-${indexTexte}}};
+// The number of every distinct entry, sorted by the entry's bytes, for the lookup.
+inline constexpr std::array<std::uint16_t, ${distinctes}> kIndex = {${indexTexte}};
 
 }  // namespace tempora::donnees
 ")

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "liste_verbes_donnees.h"
 #include "texte.h"
@@ -10,13 +11,24 @@
 namespace tempora {
 namespace {
 
-using donnees::kEntrees;
 using donnees::kIndex;
 
-static_assert(kEntrees.size() == kNombreEntrees);
+constexpr auto kEntrees = static_cast<std::size_t>(kNombreEntrees);
+
+static_assert(donnees::kDebuts.size() == kEntrees + 1);
+static_assert(donnees::kDebuts.back() + 1 == sizeof donnees::kTextes,
+              "the offsets end where the entries' bytes do");
+
+// Entry number `numero`, from 1 to kNombreEntrees.
+constexpr std::string_view Entree(std::size_t numero) {
+  const std::uint32_t debut = donnees::kDebuts[numero - 1];
+  return {donnees::kTextes + debut, donnees::kDebuts[numero] - debut};
+}
+
 static_assert(
     [] {
-      for (std::string_view entree : kEntrees) {
+      for (std::size_t numero = 1; numero <= kEntrees; ++numero) {
+        const std::string_view entree = Entree(numero);
         if (entree.empty() || entree.front() == ' ' || entree.back() == ' ') return false;
       }
       return true;
@@ -25,9 +37,9 @@ static_assert(
 static_assert(
     [] {
       for (std::size_t i = 1; i < kIndex.size(); ++i) {
-        if (!(kIndex[i - 1].texte < kIndex[i].texte)) return false;
+        if (!(Entree(kIndex[i - 1]) < Entree(kIndex[i]))) return false;
       }
-      return kIndex.size() + donnees::kDoublons.size() == kEntrees.size();
+      return kIndex.size() + donnees::kDoublons.size() == kEntrees;
     }(),
     "the index holds every distinct entry once, in byte order");
 static_assert(kBlocs[1].premier == 1 && kBlocs[kNombreBlocs].dernier == kNombreEntrees);
@@ -78,10 +90,10 @@ constexpr LettreGroupe kLettres[] = {
 const int kEntreeHorsOrdre = donnees::kHorsOrdre;
 
 int NumeroDeLEntree(std::string_view texte) {
-  const auto trouve = std::lower_bound(
-      kIndex.begin(), kIndex.end(), texte,
-      [](const donnees::EntreeIndex& entree, std::string_view t) { return entree.texte < t; });
-  return trouve != kIndex.end() && trouve->texte == texte ? trouve->numero : 0;
+  const auto trouve =
+      std::lower_bound(kIndex.begin(), kIndex.end(), texte,
+                       [](std::uint16_t numero, std::string_view t) { return Entree(numero) < t; });
+  return trouve != kIndex.end() && Entree(*trouve) == texte ? *trouve : 0;
 }
 
 bool EstDoublon(int numero) {
@@ -91,7 +103,7 @@ bool EstDoublon(int numero) {
 
 std::string_view EntreeListe(int numero) {
   if (numero < 1 || numero > kNombreEntrees) return {};
-  return kEntrees[static_cast<std::size_t>(numero - 1)];
+  return Entree(static_cast<std::size_t>(numero));
 }
 
 int BlocDuNumero(int numero) {
@@ -130,8 +142,10 @@ bool ListeVerbes::ChargeListeVerbes(int bloc) {
   if (bloc < 1 || bloc > kNombreBlocs) return false;
   const Plage numeros = kBlocs[bloc];
   if (!m_fenetre.Couvre(numeros)) return false;
-  std::copy(kEntrees.begin() + (numeros.premier - 1), kEntrees.begin() + numeros.dernier,
-            m_textes.begin() + (numeros.premier - m_fenetre.premier));
+  for (int numero = numeros.premier; numero <= numeros.dernier; ++numero) {
+    m_textes[static_cast<std::size_t>(numero - m_fenetre.premier)] =
+        Entree(static_cast<std::size_t>(numero));
+  }
   return true;
 }
 

@@ -44,9 +44,9 @@ bool PlumeTexte::Tient(std::string_view texte) const {
          m_largeurUtile - 1;
 }
 
-SurfaceTexte::SurfaceTexte(int largeurUtile) {
-  // Room for a few tenses before the first growth; the margin is always there.
-  m_tampon.resize(4096);
+SurfaceTexte::SurfaceTexte(int largeurUtile, std::size_t octets) {
+  // The margin is always there.
+  m_tampon.resize(octets + PlumeTexte::kMarge);
   m_plume.m_tampon = &m_tampon;
   m_plume.m_fin = m_tampon.data() + m_tampon.size() - PlumeTexte::kMarge;
   m_plume.m_largeurUtile = largeurUtile;

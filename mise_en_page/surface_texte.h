@@ -120,7 +120,8 @@ class SurfaceTexte final : public SurfacePage {
  public:
   static constexpr int kLargeurIllimitee = PlumeTexte::kLargeurIllimitee;
 
-  explicit SurfaceTexte(int largeurUtile = kLargeurIllimitee);
+  // `octets`: room for the lines before the first growth.
+  explicit SurfaceTexte(int largeurUtile = kLargeurIllimitee, std::size_t octets = 4096);
   // The pen points into the surface's own buffer.
   SurfaceTexte(const SurfaceTexte&) = delete;
   SurfaceTexte& operator=(const SurfaceTexte&) = delete;

@@ -128,7 +128,8 @@ class Sortie {
   }
 
  private:
-  SurfaceTexte m_page;
+  // A block and the longest verb's lines: the buffer never grows, and is touched once.
+  SurfaceTexte m_page{SurfaceTexte::kLargeurIllimitee, kBloc + 16 * 1024};
 };
 
 // Standard input line by line, read in blocks. A line ends at LF, CR LF or CR

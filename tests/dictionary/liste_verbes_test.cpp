@@ -18,7 +18,7 @@ namespace {
 
 struct Bord {
   int numero;
-  const char* entree;
+  std::string_view entree;
 };
 
 TEST(ListeVerbes, BlocsCommencentEtFinissentOuIlFaut) {
@@ -172,7 +172,7 @@ TEST(ListeVerbes, SeizeInfinitifsOccupentDeuxNumeros) {
     if (liste.size() == 1) continue;
     ASSERT_EQ(liste.size(), 2u) << entree;
     EXPECT_EQ(liste[1], liste[0] + 1) << entree << " stands twice but not in a row";
-    trouves.push_back({liste[0], entree.data()});
+    trouves.push_back({liste[0], entree});
   }
   ASSERT_EQ(trouves.size(), std::size(doubles));
   std::sort(trouves.begin(), trouves.end(),

@@ -99,6 +99,8 @@ TEST(ListeDesVerbes, DoublonsEtEntreeHorsOrdreCommeDonnees) {
   int doublons = 0;
   for (int n = 1; n <= kNombreEntrees; ++n) {
     EXPECT_EQ(EstDoublon(n), n > 1 && EntreeListe(n) == EntreeListe(n - 1)) << n;
+    // A repeated entry is found at its first number.
+    EXPECT_EQ(NumeroDeLEntree(EntreeListe(n)), EstDoublon(n) ? n - 1 : n) << n;
     doublons += EstDoublon(n) ? 1 : 0;
   }
   EXPECT_EQ(doublons, 16);
@@ -106,6 +108,8 @@ TEST(ListeDesVerbes, DoublonsEtEntreeHorsOrdreCommeDonnees) {
   EXPECT_EQ(NumeroDeLEntree("avérer"), kEntreeHorsOrdre);
   EXPECT_EQ(NumeroDeLEntree("accoler"), 56);
   EXPECT_EQ(NumeroDeLEntree("zzz"), 0);
+  EXPECT_EQ(NumeroDeLEntree("abaiss"), 0);
+  EXPECT_EQ(NumeroDeLEntree("abaissers"), 0);
   EXPECT_EQ(NumeroDeLEntree(""), 0);
 }
 
