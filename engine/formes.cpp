@@ -127,6 +127,12 @@ bool RangsSeulsDemandes(const ChoixFormes& choix, Temps temps) {
   return choix.passif || SansInterrogative(choix, temps);
 }
 
+// A negative or interrogative sentence and no other form.
+bool PhraseSeule(const ChoixFormes& choix) {
+  return !choix.feminin && !choix.passif && choix.auxiliaire == ChoixAuxiliaire::Premier &&
+         !choix.rectifiee;
+}
+
 // The simple tense whose auxiliary forms make a compound tense.
 Temps TempsDeLAuxiliaire(Temps temps) {
   switch (temps) {
@@ -803,6 +809,27 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                                                        : kSansInterrogativeSubjonctif);
   }
 
+  const bool imperatif = description.mode == Mode::Imperatif;
+  const auto disposition = choix.Interrogative() ? DispositionRangs::PhraseEntiere
+                                                 : DispositionRangs::Phrase;
+  // The sentence alone, what most runs ask: its rows need nothing of the auxiliary, the
+  // agreement or the spelling, and its work per tense stays this short.
+  if (PhraseSeule(choix)) {
+    const Verbe& duVerbe = DuVerbe(verbe);
+    Rangs rangs{};
+    rangs.temps = temps;
+    rangs.compose = description.compose;
+    rangs.imperatif = imperatif;
+    rangs.pronominal = pronominal;
+    rangs.hAspire = duVerbe.hAspire;
+    rangs.jeInverse = duVerbe.jeInverse;
+    SelonPhrase(choix, [&](auto negative, auto interrogative) {
+      PhrasesSeules<negative(), interrogative()>(rangs, sortie);
+    });
+    sortie.disposition = disposition;
+    return sortie;
+  }
+
   // The auxiliary in use.
   const bool deuxAuxiliaires = auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
                                auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
@@ -817,7 +844,6 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
   }
 
   const Verbe& duVerbe = DuVerbe(verbe);
-  const bool imperatif = description.mode == Mode::Imperatif;
   if (choix.passif) {
     if (pronominal) return absente(kSansPassifPronominal);
     if (duVerbe.impersonnel) {
@@ -865,11 +891,7 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
     AppliqueRangs<negative(), interrogative()>(rangs, sortie);
   });
 
-  if (choix.Interrogative()) {
-    sortie.disposition = DispositionRangs::PhraseEntiere;
-  } else if (choix.Negative()) {
-    sortie.disposition = DispositionRangs::Phrase;
-  }
+  if (choix.Negative() || choix.Interrogative()) sortie.disposition = disposition;
   return sortie;
 }
 
