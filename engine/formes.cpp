@@ -536,16 +536,27 @@ struct Rangs {
 
 // The rows of a tense where only the sentence is asked: the agreement stays the engine's,
 // written behind the participle before any question mark. Flattened as AppliqueRangs is.
+// What the loop reads is copied first: a byte written into a piece could, for the compiler,
+// be any of it, which it would then read again row after row.
 template <bool kNegative, bool kInterrogative>
 [[gnu::flatten]] void PhrasesSeules(const Rangs& r, TempsConjugue& sortie) {
-  for (int rang = 1; rang <= sortie.rangs; ++rang) {
-    if (sortie.Rang(rang) == nullptr) continue;
-    Forme& f = sortie.formes[static_cast<std::size_t>(rang - 1)];
+  const Temps temps = r.temps;
+  const bool compose = r.compose;
+  const bool imperatif = r.imperatif;
+  const bool pronominal = r.pronominal;
+  const bool hAspire = r.hAspire;
+  const std::string_view jeInverse = r.jeInverse;
+  const int rangs = sortie.rangs;
+  const std::array<bool, 6> presente = sortie.presente;
+  for (int rang = 1; rang <= rangs; ++rang) {
+    const auto k = static_cast<std::size_t>(rang - 1);
+    if (!presente[k]) continue;
+    Forme& f = sortie.formes[k];
     const std::string_view accord = f.accord;
     f.accord = {};
-    if (r.compose && !accord.empty()) f.participe.append(accord);
-    Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
-                                      r.jeInverse, false);
+    if (compose && !accord.empty()) f.participe.append(accord);
+    Phrase<kNegative, kInterrogative>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse,
+                                      false);
   }
 }
 
