@@ -552,9 +552,12 @@ template <bool kNegative, bool kInterrogative>
     const auto k = static_cast<std::size_t>(rang - 1);
     if (!presente[k]) continue;
     Forme& f = sortie.formes[k];
-    const std::string_view accord = f.accord;
-    f.accord = {};
-    if (compose && !accord.empty()) f.participe.append(accord);
+    // Nothing is written behind a negative row's participle: its agreement may stay apart.
+    if constexpr (kInterrogative) {
+      const std::string_view accord = f.accord;
+      f.accord = {};
+      if (compose && !accord.empty()) f.participe.append(accord);
+    }
     Phrase<kNegative, kInterrogative>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse,
                                       false);
   }
