@@ -68,10 +68,12 @@ void EcritCoupeSur(const Forme& forme, bool sujet, int suite, Page& page) {
 // One piece of a row as Forme::Parcourt hands it: a blank in front unless it opens the text or
 // follows an elided word. Written here in straight code: a callback holding the page would keep
 // a pen out of registers.
-template <typename Page>
-[[gnu::always_inline]] inline void EcritMorceau(std::string_view texte, bool elidable,
-                                                bool& debut, bool& colle, Page& page) {
-  if (texte.empty()) return;
+template <typename Texte, typename Page>
+[[gnu::always_inline]] inline void EcritMorceau(const Texte& morceau, bool elidable, bool& debut,
+                                                bool& colle, Page& page) {
+  // Most rows leave most pieces empty: asked of the piece itself, that is one byte read.
+  if (morceau.empty()) return;
+  const std::string_view texte = morceau;
   if (!debut && !colle) page.Ecrit(std::string_view(" "));
   page.Ecrit(texte);
   debut = false;
