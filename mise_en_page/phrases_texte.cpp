@@ -2,24 +2,31 @@
 #include "rangs.h"
 
 namespace tempora::rangs {
+namespace {
+
+// The rows with a pen of their own. A page that holds any line (kCoupe false) takes the
+// pieces as they come, and its pen, never handed whole to the cutting, stays in registers.
+// Flattened: a call left out of line (growing the buffer) would take the pen's address and
+// keep it in memory, read and written again at every piece.
+template <bool kCoupe>
+[[gnu::noinline, gnu::flatten]] void EcritAvecPlume(const TempsConjugue& temps,
+                                                    const ColonnesPage& colonnes,
+                                                    Support support, SurfaceTexte& page) {
+  PlumeTexte plume = page.Plume();
+  EcritRangs(temps, colonnes, support, plume, [&](CasMiseEnPage cas, const Forme& forme) {
+    EcritPhrase<kCoupe>(temps, cas, forme, colonnes, plume);
+  });
+  page.Reprend(plume);
+}
+
+}  // namespace
 
 void EcritPhrasesTexte(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
                        SurfaceTexte& page) {
-  // Each width its own pen: the one of a page that holds any line is never handed whole to
-  // the cutting, and can stay in registers.
   if (page.LargeurUtile() == SurfaceTexte::kLargeurIllimitee) {
-    PlumeTexte plume = page.Plume();
-    EcritRangs(temps, colonnes, support, plume, [&](CasMiseEnPage cas, const Forme& forme) {
-      EcritPhrase<false>(temps, cas, forme, colonnes, plume);
-    });
-    page.Reprend(plume);
-    return;
+    return EcritAvecPlume<false>(temps, colonnes, support, page);
   }
-  PlumeTexte plume = page.Plume();
-  EcritRangs(temps, colonnes, support, plume, [&](CasMiseEnPage cas, const Forme& forme) {
-    EcritPhrase<true>(temps, cas, forme, colonnes, plume);
-  });
-  page.Reprend(plume);
+  EcritAvecPlume<true>(temps, colonnes, support, page);
 }
 
 }  // namespace tempora::rangs
