@@ -172,7 +172,11 @@ constexpr std::array<Initiale, 256> kInitiales = [] {
 // Read from a table of bytes: it runs for every row of every tense.
 inline bool ElideDevant(std::string_view mot, bool hAspire) {
   if (mot.empty()) return false;
-  switch (kInitiales[static_cast<unsigned char>(mot[0])]) {
+  const Initiale initiale = kInitiales[static_cast<unsigned char>(mot[0])];
+  // The two answers most words get, asked first.
+  if (initiale == Initiale::Consonne) return false;
+  if (initiale == Initiale::Voyelle) return true;
+  switch (initiale) {
     case Initiale::Consonne: return false;
     case Initiale::Voyelle: return true;
     case Initiale::H: return !hAspire;
