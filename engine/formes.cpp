@@ -833,14 +833,18 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
   // The sentence alone, what most runs ask: its rows need nothing of the auxiliary, the
   // agreement or the spelling, and its work per tense stays this short.
   if (PhraseSeule(choix)) {
-    const Verbe& duVerbe = DuVerbe(verbe);
     Rangs rangs{};
     rangs.temps = temps;
     rangs.compose = description.compose;
     rangs.imperatif = imperatif;
     rangs.pronominal = pronominal;
-    rangs.hAspire = duVerbe.hAspire;
-    rangs.jeInverse = duVerbe.jeInverse;
+    // A compound tense opens its rows with the auxiliary: the verb's h and its inverted je are
+    // never asked there, and the verb need not be looked up.
+    if (!description.compose) {
+      const Verbe& duVerbe = DuVerbe(verbe);
+      rangs.hAspire = duVerbe.hAspire;
+      rangs.jeInverse = duVerbe.jeInverse;
+    }
     SelonPhrase(choix, [&](auto negative, auto interrogative) {
       PhrasesSeules<negative(), interrogative()>(rangs, sortie);
     });
