@@ -665,7 +665,8 @@ const DebutsRectifies& FormesChoisies::DebutsDuVerbe(std::string_view verbe) {
 }
 
 // Asked at every tense, and the verb changes every seventeen: the test stays in line.
-const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
+[[gnu::always_inline]] inline const FormesChoisies::Verbe& FormesChoisies::DuVerbe(
+    std::string_view verbe) {
   if (m_verbeConnu && MemeTexte(m_verbe.infinitif, verbe)) [[likely]] return m_verbe;
   return NouveauVerbe(verbe);
 }
