@@ -7,14 +7,15 @@ namespace {
 // The rows with a pen of their own. A page that holds any line (kCoupe false) takes the
 // pieces as they come, and its pen, never handed whole to the cutting, stays in registers.
 // Flattened: a call left out of line (growing the buffer) would take the pen's address and
-// keep it in memory, read and written again at every piece.
-template <bool kCoupe>
+// keep it in memory, read and written again at every piece. kEntiere: the rows stand whole
+// from the left edge, a fact of the tense not asked again at every row.
+template <bool kCoupe, bool kEntiere>
 [[gnu::noinline, gnu::flatten]] void EcritAvecPlume(const TempsConjugue& temps,
                                                     const ColonnesPage& colonnes,
                                                     Support support, SurfaceTexte& page) {
   PlumeTexte plume = page.Plume();
   EcritRangs(temps, colonnes, support, plume, [&](CasMiseEnPage cas, const Forme& forme) {
-    EcritPhrase<kCoupe>(temps, cas, forme, colonnes, plume);
+    EcritPhrase<kCoupe>(kEntiere, cas, forme, colonnes, plume);
   });
   page.Reprend(plume);
 }
@@ -23,10 +24,12 @@ template <bool kCoupe>
 
 void EcritPhrasesTexte(const TempsConjugue& temps, const ColonnesPage& colonnes, Support support,
                        SurfaceTexte& page) {
-  if (page.LargeurUtile() == SurfaceTexte::kLargeurIllimitee) {
-    return EcritAvecPlume<false>(temps, colonnes, support, page);
-  }
-  EcritAvecPlume<true>(temps, colonnes, support, page);
+  const bool coupe = page.LargeurUtile() != SurfaceTexte::kLargeurIllimitee;
+  const bool entiere = temps.disposition == DispositionRangs::PhraseEntiere;
+  if (!coupe && !entiere) return EcritAvecPlume<false, false>(temps, colonnes, support, page);
+  if (!coupe) return EcritAvecPlume<false, true>(temps, colonnes, support, page);
+  if (!entiere) return EcritAvecPlume<true, false>(temps, colonnes, support, page);
+  EcritAvecPlume<true, true>(temps, colonnes, support, page);
 }
 
 }  // namespace tempora::rangs

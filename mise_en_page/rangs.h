@@ -99,12 +99,12 @@ template <typename Page>
 // left edge. Inlined where a pen writes it, for the pen to stay in registers. A page that
 // holds any line (kCoupe false) takes the pieces as they come; another one needs the whole
 // text to cut it.
+// `entiere`: the tense's rows stand whole from the left edge.
 template <bool kCoupe = true, typename Page>
-[[gnu::always_inline]] inline void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas,
-                                               const Forme& forme, const ColonnesPage& c,
-                                               Page& page) {
+[[gnu::always_inline]] inline void EcritPhrase(bool entiere, CasMiseEnPage cas, const Forme& forme,
+                                               const ColonnesPage& c, Page& page) {
   const auto parcourt = [&](bool sujet) { EcritMorceaux(forme, sujet, page); };
-  if (temps.disposition == DispositionRangs::PhraseEntiere) {
+  if (entiere) {
     if constexpr (kCoupe) {
       return EcritCoupeSur(forme, true, c.TabVerbe, page);
     } else {
@@ -126,6 +126,13 @@ template <bool kCoupe = true, typename Page>
   } else {
     parcourt(false);
   }
+}
+
+template <bool kCoupe = true, typename Page>
+[[gnu::always_inline]] inline void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas,
+                                               const Forme& forme, const ColonnesPage& c,
+                                               Page& page) {
+  EcritPhrase<kCoupe>(temps.disposition == DispositionRangs::PhraseEntiere, cas, forme, c, page);
 }
 
 // The row that closes a complete tense: the one the screen leaves open.
