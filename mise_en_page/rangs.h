@@ -96,10 +96,9 @@ template <typename Page>
 }
 
 // A row written as a sentence: behind its subject in the verb's column, or whole from the
-// left edge. Inlined where a pen writes it, for the pen to stay in registers. A page that
-// holds any line (kCoupe false) takes the pieces as they come; another one needs the whole
-// text to cut it.
-// `entiere`: the tense's rows stand whole from the left edge.
+// left edge (`entiere`). Inlined where a pen writes it, for the pen to stay in registers. A
+// page that holds any line (kCoupe false) takes the pieces as they come; another one needs the
+// whole text to cut it.
 template <bool kCoupe = true, typename Page>
 [[gnu::always_inline]] inline void EcritPhrase(bool entiere, CasMiseEnPage cas, const Forme& forme,
                                                const ColonnesPage& c, Page& page) {
@@ -128,6 +127,7 @@ template <bool kCoupe = true, typename Page>
   }
 }
 
+// The same where the tense tells how its rows stand.
 template <bool kCoupe = true, typename Page>
 [[gnu::always_inline]] inline void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas,
                                                const Forme& forme, const ColonnesPage& c,
