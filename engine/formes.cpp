@@ -127,6 +127,12 @@ bool RangsSeulsDemandes(const ChoixFormes& choix, Temps temps) {
   return choix.passif || SansInterrogative(choix, temps);
 }
 
+// A negative or interrogative sentence and no other form.
+bool PhraseSeule(const ChoixFormes& choix) {
+  return !choix.feminin && !choix.passif && choix.auxiliaire == ChoixAuxiliaire::Premier &&
+         !choix.rectifiee;
+}
+
 // The simple tense whose auxiliary forms make a compound tense.
 Temps TempsDeLAuxiliaire(Temps temps) {
   switch (temps) {
@@ -166,7 +172,11 @@ constexpr std::array<Initiale, 256> kInitiales = [] {
 // Read from a table of bytes: it runs for every row of every tense.
 inline bool ElideDevant(std::string_view mot, bool hAspire) {
   if (mot.empty()) return false;
-  switch (kInitiales[static_cast<unsigned char>(mot[0])]) {
+  const Initiale initiale = kInitiales[static_cast<unsigned char>(mot[0])];
+  // The two answers most words get, asked first.
+  if (initiale == Initiale::Consonne) return false;
+  if (initiale == Initiale::Voyelle) return true;
+  switch (initiale) {
     case Initiale::Consonne: return false;
     case Initiale::Voyelle: return true;
     case Initiale::H: return !hAspire;
@@ -530,16 +540,30 @@ struct Rangs {
 
 // The rows of a tense where only the sentence is asked: the agreement stays the engine's,
 // written behind the participle before any question mark. Flattened as AppliqueRangs is.
+// What the loop reads is copied first: a byte written into a piece could, for the compiler,
+// be any of it, which it would then read again row after row.
 template <bool kNegative, bool kInterrogative>
 [[gnu::flatten]] void PhrasesSeules(const Rangs& r, TempsConjugue& sortie) {
-  for (int rang = 1; rang <= sortie.rangs; ++rang) {
-    if (sortie.Rang(rang) == nullptr) continue;
-    Forme& f = sortie.formes[static_cast<std::size_t>(rang - 1)];
-    const std::string_view accord = f.accord;
-    f.accord = {};
-    if (r.compose && !accord.empty()) f.participe.append(accord);
-    Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
-                                      r.jeInverse, false);
+  const Temps temps = r.temps;
+  const bool compose = r.compose;
+  const bool imperatif = r.imperatif;
+  const bool pronominal = r.pronominal;
+  const bool hAspire = r.hAspire;
+  const std::string_view jeInverse = r.jeInverse;
+  const int rangs = sortie.rangs;
+  const std::array<bool, 6> presente = sortie.presente;
+  for (int rang = 1; rang <= rangs; ++rang) {
+    const auto k = static_cast<std::size_t>(rang - 1);
+    if (!presente[k]) continue;
+    Forme& f = sortie.formes[k];
+    // Nothing is written behind a negative row's participle: its agreement may stay apart.
+    if constexpr (kInterrogative) {
+      const std::string_view accord = f.accord;
+      f.accord = {};
+      if (compose && !accord.empty()) f.participe.append(accord);
+    }
+    Phrase<kNegative, kInterrogative>(f, rang, temps, imperatif, pronominal, hAspire, jeInverse,
+                                      false);
   }
 }
 
@@ -641,8 +665,9 @@ const DebutsRectifies& FormesChoisies::DebutsDuVerbe(std::string_view verbe) {
 }
 
 // Asked at every tense, and the verb changes every seventeen: the test stays in line.
-const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
-  if (m_verbeConnu && std::string_view(m_verbe.infinitif) == verbe) [[likely]] return m_verbe;
+[[gnu::always_inline]] inline const FormesChoisies::Verbe& FormesChoisies::DuVerbe(
+    std::string_view verbe) {
+  if (m_verbeConnu && MemeTexte(m_verbe.infinitif, verbe)) [[likely]] return m_verbe;
   return NouveauVerbe(verbe);
 }
 
@@ -803,6 +828,31 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                                                        : kSansInterrogativeSubjonctif);
   }
 
+  const bool imperatif = description.mode == Mode::Imperatif;
+  const auto disposition = choix.Interrogative() ? DispositionRangs::PhraseEntiere
+                                                 : DispositionRangs::Phrase;
+  // The sentence alone, what most runs ask: its rows need nothing of the auxiliary, the
+  // agreement or the spelling, and its work per tense stays this short.
+  if (PhraseSeule(choix)) {
+    Rangs rangs{};
+    rangs.temps = temps;
+    rangs.compose = description.compose;
+    rangs.imperatif = imperatif;
+    rangs.pronominal = pronominal;
+    // A compound tense opens its rows with the auxiliary: the verb's h and its inverted je are
+    // never asked there, and the verb need not be looked up.
+    if (!description.compose) {
+      const Verbe& duVerbe = DuVerbe(verbe);
+      rangs.hAspire = duVerbe.hAspire;
+      rangs.jeInverse = duVerbe.jeInverse;
+    }
+    SelonPhrase(choix, [&](auto negative, auto interrogative) {
+      PhrasesSeules<negative(), interrogative()>(rangs, sortie);
+    });
+    sortie.disposition = disposition;
+    return sortie;
+  }
+
   // The auxiliary in use.
   const bool deuxAuxiliaires = auxiliaire == tempora::Auxiliaire::AvoirOuEtre ||
                                auxiliaire == tempora::Auxiliaire::EtreOuAvoir;
@@ -817,7 +867,6 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
   }
 
   const Verbe& duVerbe = DuVerbe(verbe);
-  const bool imperatif = description.mode == Mode::Imperatif;
   if (choix.passif) {
     if (pronominal) return absente(kSansPassifPronominal);
     if (duVerbe.impersonnel) {
@@ -865,11 +914,7 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
     AppliqueRangs<negative(), interrogative()>(rangs, sortie);
   });
 
-  if (choix.Interrogative()) {
-    sortie.disposition = DispositionRangs::PhraseEntiere;
-  } else if (choix.Negative()) {
-    sortie.disposition = DispositionRangs::Phrase;
-  }
+  if (choix.Negative() || choix.Interrogative()) sortie.disposition = disposition;
   return sortie;
 }
 

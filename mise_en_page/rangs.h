@@ -65,23 +65,50 @@ void EcritCoupeSur(const Forme& forme, bool sujet, int suite, Page& page) {
   }
 }
 
-// A row written as a sentence: behind its subject in the verb's column, or whole from the
-// left edge. Inlined where a pen writes it, for the pen to stay in registers.
+// One piece of a row as Forme::Parcourt hands it: a blank in front unless it opens the text or
+// follows an elided word. Written here in straight code: a callback holding the page would keep
+// a pen out of registers.
+template <typename Texte, typename Page>
+[[gnu::always_inline]] inline void EcritMorceau(const Texte& morceau, bool elidable, bool& debut,
+                                                bool& colle, Page& page) {
+  // Most rows leave most pieces empty: asked of the piece itself, that is one byte read.
+  if (morceau.empty()) return;
+  const std::string_view texte = morceau;
+  if (!debut && !colle) page.Ecrit(std::string_view(" "));
+  page.Ecrit(texte);
+  debut = false;
+  colle = elidable && texte.ends_with('\'');
+}
+
 template <typename Page>
-[[gnu::always_inline]] inline void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas,
-                                               const Forme& forme, const ColonnesPage& c,
-                                               Page& page) {
-  // A page that holds any line takes the pieces as they come; another one needs the whole
-  // text to cut it.
-  bool sansLimite = false;
-  if constexpr (std::is_same_v<Page, PlumeTexte>) {
-    sansLimite = page.LargeurUtile() == PlumeTexte::kLargeurIllimitee;
+[[gnu::always_inline]] inline void EcritMorceaux(const Forme& forme, bool sujet, Page& page) {
+  bool debut = true;
+  bool colle = false;
+  if (sujet) {
+    EcritMorceau(forme.que, true, debut, colle, page);
+    EcritMorceau(forme.pronom, true, debut, colle, page);
   }
-  const auto ecrit = [&page](std::string_view morceau) { page.Ecrit(morceau); };
-  const auto parcourt = [&](bool sujet) { forme.Parcourt(ecrit, sujet); };
-  if (temps.disposition == DispositionRangs::PhraseEntiere) {
-    if (sansLimite) return parcourt(true);
-    return EcritCoupeSur(forme, true, c.TabVerbe, page);
+  EcritMorceau(forme.reflechi, true, debut, colle, page);
+  EcritMorceau(forme.auxiliaire, false, debut, colle, page);
+  EcritMorceau(forme.verbe, false, debut, colle, page);
+  EcritMorceau(forme.participe, false, debut, colle, page);
+  if (!forme.accord.empty()) page.Ecrit(forme.accord);
+}
+
+// A row written as a sentence: behind its subject in the verb's column, or whole from the
+// left edge (`entiere`). Inlined where a pen writes it, for the pen to stay in registers. A
+// page that holds any line (kCoupe false) takes the pieces as they come; another one needs the
+// whole text to cut it.
+template <bool kCoupe = true, typename Page>
+[[gnu::always_inline]] inline void EcritPhrase(bool entiere, CasMiseEnPage cas, const Forme& forme,
+                                               const ColonnesPage& c, Page& page) {
+  const auto parcourt = [&](bool sujet) { EcritMorceaux(forme, sujet, page); };
+  if (entiere) {
+    if constexpr (kCoupe) {
+      return EcritCoupeSur(forme, true, c.TabVerbe, page);
+    } else {
+      return parcourt(true);
+    }
   }
   const bool subjonctif =
       cas == CasMiseEnPage::Subjonctif || cas == CasMiseEnPage::SubjonctifCompose;
@@ -93,8 +120,19 @@ template <typename Page>
   if (!imperatif) page.Ecrit(forme.pronom);
   const int colonne = subjonctif ? c.TabVerbeSubj : c.TabVerbe;
   page.Tab(colonne);
-  if (sansLimite) return parcourt(false);
-  EcritCoupeSur(forme, false, colonne, page);
+  if constexpr (kCoupe) {
+    EcritCoupeSur(forme, false, colonne, page);
+  } else {
+    parcourt(false);
+  }
+}
+
+// The same where the tense tells how its rows stand.
+template <bool kCoupe = true, typename Page>
+[[gnu::always_inline]] inline void EcritPhrase(const TempsConjugue& temps, CasMiseEnPage cas,
+                                               const Forme& forme, const ColonnesPage& c,
+                                               Page& page) {
+  EcritPhrase<kCoupe>(temps.disposition == DispositionRangs::PhraseEntiere, cas, forme, c, page);
 }
 
 // The row that closes a complete tense: the one the screen leaves open.

@@ -514,6 +514,11 @@ TEST(FormesReutilisees, CommeUnConjugueurNeuf) {
       {"finir", Temps::PresentSubjonctif, kNegative},
       {"monter", Temps::PasseCompose, kAvoir},
       {"monter", Temps::PasseCompose, passifFeminin},
+      // A compound sentence does not look its verb up: the next simple tense must.
+      {"haïr", Temps::PresentIndicatif, kNegative},
+      {"habiter", Temps::PasseCompose, kNegative},
+      {"habiter", Temps::PresentIndicatif, kNegative},
+      {"habiter", Temps::PresentIndicatif, kPassif},
   };
   const auto texte = [](const TempsConjugue& valeur) {
     std::string t = valeur.existe ? "" : "absent: " + valeur.absence;

@@ -43,6 +43,7 @@ TEST(FormesPage, SurfaceTexteCommeToutePage) {
       {"habiter", Temps::FuturAnterieur, TypePhrase::Interrogative, false, true},
       {"haïr", Temps::PresentIndicatif, TypePhrase::Negative, true, true},
       {"se lever", Temps::PresentImperatif, TypePhrase::Negative, false, false},
+      {"aller", Temps::PasseCompose, TypePhrase::Negative, false, false},
       {"aller", Temps::PlusQueParfait, TypePhrase::Affirmative, true, false},
   };
   ConjugueurFormes conjugueur;
