@@ -35,27 +35,35 @@ struct Forme {
   // The same behind `texte`; without the subject (que and the pronoun) when `sujet` is false.
   void AjouteTexte(std::string& texte, bool sujet = true) const;
 
-  // The pieces of that text, blanks included, handed one by one to `ecrit`.
+  // The pieces of that text, blanks included, handed one by one to `ecrit`. Always inlined,
+  // as the step of each piece: a text pen that `ecrit` writes with then stays in registers.
   template <typename Ecrit>
-  void Parcourt(Ecrit&& ecrit, bool sujet = true) const {
+  [[gnu::always_inline]] void Parcourt(Ecrit&& ecrit, bool sujet = true) const {
     bool debut = true;
     bool colle = false;  // an elided word joins what follows: "j'aime", "qu'il", "je m'appelle"
-    const auto morceau = [&](std::string_view texte, bool elidable) {
-      if (texte.empty()) return;
-      if (!debut && !colle) ecrit(std::string_view(" "));
-      ecrit(texte);
-      debut = false;
-      colle = elidable && texte.ends_with('\'');
-    };
     if (sujet) {
-      morceau(que, true);
-      morceau(pronom, true);
+      Piece(que, true, debut, colle, ecrit);
+      Piece(pronom, true, debut, colle, ecrit);
     }
-    morceau(reflechi, true);
-    morceau(auxiliaire, false);
-    morceau(verbe, false);
-    morceau(participe, false);
+    Piece(reflechi, true, debut, colle, ecrit);
+    Piece(auxiliaire, false, debut, colle, ecrit);
+    Piece(verbe, false, debut, colle, ecrit);
+    Piece(participe, false, debut, colle, ecrit);
     if (!accord.empty()) ecrit(accord);
+  }
+
+ private:
+  template <typename Texte, typename Ecrit>
+  [[gnu::always_inline]] static void Piece(const Texte& piece, bool elidable, bool& debut,
+                                           bool& colle, Ecrit& ecrit) {
+    // A blank in front unless the piece opens the text or follows an elided word. Most rows
+    // leave most pieces empty: a piece tells it from its length byte.
+    if (piece.empty()) return;
+    const std::string_view texte = piece;
+    if (!debut && !colle) ecrit(std::string_view(" "));
+    ecrit(texte);
+    debut = false;
+    colle = elidable && texte.ends_with('\'');
   }
 };
 

@@ -65,36 +65,6 @@ void EcritCoupeSur(const Forme& forme, bool sujet, int suite, Page& page) {
   }
 }
 
-// One piece of a row as Forme::Parcourt hands it: a blank in front unless it opens the text or
-// follows an elided word. Written here in straight code: a callback holding the page would keep
-// a pen out of registers.
-template <typename Texte, typename Page>
-[[gnu::always_inline]] inline void EcritMorceau(const Texte& morceau, bool elidable, bool& debut,
-                                                bool& colle, Page& page) {
-  // Most rows leave most pieces empty: asked of the piece itself, that is one byte read.
-  if (morceau.empty()) return;
-  const std::string_view texte = morceau;
-  if (!debut && !colle) page.Ecrit(std::string_view(" "));
-  page.Ecrit(texte);
-  debut = false;
-  colle = elidable && texte.ends_with('\'');
-}
-
-template <typename Page>
-[[gnu::always_inline]] inline void EcritMorceaux(const Forme& forme, bool sujet, Page& page) {
-  bool debut = true;
-  bool colle = false;
-  if (sujet) {
-    EcritMorceau(forme.que, true, debut, colle, page);
-    EcritMorceau(forme.pronom, true, debut, colle, page);
-  }
-  EcritMorceau(forme.reflechi, true, debut, colle, page);
-  EcritMorceau(forme.auxiliaire, false, debut, colle, page);
-  EcritMorceau(forme.verbe, false, debut, colle, page);
-  EcritMorceau(forme.participe, false, debut, colle, page);
-  if (!forme.accord.empty()) page.Ecrit(forme.accord);
-}
-
 // A row written as a sentence: behind its subject in the verb's column, or whole from the
 // left edge (`entiere`). Inlined where a pen writes it, for the pen to stay in registers. A
 // page that holds any line (kCoupe false) takes the pieces as they come; another one needs the
@@ -102,7 +72,9 @@ template <typename Page>
 template <bool kCoupe = true, typename Page>
 [[gnu::always_inline]] inline void EcritPhrase(bool entiere, CasMiseEnPage cas, const Forme& forme,
                                                const ColonnesPage& c, Page& page) {
-  const auto parcourt = [&](bool sujet) { EcritMorceaux(forme, sujet, page); };
+  const auto parcourt = [&](bool sujet) {
+    forme.Parcourt([&page](std::string_view morceau) { page.Ecrit(morceau); }, sujet);
+  };
   if (entiere) {
     if constexpr (kCoupe) {
       return EcritCoupeSur(forme, true, c.TabVerbe, page);
