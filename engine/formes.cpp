@@ -543,6 +543,41 @@ template <bool kNegative, bool kInterrogative>
   }
 }
 
+// What the rows of a compound tense put in place of the engine's participle. The engine writes
+// the same participle in every row: it is respelt and agreed once for the tense, not per row.
+struct ParticipeDesRangs {
+  bool remplace = false;     // the rows take textes[pluriel]
+  bool gardeAccord = false;  // and the engine's agreement behind it
+  std::array<Morceau, 2> textes;
+};
+
+ParticipeDesRangs ParticipeDuTemps(const Rangs& r, const TempsConjugue& valeur) {
+  ParticipeDesRangs d;
+  const Forme* premier = nullptr;
+  for (int rang = 1; rang <= valeur.rangs && premier == nullptr; ++rang) premier = valeur.Rang(rang);
+  if (premier == nullptr) return d;
+  Morceau participe = premier->participe;
+  // A participle the rules rewrote agrees as its new spelling does, not as the engine
+  // agreed the old one (dissous, but dissouts).
+  bool refait = false;
+  bool change = false;
+  if (r.rectification != nullptr) {
+    refait = RectifieParticipe(*r.rectification, participe);
+    change = !(participe == premier->participe);
+  }
+  d.gardeAccord = !r.changeAuxiliaire && !r.feminin && !refait;
+  if (!d.gardeAccord && r.accordAvecEtre) {
+    for (std::size_t pluriel = 0; pluriel < 2; ++pluriel) {
+      AjouteParticipeAccorde(d.textes[pluriel], participe, r.feminin, pluriel == 1);
+    }
+    d.remplace = true;
+  } else if (change) {
+    d.textes = {participe, participe};
+    d.remplace = true;
+  }
+  return d;
+}
+
 // Flattened: the piece operations of every row are made in place, where the compiler would
 // leave some of them out of line.
 template <bool kNegative, bool kInterrogative>
@@ -551,36 +586,32 @@ template <bool kNegative, bool kInterrogative>
   if (!r.feminin && !r.changeAuxiliaire && r.rectification == nullptr) {
     return PhrasesSeules<kNegative, kInterrogative>(r, sortie);
   }
+  if (!r.compose) {
+    // A simple tense has no agreement, and only its verb to respell.
+    for (int rang = 1; rang <= sortie.rangs; ++rang) {
+      if (sortie.Rang(rang) == nullptr) continue;
+      Forme& f = sortie.formes[static_cast<std::size_t>(rang - 1)];
+      f.accord = {};
+      if (r.rectification != nullptr) Rectifie(*r.rectification, f.verbe);
+      Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
+                                        r.jeInverse, r.feminin);
+    }
+    return;
+  }
+  const ParticipeDesRangs participe = ParticipeDuTemps(r, sortie);
   for (int rang = 1; rang <= sortie.rangs; ++rang) {
     if (sortie.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
     Forme& f = sortie.formes[k];
     const std::string_view accord = f.accord;
     f.accord = {};
-
-    // A participle the rules rewrote agrees as its new spelling does, not as the engine
-    // agreed the old one (dissous, but dissouts).
-    bool participeRefait = false;
-    if (r.rectification != nullptr) {
-      Rectifie(*r.rectification, f.verbe);
-      if (r.compose) participeRefait = RectifieParticipe(*r.rectification, f.participe);
+    if (r.changeAuxiliaire) {
+      const Forme& a = r.autreAuxiliaire->formes[k];
+      if (!r.imperatif) f.pronom = a.pronom;
+      f.auxiliaire = a.verbe;
     }
-
-    if (r.compose) {
-      if (r.changeAuxiliaire) {
-        const Forme& a = r.autreAuxiliaire->formes[k];
-        if (!r.imperatif) f.pronom = a.pronom;
-        f.auxiliaire = a.verbe;
-      }
-      if (!r.changeAuxiliaire && !r.feminin && !participeRefait) {
-        if (!accord.empty()) f.participe.append(accord);
-      } else if (r.accordAvecEtre) {
-        const std::string invariable(f.participe);
-        f.participe.clear();
-        AjouteParticipeAccorde(f.participe, invariable, r.feminin, rang >= 4);
-      }
-    }
-
+    if (participe.remplace) f.participe = participe.textes[rang >= 4 ? 1 : 0];
+    if (participe.gardeAccord && !accord.empty()) f.participe.append(accord);
     Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
                                       r.jeInverse, r.feminin);
   }
