@@ -212,7 +212,7 @@ constexpr bool ContientOctet(Mot mot, std::uint8_t octet) {
   return (static_cast<Mot>(x - kUns) & static_cast<Mot>(~x) & kHauts) != 0;
 }
 
-// Whether a text of 4 to 16 bytes holds byte AE or BB, read as two overlapping words.
+// Whether a text of 4 to 16 bytes may hold byte AE or BB, read as two overlapping words.
 template <typename Mot>
 [[gnu::always_inline]] inline bool PeutAvoirUnCirconflexe(const char* p, std::size_t n) {
   Mot debut;
@@ -221,12 +221,16 @@ template <typename Mot>
   std::memcpy(&fin, p + n - sizeof(Mot), sizeof(Mot));
   // Most pieces are plain ASCII: one test clears them.
   if (((debut | fin) & static_cast<Mot>(0x8080808080808080ULL)) == 0) return false;
-  return ContientOctet(debut, 0xAE) || ContientOctet(debut, 0xBB) || ContientOctet(fin, 0xAE) ||
-         ContientOctet(fin, 0xBB);
+  // With bits 15 set, AE and BB both read BF, as among the letters only the second bytes of
+  // ê, ë, ï and ú also do: one search of each word, and the search after it tells those apart.
+  constexpr Mot k15 = static_cast<Mot>(0x1515151515151515ULL);
+  return ContientOctet(static_cast<Mot>(debut | k15), 0xBF) ||
+         ContientOctet(static_cast<Mot>(fin | k15), 0xBF);
 }
 
 // î is C3 AE and û C3 BB in UTF-8; no other letter of a form ends in AE or BB. Every piece of
-// every row is asked and few hold either: two words read at once clear most pieces.
+// every row is asked and few hold either: two words read at once clear most pieces, and only
+// the rest are searched byte by byte.
 [[gnu::always_inline]] inline bool AUnCirconflexe(std::string_view texte) {
   const std::size_t n = texte.size();
   if (n < 2) return false;
@@ -297,23 +301,12 @@ DebutsRectifies TrouveDebutsRectifies(std::string_view verbe) {
   return d;
 }
 
-// What the 1990 rules change in the forms of one verb in one tense: the verb's own new
-// spelling, then the beginnings the rules rewrite, the participle they rewrite, and whether
-// î and û lose their circumflex.
-struct Rectification {
-  std::string_view ancienVerbe;       // "refr"
-  std::string_view nouveauVerbe;      // "réfr"
-  std::string_view ancienDebut;       // "époussett", "céder"
-  std::string_view nouveauDebut;      // "époussèt", "cèder"
-  std::string_view ancienParticipe;   // "absous"
-  std::string_view nouveauParticipe;  // "absout"
-  bool circonflexes = false;
-
-  bool ChangeQuelqueChose() const {
-    return circonflexes || !ancienVerbe.empty() || !ancienDebut.empty() ||
-           !ancienParticipe.empty();
-  }
-};
+// The three kinds of tenses the 1990 rules tell apart, as FormesChoisies::Verbe::regles
+// holds them: those that keep the circumflex, those built on the infinitive, the others.
+std::size_t SorteDeTemps(Temps temps) {
+  if (Contient(kRectifiee.gardentLeCirconflexe, temps)) return 0;
+  return Contient(kRectifiee.tempsDeLInfinitif, temps) ? 1 : 2;
+}
 
 Rectification PrepareRectification(const DebutsRectifies& d, Temps temps) {
   Rectification r;
@@ -581,25 +574,31 @@ ParticipeDesRangs ParticipeDuTemps(const Rangs& r, const TempsConjugue& valeur) 
 // Flattened: the piece operations of every row are made in place, where the compiler would
 // leave some of them out of line.
 template <bool kNegative, bool kInterrogative>
-[[gnu::flatten]] void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
+[[gnu::flatten]] void AppliqueRangs(const Rangs& demandes, TempsConjugue& sortie) {
   // Most tenses ask for the sentence alone, and take no other step in the row loop.
-  if (!r.feminin && !r.changeAuxiliaire && r.rectification == nullptr) {
-    return PhrasesSeules<kNegative, kInterrogative>(r, sortie);
+  if (!demandes.feminin && !demandes.changeAuxiliaire && demandes.rectification == nullptr) {
+    return PhrasesSeules<kNegative, kInterrogative>(demandes, sortie);
   }
+  // Copies the rows' writes cannot reach: read through references, each would be read again
+  // in every row, as a byte written in a piece might have changed it.
+  const Rangs r = demandes;
+  const int rangs = sortie.rangs;
   if (!r.compose) {
     // A simple tense has no agreement, and only its verb to respell.
-    for (int rang = 1; rang <= sortie.rangs; ++rang) {
+    const bool rectifie = r.rectification != nullptr;
+    const Rectification regles = rectifie ? *r.rectification : Rectification{};
+    for (int rang = 1; rang <= rangs; ++rang) {
       if (sortie.Rang(rang) == nullptr) continue;
       Forme& f = sortie.formes[static_cast<std::size_t>(rang - 1)];
       f.accord = {};
-      if (r.rectification != nullptr) Rectifie(*r.rectification, f.verbe);
+      if (rectifie) Rectifie(regles, f.verbe);
       Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
                                         r.jeInverse, r.feminin);
     }
     return;
   }
   const ParticipeDesRangs participe = ParticipeDuTemps(r, sortie);
-  for (int rang = 1; rang <= sortie.rangs; ++rang) {
+  for (int rang = 1; rang <= rangs; ++rang) {
     if (sortie.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
     Forme& f = sortie.formes[k];
@@ -662,13 +661,19 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
   return m_auxiliaires[a][t];
 }
 
-const DebutsRectifies& FormesChoisies::DebutsDuVerbe(std::string_view verbe) {
+// Out of line: asked once for a verb.
+[[gnu::noinline]] void FormesChoisies::PrepareRegles(std::string_view verbe) {
   Verbe& v = m_verbe;
-  if (!v.debutsTrouves) {
-    v.debuts = TrouveDebutsRectifies(verbe);
-    v.debutsTrouves = true;
+  v.debuts = TrouveDebutsRectifies(verbe);
+  for (const Temps exemple : {Temps::PasseSimple, Temps::FuturSimple, Temps::PresentIndicatif}) {
+    v.regles[SorteDeTemps(exemple)] = PrepareRectification(v.debuts, exemple);
   }
-  return v.debuts;
+  for (const DescriptionTemps& description : kTemps) {
+    const Rectification& regles = v.regles[SorteDeTemps(description.temps)];
+    v.reglesDuTemps[static_cast<std::size_t>(Indice(description.temps))] =
+        regles.ChangeQuelqueChose() ? &regles : nullptr;
+  }
+  v.reglesDe = this;
 }
 
 // Asked at every tense, and the verb changes every seventeen: the test stays in line.
@@ -681,7 +686,7 @@ const FormesChoisies::Verbe& FormesChoisies::NouveauVerbe(std::string_view verbe
   m_verbeConnu = true;
   m_accordPassif.pret = false;
   m_verbe.infinitif.assign(verbe);
-  m_verbe.debutsTrouves = false;
+  m_verbe.reglesDe = nullptr;
   m_verbe.impersonnel = Contient(kImpersonnels, verbe) || FinitPar(verbe, kFamillePleuvoir);
   m_verbe.hAspire = CommenceParHAspire(verbe);
   m_verbe.jeInverse = {};
@@ -876,11 +881,8 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                      FinitPar(participePluriel, "x");
   }
 
-  const Rectification rectification =
-      choix.rectifiee ? PrepareRectification(DebutsDuVerbe(verbe), temps) : Rectification{};
   // A tense where the rules change nothing of this verb is not looked at.
-  const Rectification* regles =
-      choix.rectifiee && rectification.ChangeQuelqueChose() ? &rectification : nullptr;
+  const Rectification* regles = choix.rectifiee ? ReglesRectifiees(verbe, temps) : nullptr;
   const Rangs rangs{temps,
                     description.compose,
                     imperatif,
