@@ -144,7 +144,7 @@ Temps TempsDeLAuxiliaire(Temps temps) {
 }
 
 template <typename Liste, typename Element>
-bool Contient(const Liste& liste, const Element& mot) {
+constexpr bool Contient(const Liste& liste, const Element& mot) {
   return std::find(liste.begin(), liste.end(), mot) != liste.end();
 }
 
@@ -303,10 +303,23 @@ DebutsRectifies TrouveDebutsRectifies(std::string_view verbe) {
 
 // The three kinds of tenses the 1990 rules tell apart, as FormesChoisies::Verbe::regles
 // holds them: those that keep the circumflex, those built on the infinitive, the others.
-std::size_t SorteDeTemps(Temps temps) {
+constexpr std::size_t SorteDeTemps(Temps temps) {
   if (Contient(kRectifiee.gardentLeCirconflexe, temps)) return 0;
   return Contient(kRectifiee.tempsDeLInfinitif, temps) ? 1 : 2;
 }
+constexpr std::array<Temps, 3> kExemplesDesSortes = {Temps::PasseSimple, Temps::FuturSimple,
+                                                      Temps::PresentIndicatif};
+static_assert(SorteDeTemps(kExemplesDesSortes[0]) == 0 &&
+              SorteDeTemps(kExemplesDesSortes[1]) == 1 &&
+              SorteDeTemps(kExemplesDesSortes[2]) == 2);
+// By the index of the tense.
+constexpr std::array<std::uint8_t, kNombreTemps> kSortesDesTemps = [] {
+  std::array<std::uint8_t, kNombreTemps> sortes{};
+  for (int i = 0; i < kNombreTemps; ++i) {
+    sortes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(SorteDeTemps(TempsDIndice(i)));
+  }
+  return sortes;
+}();
 
 Rectification PrepareRectification(const DebutsRectifies& d, Temps temps) {
   Rectification r;
@@ -665,13 +678,13 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
 [[gnu::noinline]] void FormesChoisies::PrepareRegles(std::string_view verbe) {
   Verbe& v = m_verbe;
   v.debuts = TrouveDebutsRectifies(verbe);
-  for (const Temps exemple : {Temps::PasseSimple, Temps::FuturSimple, Temps::PresentIndicatif}) {
-    v.regles[SorteDeTemps(exemple)] = PrepareRectification(v.debuts, exemple);
+  std::array<const Rectification*, 3> actives{};
+  for (std::size_t sorte = 0; sorte < 3; ++sorte) {
+    v.regles[sorte] = PrepareRectification(v.debuts, kExemplesDesSortes[sorte]);
+    if (v.regles[sorte].ChangeQuelqueChose()) actives[sorte] = &v.regles[sorte];
   }
-  for (const DescriptionTemps& description : kTemps) {
-    const Rectification& regles = v.regles[SorteDeTemps(description.temps)];
-    v.reglesDuTemps[static_cast<std::size_t>(Indice(description.temps))] =
-        regles.ChangeQuelqueChose() ? &regles : nullptr;
+  for (std::size_t t = 0; t < v.reglesDuTemps.size(); ++t) {
+    v.reglesDuTemps[t] = actives[kSortesDesTemps[t]];
   }
   v.reglesDe = this;
 }
