@@ -691,7 +691,7 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
 
 // Asked at every tense, and the verb changes every seventeen: the test stays in line.
 const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
-  if (m_verbeConnu && std::string_view(m_verbe.infinitif) == verbe) [[likely]] return m_verbe;
+  if (m_verbeConnu && MemeTexte(m_verbe.infinitif, verbe)) [[likely]] return m_verbe;
   return NouveauVerbe(verbe);
 }
 
