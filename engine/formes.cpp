@@ -596,6 +596,17 @@ template <bool kNegative, bool kInterrogative>
   // in every row, as a byte written in a piece might have changed it.
   const Rangs r = demandes;
   const int rangs = sortie.rangs;
+  // The feminine changes the subject of rows 3 and 6 alone: done here once, not asked in every
+  // row. A question, which inverts the subject, and the other auxiliary, which gives the rows
+  // its own subjects, leave it to each row.
+  const bool femininParRang = r.feminin && (kInterrogative || r.changeAuxiliaire);
+  if (r.feminin && !femininParRang) {
+    for (const int rang : {3, 6}) {
+      if (rang <= rangs && sortie.Rang(rang) != nullptr) {
+        Feminise(sortie.formes[static_cast<std::size_t>(rang - 1)].pronom);
+      }
+    }
+  }
   if (!r.compose) {
     // A simple tense has no agreement, and only its verb to respell.
     const bool rectifie = r.rectification != nullptr;
@@ -606,7 +617,7 @@ template <bool kNegative, bool kInterrogative>
       f.accord = {};
       if (rectifie) Rectifie(regles, f.verbe);
       Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
-                                        r.jeInverse, r.feminin);
+                                        r.jeInverse, femininParRang);
     }
     return;
   }
@@ -625,7 +636,7 @@ template <bool kNegative, bool kInterrogative>
     if (participe.remplace) f.participe = participe.textes[rang >= 4 ? 1 : 0];
     if (participe.gardeAccord && !accord.empty()) f.participe.append(accord);
     Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
-                                      r.jeInverse, r.feminin);
+                                      r.jeInverse, femininParRang);
   }
 }
 
