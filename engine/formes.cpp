@@ -359,23 +359,33 @@ void Rectifie(const Rectification& r, std::string& forme) {
 
 // The same on a piece of a form. Most pieces are left as they are: they are only looked at,
 // in line, and the copy stays out of the row loop.
-[[gnu::always_inline]] inline void Rectifie(const Rectification& r, Morceau& forme) {
+// Whether the piece was rewritten (perhaps to the same text).
+[[gnu::always_inline]] inline bool Rectifie(const Rectification& r, Morceau& forme) {
   const std::string_view texte = forme;
   if ((!r.ancienVerbe.empty() && CommencePar(texte, r.ancienVerbe)) ||
       (!r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut)) ||
       (r.circonflexes && AUnCirconflexe(texte))) {
     RectifieMorceau(r, forme);
+    return true;
   }
+  return false;
 }
 
-// The participle alone, as the verb's compound tenses write it before any agreement.
-// Whether it was rewritten.
+// The participle the rules take whole (absous: absout), once the rules above are applied.
+// Whether it was that one.
 template <typename Texte>
-[[gnu::always_inline]] inline bool RectifieParticipe(const Rectification& r, Texte& participe) {
-  Rectifie(r, participe);
+[[gnu::always_inline]] inline bool RefaitParticipe(const Rectification& r, Texte& participe) {
   if (r.ancienParticipe.empty() || std::string_view(participe) != r.ancienParticipe) return false;
   participe = r.nouveauParticipe;
   return true;
+}
+
+// The participle alone, as the verb's compound tenses write it before any agreement.
+// Whether it was taken whole.
+template <typename Texte>
+[[gnu::always_inline]] inline bool RectifieParticipe(const Rectification& r, Texte& participe) {
+  Rectifie(r, participe);
+  return RefaitParticipe(r, participe);
 }
 
 // il, ils: elle, elles. Read from the bytes, as every row asks.
@@ -550,36 +560,36 @@ template <bool kNegative, bool kInterrogative>
 }
 
 // What the rows of a compound tense put in place of the engine's participle. The engine writes
-// the same participle in every row: it is respelt and agreed once for the tense, not per row.
+// the same participle in every row: it is respelt once for the tense, in the first row, and
+// most tenses then leave the other rows as they are.
 struct ParticipeDesRangs {
-  bool remplace = false;     // the rows take textes[pluriel]
-  bool gardeAccord = false;  // and the engine's agreement behind it
-  std::array<Morceau, 2> textes;
+  bool remplace = false;     // the rows take texte
+  bool accorde = false;      // the rows take texte agreeing with their subject
+  bool gardeAccord = false;  // the rows keep the engine's agreement behind their participle
+  std::string texte;
 };
 
-ParticipeDesRangs ParticipeDuTemps(const Rangs& r, const TempsConjugue& valeur) {
+ParticipeDesRangs ParticipeDuTemps(const Rangs& r, TempsConjugue& valeur) {
   ParticipeDesRangs d;
-  const Forme* premier = nullptr;
-  for (int rang = 1; rang <= valeur.rangs && premier == nullptr; ++rang) premier = valeur.Rang(rang);
-  if (premier == nullptr) return d;
-  Morceau participe = premier->participe;
+  int premier = 1;
+  while (premier <= valeur.rangs && valeur.Rang(premier) == nullptr) ++premier;
+  if (premier > valeur.rangs) return d;
+  Morceau& participe = valeur.formes[static_cast<std::size_t>(premier - 1)].participe;
   // A participle the rules rewrote agrees as its new spelling does, not as the engine
   // agreed the old one (dissous, but dissouts).
-  bool refait = false;
   bool change = false;
+  bool refait = false;
   if (r.rectification != nullptr) {
-    refait = RectifieParticipe(*r.rectification, participe);
-    change = !(participe == premier->participe);
+    change = Rectifie(*r.rectification, participe);
+    refait = RefaitParticipe(*r.rectification, participe);
   }
   d.gardeAccord = !r.changeAuxiliaire && !r.feminin && !refait;
   if (!d.gardeAccord && r.accordAvecEtre) {
-    for (std::size_t pluriel = 0; pluriel < 2; ++pluriel) {
-      AjouteParticipeAccorde(d.textes[pluriel], participe, r.feminin, pluriel == 1);
-    }
+    d.accorde = true;
+    d.texte.assign(participe);
+  } else if (change || refait) {
     d.remplace = true;
-  } else if (change) {
-    d.textes = {participe, participe};
-    d.remplace = true;
+    d.texte.assign(participe);
   }
   return d;
 }
@@ -633,7 +643,12 @@ template <bool kNegative, bool kInterrogative>
       if (!r.imperatif) f.pronom = a.pronom;
       f.auxiliaire = a.verbe;
     }
-    if (participe.remplace) f.participe = participe.textes[rang >= 4 ? 1 : 0];
+    if (participe.accorde) {
+      f.participe.clear();
+      AjouteParticipeAccorde(f.participe, participe.texte, r.feminin, rang >= 4);
+    } else if (participe.remplace) {
+      f.participe = participe.texte;
+    }
     if (participe.gardeAccord && !accord.empty()) f.participe.append(accord);
     Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
                                       r.jeInverse, femininParRang);
