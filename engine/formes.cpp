@@ -715,8 +715,10 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
   v.reglesDe = this;
 }
 
-// Asked at every tense, and the verb changes every seventeen: the test stays in line.
-const FormesChoisies::Verbe& FormesChoisies::DuVerbe(std::string_view verbe) {
+// Asked at every tense, and the verb changes every seventeen: the test stays in line, in
+// Choisit too, whose size would keep it out.
+[[gnu::always_inline]] inline const FormesChoisies::Verbe& FormesChoisies::DuVerbe(
+    std::string_view verbe) {
   if (m_verbeConnu && MemeTexte(m_verbe.infinitif, verbe)) [[likely]] return m_verbe;
   return NouveauVerbe(verbe);
 }
