@@ -619,6 +619,22 @@ TEST(FormesRectifiees, ParticipeRefaitAccorde) {
   }
 }
 
+// A copy made while a verb's 1990 rules are kept applies them from its own texts: the original
+// going on to another verb of the same kind leaves the copy's forms of the first one whole.
+TEST(FormesRectifiees, CopieGardeSesRegles) {
+  ConjugueurFormes original;
+  ASSERT_EQ(original.Conjugue("épousseter", Temps::PresentIndicatif, kRectifiee),
+            ResultatModele::Conjugue);
+  ConjugueurFormes copie = original;
+  ASSERT_EQ(original.Conjugue("étiqueter", Temps::PresentIndicatif, kRectifiee),
+            ResultatModele::Conjugue);
+  ASSERT_EQ(copie.Conjugue("épousseter", Temps::PresentIndicatif, kRectifiee),
+            ResultatModele::Conjugue);
+  const Forme* forme = copie.Valeur().Rang(6);
+  ASSERT_NE(forme, nullptr);
+  EXPECT_EQ(forme->Texte(), "ils époussètent");
+}
+
 // The header's participle follows the 1990 spelling, the verb's own rules included.
 TEST(FormesEntete, ParticipeRectifie) {
   const struct {
