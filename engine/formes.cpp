@@ -632,24 +632,30 @@ template <bool kNegative, bool kInterrogative>
     return;
   }
   const ParticipeDesRangs participe = ParticipeDuTemps(r, sortie);
+  // Most tenses keep each row's auxiliary and participle (the feminine of an avoir verb): one
+  // test per row lets them pass.
+  const bool refaitLesRangs = r.changeAuxiliaire || participe.accorde || participe.remplace ||
+                              participe.gardeAccord;
   for (int rang = 1; rang <= rangs; ++rang) {
     if (sortie.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
     Forme& f = sortie.formes[k];
     const std::string_view accord = f.accord;
     f.accord = {};
-    if (r.changeAuxiliaire) {
-      const Forme& a = r.autreAuxiliaire->formes[k];
-      if (!r.imperatif) f.pronom = a.pronom;
-      f.auxiliaire = a.verbe;
+    if (refaitLesRangs) {
+      if (r.changeAuxiliaire) {
+        const Forme& a = r.autreAuxiliaire->formes[k];
+        if (!r.imperatif) f.pronom = a.pronom;
+        f.auxiliaire = a.verbe;
+      }
+      if (participe.accorde) {
+        f.participe.clear();
+        AjouteParticipeAccorde(f.participe, participe.texte, r.feminin, rang >= 4);
+      } else if (participe.remplace) {
+        f.participe = participe.texte;
+      }
+      if (participe.gardeAccord && !accord.empty()) f.participe.append(accord);
     }
-    if (participe.accorde) {
-      f.participe.clear();
-      AjouteParticipeAccorde(f.participe, participe.texte, r.feminin, rang >= 4);
-    } else if (participe.remplace) {
-      f.participe = participe.texte;
-    }
-    if (participe.gardeAccord && !accord.empty()) f.participe.append(accord);
     Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
                                       r.jeInverse, femininParRang);
   }
