@@ -233,7 +233,6 @@ template <typename Mot>
 // the rest are searched byte by byte.
 [[gnu::always_inline]] inline bool AUnCirconflexe(std::string_view texte) {
   const std::size_t n = texte.size();
-  if (n < 2) return false;
   if (n >= 8 && n <= 16 && !PeutAvoirUnCirconflexe<std::uint64_t>(texte.data(), n)) return false;
   if (n >= 4 && n < 8 && !PeutAvoirUnCirconflexe<std::uint32_t>(texte.data(), n)) return false;
   for (std::size_t i = 0; i + 1 < n; ++i) {
