@@ -357,8 +357,8 @@ void Rectifie(const Rectification& r, std::string& forme) {
 }
 
 // The same on a piece of a form. Most pieces are left as they are: they are only looked at,
-// in line, and the copy stays out of the row loop.
-// Whether the piece was rewritten (perhaps to the same text).
+// in line, and the copy stays out of the row loop. Whether the piece was rewritten (perhaps to
+// the same text).
 [[gnu::always_inline]] inline bool Rectifie(const Rectification& r, Morceau& forme) {
   const std::string_view texte = forme;
   if ((!r.ancienVerbe.empty() && CommencePar(texte, r.ancienVerbe)) ||
