@@ -263,8 +263,13 @@ std::pair<std::string_view, std::string_view> TypeCeder(std::string_view infinit
   return {sansEr.substr(0, e), entre};
 }
 
-DebutsRectifies TrouveDebutsRectifies(std::string_view verbe) {
-  DebutsRectifies d;
+// Into `d`, whose texts are kept for the next verb.
+void TrouveDebutsRectifies(std::string_view verbe, DebutsRectifies& d) {
+  d.ancienVerbe = d.nouveauVerbe = d.ancienParticipe = d.nouveauParticipe = {};
+  d.ancienEler.clear();
+  d.nouveauEler.clear();
+  d.ancienCeder.clear();
+  d.nouveauCeder.clear();
   const std::string_view traditionnel = PartieVerbe(verbe);
   for (const Reecriture& p : kRectifiee.participes) {
     if (traditionnel == p.verbe) {
@@ -288,16 +293,15 @@ DebutsRectifies TrouveDebutsRectifies(std::string_view verbe) {
                            [infinitif](std::string_view v) { return FinitPar(infinitif, v); })) {
     const std::string_view radical = infinitif.substr(0, infinitif.size() - 4);  // "épouss"
     const char consonne = infinitif[infinitif.size() - 3];                       // 't'
-    d.ancienEler = std::string(radical) + 'e' + consonne + consonne;
-    d.nouveauEler = std::string(radical) + "è" + consonne;
-    return d;
+    d.ancienEler.append(radical).append(1, 'e').append(2, consonne);
+    d.nouveauEler.append(radical).append("è").append(1, consonne);
+    return;
   }
   const auto [avant, entre] = TypeCeder(infinitif);
   if (!entre.empty()) {
-    d.ancienCeder = std::string(avant) + "é" + std::string(entre) + "er";
-    d.nouveauCeder = std::string(avant) + "è" + std::string(entre) + "er";
+    d.ancienCeder.append(avant).append("é").append(entre).append("er");
+    d.nouveauCeder.append(avant).append("è").append(entre).append("er");
   }
-  return d;
 }
 
 // The three kinds of tenses the 1990 rules tell apart, as FormesChoisies::Verbe::regles
@@ -664,7 +668,8 @@ template <bool kNegative, bool kInterrogative>
 
 std::string RectifieParticipe(std::string_view verbe, std::string_view participe) {
   std::string resultat(participe);
-  const DebutsRectifies debuts = TrouveDebutsRectifies(verbe);
+  DebutsRectifies debuts;
+  TrouveDebutsRectifies(verbe, debuts);
   RectifieParticipe(PrepareRectification(debuts, Temps::PasseCompose), resultat);
   return resultat;
 }
@@ -708,16 +713,19 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
 // Out of line: asked once for a verb.
 [[gnu::noinline]] void FormesChoisies::PrepareRegles(std::string_view verbe) {
   Verbe& v = m_verbe;
-  v.debuts = TrouveDebutsRectifies(verbe);
-  std::array<const Rectification*, 3> actives{};
+  TrouveDebutsRectifies(verbe, v.debuts);
   for (std::size_t sorte = 0; sorte < 3; ++sorte) {
     v.regles[sorte] = PrepareRectification(v.debuts, kExemplesDesSortes[sorte]);
-    if (v.regles[sorte].ChangeQuelqueChose()) actives[sorte] = &v.regles[sorte];
-  }
-  for (std::size_t t = 0; t < v.reglesDuTemps.size(); ++t) {
-    v.reglesDuTemps[t] = actives[kSortesDesTemps[t]];
+    v.reglesActives[sorte] = v.regles[sorte].ChangeQuelqueChose() ? &v.regles[sorte] : nullptr;
   }
   v.reglesDe = this;
+}
+
+// Asked at every tense: in line.
+[[gnu::always_inline]] inline const Rectification* FormesChoisies::ReglesRectifiees(
+    std::string_view verbe, Temps temps) {
+  if (m_verbe.reglesDe != this) [[unlikely]] PrepareRegles(verbe);
+  return m_verbe.reglesActives[kSortesDesTemps[static_cast<std::size_t>(Indice(temps))]];
 }
 
 // Asked at every tense, and the verb changes every seventeen: the test stays in line, in

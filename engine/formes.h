@@ -159,22 +159,19 @@ class FormesChoisies {
     bool hAspire = false;
     std::string_view jeInverse;  // "puis" for pouvoir; "" where je asks "est-ce que"
     // The 1990 rules for the tenses that keep the circumflex, those built on the infinitive
-    // and the others, then for each tense the one it takes (nullptr where they change
-    // nothing), made when that spelling first asks. They see the texts of `debuts`: an
-    // instance copied from another makes them again for itself.
+    // and the others, each with its address where it changes something, made when that
+    // spelling first asks. They see the texts of `debuts`: an instance copied from another
+    // makes them again for itself.
     const FormesChoisies* reglesDe = nullptr;
     DebutsRectifies debuts;
     std::array<Rectification, 3> regles;
-    std::array<const Rectification*, kNombreTemps> reglesDuTemps{};
+    std::array<const Rectification*, 3> reglesActives{};
   };
   const Verbe& DuVerbe(std::string_view verbe);
   const Verbe& NouveauVerbe(std::string_view verbe);
   // The 1990 rules for `temps`, or nullptr where they change nothing of the verb.
   // REQUIRES: DuVerbe(verbe) was the last DuVerbe.
-  const Rectification* ReglesRectifiees(std::string_view verbe, Temps temps) {
-    if (m_verbe.reglesDe != this) [[unlikely]] PrepareRegles(verbe);
-    return m_verbe.reglesDuTemps[static_cast<std::size_t>(Indice(temps))];
-  }
+  const Rectification* ReglesRectifiees(std::string_view verbe, Temps temps);
   void PrepareRegles(std::string_view verbe);
 
   Verbe m_verbe;
