@@ -198,7 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"je me suis nui", "tu t'es nui", "elle s'est nui", "nous nous sommes nui",
                    "vous vous êtes nui", "elles se sont nui"}},
         CasFormes{"tomber_imperatif_passe", "tomber", Temps::PasseImperatif, kFeminin,
-                  {"-", "sois tombée", "-", "soyons tombées", "soyez tombées"}}),
+                  {"-", "sois tombée", "-", "soyons tombées", "soyez tombées"}},
+        CasFormes{"aimer_negatif", "aimer", Temps::PresentIndicatif, Choix(kNeg, true),
+                  {"je n'aime pas", "tu n'aimes pas", "elle n'aime pas", "nous n'aimons pas",
+                   "vous n'aimez pas", "elles n'aiment pas"}},
+        CasFormes{"aller_negatif", "aller", Temps::PasseCompose, Choix(kNeg, true),
+                  {"je ne suis pas allée", "tu n'es pas allée", "elle n'est pas allée",
+                   "nous ne sommes pas allées", "vous n'êtes pas allées",
+                   "elles ne sont pas allées"}}),
     [](const testing::TestParamInfo<CasFormes>& info) { return std::string(info.param.nom); });
 
 // dû, mû, crû keep their circumflex in the masculine singular only; absous makes absoute.
