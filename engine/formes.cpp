@@ -150,7 +150,7 @@ Temps TempsDeLAuxiliaire(Temps temps) {
 }
 
 template <typename Liste, typename Element>
-bool Contient(const Liste& liste, const Element& mot) {
+constexpr bool Contient(const Liste& liste, const Element& mot) {
   return std::find(liste.begin(), liste.end(), mot) != liste.end();
 }
 
@@ -222,7 +222,7 @@ constexpr bool ContientOctet(Mot mot, std::uint8_t octet) {
   return (static_cast<Mot>(x - kUns) & static_cast<Mot>(~x) & kHauts) != 0;
 }
 
-// Whether a text of 4 to 16 bytes holds byte AE or BB, read as two overlapping words.
+// Whether a text of 4 to 16 bytes may hold byte AE or BB, read as two overlapping words.
 template <typename Mot>
 [[gnu::always_inline]] inline bool PeutAvoirUnCirconflexe(const char* p, std::size_t n) {
   Mot debut;
@@ -231,15 +231,18 @@ template <typename Mot>
   std::memcpy(&fin, p + n - sizeof(Mot), sizeof(Mot));
   // Most pieces are plain ASCII: one test clears them.
   if (((debut | fin) & static_cast<Mot>(0x8080808080808080ULL)) == 0) return false;
-  return ContientOctet(debut, 0xAE) || ContientOctet(debut, 0xBB) || ContientOctet(fin, 0xAE) ||
-         ContientOctet(fin, 0xBB);
+  // With bits 15 set, AE and BB both read BF, as among the letters only the second bytes of
+  // ê, ë, ï and ú also do: one search of each word, and the search after it tells those apart.
+  constexpr Mot k15 = static_cast<Mot>(0x1515151515151515ULL);
+  return ContientOctet(static_cast<Mot>(debut | k15), 0xBF) ||
+         ContientOctet(static_cast<Mot>(fin | k15), 0xBF);
 }
 
 // î is C3 AE and û C3 BB in UTF-8; no other letter of a form ends in AE or BB. Every piece of
-// every row is asked and few hold either: two words read at once clear most pieces.
+// every row is asked and few hold either: two words read at once clear most pieces, and only
+// the rest are searched byte by byte.
 [[gnu::always_inline]] inline bool AUnCirconflexe(std::string_view texte) {
   const std::size_t n = texte.size();
-  if (n < 2) return false;
   if (n >= 8 && n <= 16 && !PeutAvoirUnCirconflexe<std::uint64_t>(texte.data(), n)) return false;
   if (n >= 4 && n < 8 && !PeutAvoirUnCirconflexe<std::uint32_t>(texte.data(), n)) return false;
   for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -270,8 +273,13 @@ std::pair<std::string_view, std::string_view> TypeCeder(std::string_view infinit
   return {sansEr.substr(0, e), entre};
 }
 
-DebutsRectifies TrouveDebutsRectifies(std::string_view verbe) {
-  DebutsRectifies d;
+// Into `d`, whose texts are kept for the next verb.
+void TrouveDebutsRectifies(std::string_view verbe, DebutsRectifies& d) {
+  d.ancienVerbe = d.nouveauVerbe = d.ancienParticipe = d.nouveauParticipe = {};
+  d.ancienEler.clear();
+  d.nouveauEler.clear();
+  d.ancienCeder.clear();
+  d.nouveauCeder.clear();
   const std::string_view traditionnel = PartieVerbe(verbe);
   for (const Reecriture& p : kRectifiee.participes) {
     if (traditionnel == p.verbe) {
@@ -295,35 +303,36 @@ DebutsRectifies TrouveDebutsRectifies(std::string_view verbe) {
                            [infinitif](std::string_view v) { return FinitPar(infinitif, v); })) {
     const std::string_view radical = infinitif.substr(0, infinitif.size() - 4);  // "épouss"
     const char consonne = infinitif[infinitif.size() - 3];                       // 't'
-    d.ancienEler = std::string(radical) + 'e' + consonne + consonne;
-    d.nouveauEler = std::string(radical) + "è" + consonne;
-    return d;
+    d.ancienEler.append(radical).append(1, 'e').append(2, consonne);
+    d.nouveauEler.append(radical).append("è").append(1, consonne);
+    return;
   }
   const auto [avant, entre] = TypeCeder(infinitif);
   if (!entre.empty()) {
-    d.ancienCeder = std::string(avant) + "é" + std::string(entre) + "er";
-    d.nouveauCeder = std::string(avant) + "è" + std::string(entre) + "er";
+    d.ancienCeder.append(avant).append("é").append(entre).append("er");
+    d.nouveauCeder.append(avant).append("è").append(entre).append("er");
   }
-  return d;
 }
 
-// What the 1990 rules change in the forms of one verb in one tense: the verb's own new
-// spelling, then the beginnings the rules rewrite, the participle they rewrite, and whether
-// î and û lose their circumflex.
-struct Rectification {
-  std::string_view ancienVerbe;       // "refr"
-  std::string_view nouveauVerbe;      // "réfr"
-  std::string_view ancienDebut;       // "époussett", "céder"
-  std::string_view nouveauDebut;      // "époussèt", "cèder"
-  std::string_view ancienParticipe;   // "absous"
-  std::string_view nouveauParticipe;  // "absout"
-  bool circonflexes = false;
-
-  bool ChangeQuelqueChose() const {
-    return circonflexes || !ancienVerbe.empty() || !ancienDebut.empty() ||
-           !ancienParticipe.empty();
+// The three kinds of tenses the 1990 rules tell apart, as FormesChoisies::Verbe::regles
+// holds them: those that keep the circumflex, those built on the infinitive, the others.
+constexpr std::size_t SorteDeTemps(Temps temps) {
+  if (Contient(kRectifiee.gardentLeCirconflexe, temps)) return 0;
+  return Contient(kRectifiee.tempsDeLInfinitif, temps) ? 1 : 2;
+}
+constexpr std::array<Temps, 3> kExemplesDesSortes = {Temps::PasseSimple, Temps::FuturSimple,
+                                                      Temps::PresentIndicatif};
+static_assert(SorteDeTemps(kExemplesDesSortes[0]) == 0 &&
+              SorteDeTemps(kExemplesDesSortes[1]) == 1 &&
+              SorteDeTemps(kExemplesDesSortes[2]) == 2);
+// By the index of the tense.
+constexpr std::array<std::uint8_t, kNombreTemps> kSortesDesTemps = [] {
+  std::array<std::uint8_t, kNombreTemps> sortes{};
+  for (int i = 0; i < kNombreTemps; ++i) {
+    sortes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(SorteDeTemps(TempsDIndice(i)));
   }
-};
+  return sortes;
+}();
 
 Rectification PrepareRectification(const DebutsRectifies& d, Temps temps) {
   Rectification r;
@@ -362,24 +371,34 @@ void Rectifie(const Rectification& r, std::string& forme) {
 }
 
 // The same on a piece of a form. Most pieces are left as they are: they are only looked at,
-// in line, and the copy stays out of the row loop.
-[[gnu::always_inline]] inline void Rectifie(const Rectification& r, Morceau& forme) {
+// in line, and the copy stays out of the row loop. Whether the piece was rewritten (perhaps to
+// the same text).
+[[gnu::always_inline]] inline bool Rectifie(const Rectification& r, Morceau& forme) {
   const std::string_view texte = forme;
   if ((!r.ancienVerbe.empty() && CommencePar(texte, r.ancienVerbe)) ||
       (!r.ancienDebut.empty() && CommencePar(texte, r.ancienDebut)) ||
       (r.circonflexes && AUnCirconflexe(texte))) {
     RectifieMorceau(r, forme);
+    return true;
   }
+  return false;
 }
 
-// The participle alone, as the verb's compound tenses write it before any agreement.
-// Whether it was rewritten.
+// The participle the rules take whole (absous: absout), once the rules above are applied.
+// Whether it was that one.
 template <typename Texte>
-[[gnu::always_inline]] inline bool RectifieParticipe(const Rectification& r, Texte& participe) {
-  Rectifie(r, participe);
+[[gnu::always_inline]] inline bool RefaitParticipe(const Rectification& r, Texte& participe) {
   if (r.ancienParticipe.empty() || std::string_view(participe) != r.ancienParticipe) return false;
   participe = r.nouveauParticipe;
   return true;
+}
+
+// The participle alone, as the verb's compound tenses write it before any agreement.
+// Whether it was taken whole.
+template <typename Texte>
+[[gnu::always_inline]] inline bool RectifieParticipe(const Rectification& r, Texte& participe) {
+  Rectifie(r, participe);
+  return RefaitParticipe(r, participe);
 }
 
 // il, ils: elle, elles. Read from the bytes, as every row asks.
@@ -567,46 +586,105 @@ template <bool kNegative, bool kInterrogative>
   }
 }
 
+// What the rows of a compound tense put in place of the engine's participle. The engine writes
+// the same participle in every row: it is respelt once for the tense, in the first row, and
+// most tenses then leave the other rows as they are.
+struct ParticipeDesRangs {
+  bool remplace = false;     // the rows take texte
+  bool accorde = false;      // the rows take texte agreeing with their subject
+  bool gardeAccord = false;  // the rows keep the engine's agreement behind their participle
+  std::string texte;
+};
+
+ParticipeDesRangs ParticipeDuTemps(const Rangs& r, TempsConjugue& valeur) {
+  ParticipeDesRangs d;
+  int premier = 1;
+  while (premier <= valeur.rangs && valeur.Rang(premier) == nullptr) ++premier;
+  if (premier > valeur.rangs) return d;
+  Morceau& participe = valeur.formes[static_cast<std::size_t>(premier - 1)].participe;
+  // A participle the rules rewrote agrees as its new spelling does, not as the engine
+  // agreed the old one (dissous, but dissouts).
+  bool change = false;
+  bool refait = false;
+  if (r.rectification != nullptr) {
+    change = Rectifie(*r.rectification, participe);
+    refait = RefaitParticipe(*r.rectification, participe);
+  }
+  d.gardeAccord = !r.changeAuxiliaire && !r.feminin && !refait;
+  if (!d.gardeAccord && r.accordAvecEtre) {
+    d.accorde = true;
+    d.texte.assign(participe);
+  } else if (change || refait) {
+    d.remplace = true;
+    d.texte.assign(participe);
+  }
+  return d;
+}
+
 // Flattened: the piece operations of every row are made in place, where the compiler would
 // leave some of them out of line.
 template <bool kNegative, bool kInterrogative>
-[[gnu::flatten]] void AppliqueRangs(const Rangs& r, TempsConjugue& sortie) {
+[[gnu::flatten]] void AppliqueRangs(const Rangs& demandes, TempsConjugue& sortie) {
   // Most tenses ask for the sentence alone, and take no other step in the row loop.
-  if (!r.feminin && !r.changeAuxiliaire && r.rectification == nullptr) {
-    return PhrasesSeules<kNegative, kInterrogative>(r, sortie);
+  if (!demandes.feminin && !demandes.changeAuxiliaire && demandes.rectification == nullptr) {
+    return PhrasesSeules<kNegative, kInterrogative>(demandes, sortie);
   }
-  for (int rang = 1; rang <= sortie.rangs; ++rang) {
+  // Copies the rows' writes cannot reach: read through references, each would be read again
+  // in every row, as a byte written in a piece might have changed it.
+  const Rangs r = demandes;
+  const int rangs = sortie.rangs;
+  // The feminine changes the subject of rows 3 and 6 alone: done here once, not asked in every
+  // row. A question, which inverts the subject, and the other auxiliary, which gives the rows
+  // its own subjects, leave it to each row.
+  const bool femininParRang = r.feminin && (kInterrogative || r.changeAuxiliaire);
+  if (r.feminin && !femininParRang) {
+    for (const int rang : {3, 6}) {
+      if (rang <= rangs && sortie.Rang(rang) != nullptr) {
+        Feminise(sortie.formes[static_cast<std::size_t>(rang - 1)].pronom);
+      }
+    }
+  }
+  if (!r.compose) {
+    // A simple tense has no agreement, and only its verb to respell.
+    const bool rectifie = r.rectification != nullptr;
+    const Rectification regles = rectifie ? *r.rectification : Rectification{};
+    for (int rang = 1; rang <= rangs; ++rang) {
+      if (sortie.Rang(rang) == nullptr) continue;
+      Forme& f = sortie.formes[static_cast<std::size_t>(rang - 1)];
+      f.accord = {};
+      if (rectifie) Rectifie(regles, f.verbe);
+      Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
+                                        r.jeInverse, femininParRang);
+    }
+    return;
+  }
+  const ParticipeDesRangs participe = ParticipeDuTemps(r, sortie);
+  // Most tenses keep each row's auxiliary and participle (the feminine of an avoir verb): one
+  // test per row lets them pass.
+  const bool refaitLesRangs = r.changeAuxiliaire || participe.accorde || participe.remplace ||
+                              participe.gardeAccord;
+  for (int rang = 1; rang <= rangs; ++rang) {
     if (sortie.Rang(rang) == nullptr) continue;
     const auto k = static_cast<std::size_t>(rang - 1);
     Forme& f = sortie.formes[k];
     const std::string_view accord = f.accord;
     f.accord = {};
-
-    // A participle the rules rewrote agrees as its new spelling does, not as the engine
-    // agreed the old one (dissous, but dissouts).
-    bool participeRefait = false;
-    if (r.rectification != nullptr) {
-      Rectifie(*r.rectification, f.verbe);
-      if (r.compose) participeRefait = RectifieParticipe(*r.rectification, f.participe);
-    }
-
-    if (r.compose) {
+    if (refaitLesRangs) {
       if (r.changeAuxiliaire) {
         const Forme& a = r.autreAuxiliaire->formes[k];
         if (!r.imperatif) f.pronom = a.pronom;
         f.auxiliaire = a.verbe;
       }
-      if (!r.changeAuxiliaire && !r.feminin && !participeRefait) {
-        if (!accord.empty()) f.participe.append(accord);
-      } else if (r.accordAvecEtre) {
-        const std::string invariable(f.participe);
+      if (participe.accorde) {
         f.participe.clear();
-        AjouteParticipeAccorde(f.participe, invariable, r.feminin, rang >= 4);
+        AjouteParticipeAccorde(f.participe, participe.texte, r.feminin, rang >= 4);
+      } else if (participe.remplace) {
+        f.participe = participe.texte;
       }
+      if (participe.gardeAccord && !accord.empty()) f.participe.append(accord);
     }
-
     Phrase<kNegative, kInterrogative>(f, rang, r.temps, r.imperatif, r.pronominal, r.hAspire,
-                                      r.jeInverse, r.feminin);
+                                      r.jeInverse, femininParRang);
   }
 }
 
@@ -614,7 +692,8 @@ template <bool kNegative, bool kInterrogative>
 
 std::string RectifieParticipe(std::string_view verbe, std::string_view participe) {
   std::string resultat(participe);
-  const DebutsRectifies debuts = TrouveDebutsRectifies(verbe);
+  DebutsRectifies debuts;
+  TrouveDebutsRectifies(verbe, debuts);
   RectifieParticipe(PrepareRectification(debuts, Temps::PasseCompose), resultat);
   return resultat;
 }
@@ -655,16 +734,26 @@ const TempsConjugue& FormesChoisies::Auxiliaire(bool etre, Temps temps) {
   return m_auxiliaires[a][t];
 }
 
-const DebutsRectifies& FormesChoisies::DebutsDuVerbe(std::string_view verbe) {
+// Out of line: asked once for a verb.
+[[gnu::noinline]] void FormesChoisies::PrepareRegles(std::string_view verbe) {
   Verbe& v = m_verbe;
-  if (!v.debutsTrouves) {
-    v.debuts = TrouveDebutsRectifies(verbe);
-    v.debutsTrouves = true;
+  TrouveDebutsRectifies(verbe, v.debuts);
+  for (std::size_t sorte = 0; sorte < 3; ++sorte) {
+    v.regles[sorte] = PrepareRectification(v.debuts, kExemplesDesSortes[sorte]);
+    v.reglesActives[sorte] = v.regles[sorte].ChangeQuelqueChose() ? &v.regles[sorte] : nullptr;
   }
-  return v.debuts;
+  v.reglesDe = this;
 }
 
-// Asked at every tense, and the verb changes every seventeen: the test stays in line.
+// Asked at every tense: in line.
+[[gnu::always_inline]] inline const Rectification* FormesChoisies::ReglesRectifiees(
+    std::string_view verbe, Temps temps) {
+  if (m_verbe.reglesDe != this) [[unlikely]] PrepareRegles(verbe);
+  return m_verbe.reglesActives[kSortesDesTemps[static_cast<std::size_t>(Indice(temps))]];
+}
+
+// Asked at every tense, and the verb changes every seventeen: the test stays in line, in
+// Choisit too, whose size would keep it out.
 [[gnu::always_inline]] inline const FormesChoisies::Verbe& FormesChoisies::DuVerbe(
     std::string_view verbe) {
   if (m_verbeConnu && MemeTexte(m_verbe.infinitif, verbe)) [[likely]] return m_verbe;
@@ -675,7 +764,7 @@ const FormesChoisies::Verbe& FormesChoisies::NouveauVerbe(std::string_view verbe
   m_verbeConnu = true;
   m_accordPassif.pret = false;
   m_verbe.infinitif.assign(verbe);
-  m_verbe.debutsTrouves = false;
+  m_verbe.reglesDe = nullptr;
   m_verbe.impersonnel = Contient(kImpersonnels, verbe) || FinitPar(verbe, kFamillePleuvoir);
   m_verbe.hAspire = CommenceParHAspire(verbe);
   m_verbe.jeInverse = {};
@@ -894,11 +983,8 @@ const TempsConjugue& FormesChoisies::Choisit(std::string_view verbe, tempora::Au
                      FinitPar(participePluriel, "x");
   }
 
-  const Rectification rectification =
-      choix.rectifiee ? PrepareRectification(DebutsDuVerbe(verbe), temps) : Rectification{};
   // A tense where the rules change nothing of this verb is not looked at.
-  const Rectification* regles =
-      choix.rectifiee && rectification.ChangeQuelqueChose() ? &rectification : nullptr;
+  const Rectification* regles = choix.rectifiee ? ReglesRectifiees(verbe, temps) : nullptr;
   const Rangs rangs{temps,
                     description.compose,
                     imperatif,

@@ -63,6 +63,24 @@ struct DebutsRectifies {
   std::string_view nouveauParticipe;  // "absout"
 };
 
+// What the 1990 rules change in the forms of one verb in the tenses of one kind: the verb's own
+// new spelling, then the beginning the rules rewrite, the participle they rewrite, and whether
+// î and û lose their circumflex.
+struct Rectification {
+  std::string_view ancienVerbe;       // "refr"
+  std::string_view nouveauVerbe;      // "réfr"
+  std::string_view ancienDebut;       // "époussett", "céder"
+  std::string_view nouveauDebut;      // "époussèt", "cèder"
+  std::string_view ancienParticipe;   // "absous"
+  std::string_view nouveauParticipe;  // "absout"
+  bool circonflexes = false;
+
+  bool ChangeQuelqueChose() const {
+    return circonflexes || !ancienVerbe.empty() || !ancienDebut.empty() ||
+           !ancienParticipe.empty();
+  }
+};
+
 // Makes the chosen forms from the engine's value of one tense. Keeps the tenses of avoir and
 // être it needs, so one instance serves many verbs.
 class FormesChoisies {
@@ -140,13 +158,21 @@ class FormesChoisies {
     bool impersonnel = false;
     bool hAspire = false;
     std::string_view jeInverse;  // "puis" for pouvoir; "" where je asks "est-ce que"
-    bool debutsTrouves = false;  // debuts is found when the 1990 spelling first asks
+    // The 1990 rules for the tenses that keep the circumflex, those built on the infinitive
+    // and the others, each with its address where it changes something, made when that
+    // spelling first asks. They see the texts of `debuts`: an instance copied from another
+    // makes them again for itself.
+    const FormesChoisies* reglesDe = nullptr;
     DebutsRectifies debuts;
+    std::array<Rectification, 3> regles;
+    std::array<const Rectification*, 3> reglesActives{};
   };
   const Verbe& DuVerbe(std::string_view verbe);
   const Verbe& NouveauVerbe(std::string_view verbe);
+  // The 1990 rules for `temps`, or nullptr where they change nothing of the verb.
   // REQUIRES: DuVerbe(verbe) was the last DuVerbe.
-  const DebutsRectifies& DebutsDuVerbe(std::string_view verbe);
+  const Rectification* ReglesRectifiees(std::string_view verbe, Temps temps);
+  void PrepareRegles(std::string_view verbe);
 
   Verbe m_verbe;
   bool m_verbeConnu = false;

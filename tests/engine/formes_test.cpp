@@ -198,7 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"je me suis nui", "tu t'es nui", "elle s'est nui", "nous nous sommes nui",
                    "vous vous êtes nui", "elles se sont nui"}},
         CasFormes{"tomber_imperatif_passe", "tomber", Temps::PasseImperatif, kFeminin,
-                  {"-", "sois tombée", "-", "soyons tombées", "soyez tombées"}}),
+                  {"-", "sois tombée", "-", "soyons tombées", "soyez tombées"}},
+        CasFormes{"aimer_negatif", "aimer", Temps::PresentIndicatif, Choix(kNeg, true),
+                  {"je n'aime pas", "tu n'aimes pas", "elle n'aime pas", "nous n'aimons pas",
+                   "vous n'aimez pas", "elles n'aiment pas"}},
+        CasFormes{"aller_negatif", "aller", Temps::PasseCompose, Choix(kNeg, true),
+                  {"je ne suis pas allée", "tu n'es pas allée", "elle n'est pas allée",
+                   "nous ne sommes pas allées", "vous n'êtes pas allées",
+                   "elles ne sont pas allées"}}),
     [](const testing::TestParamInfo<CasFormes>& info) { return std::string(info.param.nom); });
 
 // dû, mû, crû keep their circumflex in the masculine singular only; absous makes absoute.
@@ -622,6 +629,22 @@ TEST(FormesRectifiees, ParticipeRefaitAccorde) {
       EXPECT_EQ(forme->Texte(), c.rangs[static_cast<std::size_t>(rang - 1)]);
     }
   }
+}
+
+// A copy made while a verb's 1990 rules are kept applies them from its own texts: the original
+// going on to another verb of the same kind leaves the copy's forms of the first one whole.
+TEST(FormesRectifiees, CopieGardeSesRegles) {
+  ConjugueurFormes original;
+  ASSERT_EQ(original.Conjugue("épousseter", Temps::PresentIndicatif, kRectifiee),
+            ResultatModele::Conjugue);
+  ConjugueurFormes copie = original;
+  ASSERT_EQ(original.Conjugue("étiqueter", Temps::PresentIndicatif, kRectifiee),
+            ResultatModele::Conjugue);
+  ASSERT_EQ(copie.Conjugue("épousseter", Temps::PresentIndicatif, kRectifiee),
+            ResultatModele::Conjugue);
+  const Forme* forme = copie.Valeur().Rang(6);
+  ASSERT_NE(forme, nullptr);
+  EXPECT_EQ(forme->Texte(), "ils époussètent");
 }
 
 // The header's participle follows the 1990 spelling, the verb's own rules included.
