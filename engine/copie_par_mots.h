@@ -8,6 +8,9 @@
 
 namespace tempora {
 
+// Sixteen bytes as one word, for the copies of 16 to 32 bytes and the tests of their bytes.
+using Mot16 = unsigned __int128;
+
 // Copies `n` bytes, sizeof(Mot) <= n <= 2 * sizeof(Mot), reading both words before writing
 // either, so `vers` and `depuis` may overlap. Returns the two words read, for callers that
 // test the bytes they copied.

@@ -206,10 +206,6 @@ class Morceau {
   bool Long() const { return Taille() == kLong; }
 
   // Up to 32 bytes by CopieParMots.
-  struct Mot16 {
-    std::uint64_t a;
-    std::uint64_t b;
-  };
   static void Copie(char* vers, const char* depuis, std::size_t n) {
     if (n > 32) {
       std::memmove(vers, depuis, n);

@@ -8,30 +8,14 @@ namespace tempora {
 
 namespace {
 
+constexpr bool EstSuite(unsigned char octet) { return (octet & 0xC0) == 0x80; }
+
 // Bytes of `mot` that continue a character (10xxxxxx): bit 7 set, bit 6 clear; the flags, one
 // per byte, are summed into the top byte by the multiplication.
 std::size_t Suites(std::uint64_t mot) {
   const std::uint64_t drapeaux = (mot & ~(mot << 1) & 0x8080808080808080) >> 7;
   return static_cast<std::size_t>((drapeaux * 0x0101010101010101) >> 56);
 }
-
-}  // namespace
-
-std::size_t NombreCaracteres(std::string_view texte) {
-  const std::size_t taille = texte.size();
-  std::size_t suites = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= taille; i += 8) {
-    std::uint64_t mot;
-    std::memcpy(&mot, texte.data() + i, 8);
-    suites += Suites(mot);
-  }
-  for (; i < taille; ++i) suites += (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80;
-  return taille - suites;
-}
-namespace {
-
-constexpr bool EstSuite(unsigned char octet) { return (octet & 0xC0) == 0x80; }
 
 // Byte offset of the character number `n` (or the text's size when past the end).
 std::size_t Decalage(std::string_view texte, std::size_t n) {
@@ -56,6 +40,19 @@ std::size_t DecalageDepuisLaFin(std::string_view texte, std::size_t n) {
 }
 
 }  // namespace
+
+std::size_t NombreCaracteres(std::string_view texte) {
+  const std::size_t taille = texte.size();
+  std::size_t suites = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= taille; i += 8) {
+    std::uint64_t mot;
+    std::memcpy(&mot, texte.data() + i, 8);
+    suites += Suites(mot);
+  }
+  for (; i < taille; ++i) suites += EstSuite(static_cast<unsigned char>(texte[i]));
+  return taille - suites;
+}
 
 std::string_view Premiers(std::string_view texte, std::size_t n) {
   return texte.substr(0, Decalage(texte, n));

@@ -13,9 +13,8 @@ bool CopieLongue(char* vers, const char* depuis, std::size_t n) {
   // Up to 32 bytes, a sentence row's longer pieces ("ne me suis-je pas"): two overlapping
   // halves of sixteen, where memcpy would be a second call.
   if (n <= 32) {
-    const auto [debut, fin] = CopieParMots<unsigned __int128>(vers, depuis, n);
-    constexpr auto kHauts = static_cast<unsigned __int128>(0x8080808080808080) << 64 |
-                            0x8080808080808080;
+    const auto [debut, fin] = CopieParMots<Mot16>(vers, depuis, n);
+    constexpr Mot16 kHauts = static_cast<Mot16>(0x8080808080808080) << 64 | 0x8080808080808080;
     return ((debut | fin) & kHauts) != 0;
   }
   std::memcpy(vers, depuis, n);

@@ -522,8 +522,8 @@ bool AnalyseForme(std::string_view saisie, bool tropLongue, std::string_view ori
 // the first failed write.
 void ConjugueTout(Pupitre& pupitre, Sortie& sortie) {
   for (int numero = 1; numero <= kNombreEntrees; ++numero) {
-    const std::string entree(EntreeListe(numero));
     if (EstDoublon(numero)) continue;
+    const std::string entree(EntreeListe(numero));
     if (pupitre.Conjugue(entree, sortie.Page()) == Issue::Refuse) {
       EcritVerbeEtMessage(sortie.Page(), entree, kSansModele);
     }
